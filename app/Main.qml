@@ -1,0 +1,27 @@
+import QtQuick
+import Quelo
+
+// The root window. It starts hidden; main() prepares its size and place, then shows it.
+Window {
+    id: root
+    objectName: "rootWindow"
+    width: 1280
+    height: 720
+    minimumWidth: 1000
+    minimumHeight: 600
+    visible: false
+    color: "transparent"
+    flags: Qt.Window | Qt.FramelessWindowHint
+    title: "Project Quelo"
+
+    QueloBetaAppState {
+        id: appState
+        objectName: "appState"
+    }
+
+    Rectangle {
+        objectName: "themeBackground"
+        anchors.fill: parent
+        color: appState.currentTheme.bg
+    }
+}

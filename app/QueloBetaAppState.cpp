@@ -1,0 +1,79 @@
+#include "QueloBetaAppState.h"
+
+#include "BuiltInThemes.h"
+#include "DataService.h"
+#include "QueloAudio.h"
+
+QueloBetaAppState::QueloBetaAppState(QObject *parent)
+    : QObject(parent), m_isDarkMode(DataService::loadThemeMode())
+{
+    // A theme added or removed elsewhere (an import) changes the offered list.
+    connect(DataService::themes(), &ObjectListModel::countChanged, this, &QueloBetaAppState::themeChanged);
+}
+
+QList<QueloTheme *> QueloBetaAppState::themeList(bool dark) const
+{
+    QList<QueloTheme *> list = dark ? BuiltInThemes::darkThemes() : BuiltInThemes::lightThemes();
+    for (QueloTheme *theme : DataService::themes()->items()) {
+        if (theme->isDark() == dark)
+            list << theme;
+    }
+    return list;
+}
+
+QList<QueloTheme *> QueloBetaAppState::currentThemeList() const
+{
+    return themeList(m_isDarkMode);
+}
+
+QueloTheme *QueloBetaAppState::currentTheme() const
+{
+    const QList<QueloTheme *> list = currentThemeList();
+    const int index = m_isDarkMode ? m_darkIndex : m_lightIndex;
+    return list.at(qBound(0, index, int(list.size()) - 1));
+}
+
+void QueloBetaAppState::setTheme(int index)
+{
+    QueloAudio::playClick();
+    (m_isDarkMode ? m_darkIndex : m_lightIndex) = index;
+    emit themeChanged();
+}
+
+void QueloBetaAppState::toggleMode()
+{
+    QueloAudio::playClick();
+    m_isDarkMode = !m_isDarkMode;
+    DataService::saveThemeMode(m_isDarkMode);
+    emit themeChanged();
+}
+
+void QueloBetaAppState::saveCustomTheme(QueloTheme *theme)
+{
+    QueloAudio::playClick();
+    {
+        // One change, one repaint: the list's own signal must not repaint a half-made state.
+        const QSignalBlocker quiet(this);
+        DataService::themes()->append(theme);
+        DataService::saveCustomThemes();
+        m_isDarkMode = theme->isDark();
+        DataService::saveThemeMode(m_isDarkMode);
+        const int position = int(currentThemeList().indexOf(theme));
+        if (position >= 0)
+            (m_isDarkMode ? m_darkIndex : m_lightIndex) = position;
+    }
+    emit themeChanged();
+}
+
+void QueloBetaAppState::deleteCustomTheme(QueloTheme *theme)
+{
+    QueloAudio::playClick();
+    {
+        const QSignalBlocker quiet(this);
+        DataService::themes()->remove(theme);
+        DataService::saveCustomThemes();
+        m_darkIndex = qBound(0, m_darkIndex, int(themeList(true).size()) - 1);
+        m_lightIndex = qBound(0, m_lightIndex, int(themeList(false).size()) - 1);
+    }
+    emit themeChanged();
+}

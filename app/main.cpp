@@ -1,0 +1,37 @@
+#include "DataService.h"
+#include "Paths.h"
+#include "QueloRuntime.h"
+#include "WindowControl.h"
+#include "WindowPreparation.h"
+
+#include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(QueloPlugin)
+
+int main(int argc, char *argv[])
+{
+    QueloRuntime::prepareProcess();
+    QApplication app(argc, argv);
+    QueloRuntime::prepareApplication();
+
+    DataService::init(Paths::storeDir());
+
+    QQmlApplicationEngine engine;
+    QueloRuntime::prepareEngine(engine);
+    engine.load(QueloRuntime::rootUrl());
+    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    if (!window)
+        return 1;
+
+    QtWindowControl control(window);
+    WindowControl::setCurrent(&control);
+    WindowPreparation::run(control, [&control] { WindowPreparation::showAndFocus(control); });
+
+    const int result = app.exec();
+    WindowControl::setCurrent(nullptr);
+    DataService::shutdown();  // every pending write reaches the disk before the process ends
+    return result;
+}

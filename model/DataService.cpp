@@ -1,0 +1,198 @@
+#include "DataService.h"
+
+#include "DiagnosticLog.h"
+#include "KeyValueStore.h"
+#include "Paths.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QQmlEngine>
+
+namespace {
+const QString libraryKey = QStringLiteral("myLibrary");
+const QString notesKey = QStringLiteral("myNotes");
+const QString buddiesKey = QStringLiteral("myBuddies");
+const QString themesKey = QStringLiteral("customThemes");
+const QString themeModeKey = QStringLiteral("isDarkMode");
+const QString quickLaunchKey = QStringLiteral("quickLaunch");
+const QString userNameKey = QStringLiteral("userName");
+const QString profilePicKey = QStringLiteral("profilePic");
+const QString lastFolderKey = QStringLiteral("lastFolder");
+const QString emulatorsKey = QStringLiteral("emulators");
+
+// A stored value that cannot be read back whole is never lost: its raw text is copied beside the
+// store before the next save can replace it, and one diagnostic line names the key and the copy.
+void keepDamagedValue(const QString &key, const QString &raw, const QString &why)
+{
+    QDir().mkpath(Paths::backupDir());
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    const QString backup = Paths::backupDir() + QLatin1Char('/') + key + QLatin1Char('-') + stamp + QStringLiteral(".json");
+    QFile file(backup);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(raw.toUtf8());
+    DiagnosticLog::write(QStringLiteral("Stored value could not be read back: "),
+                         key + QStringLiteral(" (") + why + QStringLiteral("); raw copy kept at ") + backup);
+}
+
+ordered_json parse(const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return ordered_json::parse(utf8.begin(), utf8.end(), nullptr, false);
+}
+}
+
+DataService::DataService(QObject *parent)
+    : QObject(parent),
+      m_library(new GameListModel(this)),
+      m_notes(new NoteListModel(this)),
+      m_buddies(new BuddyListModel(this)),
+      m_themes(new ThemeListModel(this))
+{
+}
+
+DataService::~DataService() = default;
+
+DataService *DataService::instance()
+{
+    static DataService *service = new DataService;
+    return service;
+}
+
+DataService *DataService::create(QQmlEngine *, QJSEngine *)
+{
+    QQmlEngine::setObjectOwnership(instance(), QQmlEngine::CppOwnership);
+    return instance();
+}
+
+KeyValueStore &DataService::store()
+{
+    Q_ASSERT_X(instance()->m_store, "DataService", "init() must run first");
+    return *instance()->m_store;
+}
+
+void DataService::init(const QString &storeFolder)
+{
+    DataService *service = instance();
+    service->m_store.reset();
+    service->m_store = std::make_unique<KeyValueStore>(storeFolder);
+    service->m_library->reset({});
+    service->m_notes->reset({});
+    service->m_buddies->reset({});
+    service->m_themes->reset({});
+    loadLibrary();
+    loadNotes();
+    loadBuddies();
+    loadCustomThemes();
+}
+
+void DataService::shutdown()
+{
+    instance()->m_store.reset();
+}
+
+void DataService::flush()
+{
+    if (instance()->m_store)
+        instance()->m_store->flush();
+}
+
+template <typename Record, typename Model>
+void DataService::loadList(const QString &key, Model *model)
+{
+    const auto text = store().text(key);
+    if (!text)
+        return;
+    const ordered_json value = parse(*text);
+    if (!value.is_array()) {
+        keepDamagedValue(key, *text, value.is_discarded() ? QStringLiteral("not JSON") : QStringLiteral("not a JSON array"));
+        model->reset({});
+        return;
+    }
+    QList<Record *> records;
+    records.reserve(qsizetype(value.size()));
+    int unreadable = 0;
+    QString firstError;
+    for (const auto &element : value) {
+        try {
+            records << Record::fromJson(element).release();
+        } catch (const JsonFormError &error) {
+            if (unreadable++ == 0)
+                firstError = error.text();
+        }
+    }
+    if (unreadable > 0)
+        keepDamagedValue(key, *text, QStringLiteral("%1 unreadable record(s), first: %2").arg(unreadable).arg(firstError));
+    model->reset(records);
+}
+
+template <typename Model>
+void DataService::saveList(const QString &key, Model *model)
+{
+    ordered_json array = ordered_json::array();
+    for (const auto *record : model->items())
+        array.push_back(record->toJson());
+    store().setText(key, JsonRead::fromStd(array.dump()));
+}
+
+void DataService::loadLibrary() { loadList<Game>(libraryKey, library()); }
+void DataService::loadNotes() { loadList<Note>(notesKey, notes()); }
+void DataService::loadBuddies() { loadList<Buddy>(buddiesKey, buddies()); }
+void DataService::loadCustomThemes() { loadList<QueloTheme>(themesKey, themes()); }
+void DataService::saveLibrary() { saveList(libraryKey, library()); }
+void DataService::saveNotes() { saveList(notesKey, notes()); }
+void DataService::saveBuddies() { saveList(buddiesKey, buddies()); }
+void DataService::saveCustomThemes() { saveList(themesKey, themes()); }
+
+bool DataService::loadThemeMode() { return store().flag(themeModeKey).value_or(false); }
+void DataService::saveThemeMode(bool isDark) { store().setFlag(themeModeKey, isDark); }
+bool DataService::loadQuickLaunch() { return store().flag(quickLaunchKey).value_or(false); }
+void DataService::saveQuickLaunch(bool on) { store().setFlag(quickLaunchKey, on); }
+std::optional<QString> DataService::getUserName() { return store().text(userNameKey); }
+void DataService::saveUserName(const QString &name) { store().setText(userNameKey, name); }
+std::optional<QString> DataService::getProfilePic() { return store().text(profilePicKey); }
+void DataService::saveProfilePic(const QString &path) { store().setText(profilePicKey, path); }
+std::optional<QString> DataService::getLastFolder() { return store().text(lastFolderKey); }
+void DataService::saveLastFolder(const QString &folder) { store().setText(lastFolderKey, folder); }
+
+DataService::EmulatorMap DataService::loadEmulators()
+{
+    const auto text = store().text(emulatorsKey);
+    if (!text)
+        return {};
+    const ordered_json value = parse(*text);
+    EmulatorMap map;
+    bool damaged = !value.is_object();
+    if (!damaged) {
+        for (const auto &[console, path] : value.items()) {
+            if (!path.is_string()) {
+                damaged = true;
+                continue;
+            }
+            map << qMakePair(JsonRead::fromStd(console), JsonRead::fromStd(path.get<std::string>()));
+        }
+    }
+    if (damaged) {
+        // Read once per session only: after the first look the value is rewritten in readable form.
+        keepDamagedValue(emulatorsKey, *text, QStringLiteral("not an object of texts"));
+        ordered_json repaired = ordered_json::object();
+        for (const auto &[console, path] : map)
+            repaired[JsonRead::toStd(console)] = JsonRead::toStd(path);
+        store().setText(emulatorsKey, JsonRead::fromStd(repaired.dump()));
+    }
+    return map;
+}
+
+void DataService::saveEmulator(const QString &console, const QString &emulatorPath)
+{
+    EmulatorMap map = loadEmulators();
+    auto it = std::find_if(map.begin(), map.end(), [&](const auto &entry) { return entry.first == console; });
+    if (it != map.end())
+        it->second = emulatorPath;
+    else
+        map << qMakePair(console, emulatorPath);
+    ordered_json object = ordered_json::object();
+    for (const auto &[name, path] : map)
+        object[JsonRead::toStd(name)] = JsonRead::toStd(path);
+    store().setText(emulatorsKey, JsonRead::fromStd(object.dump()));
+}

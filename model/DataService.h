@@ -1,0 +1,87 @@
+#pragma once
+
+#include "RecordLists.h"
+
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+#include <optional>
+
+class KeyValueStore;
+class QQmlEngine;
+class QJSEngine;
+
+// The program's only persistence: ten keys of the per-user store and the four program-wide lists.
+// Class-wide operations around one store handle opened by init(); the lists are the truth in memory
+// and every change is written back whole at once (the write itself runs in the background).
+class DataService : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(GameListModel *myLibrary READ myLibrary CONSTANT)
+    Q_PROPERTY(NoteListModel *myNotes READ myNotes CONSTANT)
+    Q_PROPERTY(BuddyListModel *myBuddies READ myBuddies CONSTANT)
+    Q_PROPERTY(ThemeListModel *customThemes READ customThemes CONSTANT)
+
+public:
+    using EmulatorMap = QList<QPair<QString, QString>>;  // console display name -> emulator, in order
+
+    static DataService *instance();
+    static DataService *create(QQmlEngine *, QJSEngine *);
+
+    // Opens the store in the folder and loads the four lists. Calling it again (tests) closes the
+    // previous store first, finishing its writes, and starts with empty lists.
+    static void init(const QString &storeFolder);
+    static void shutdown();  // finishes pending writes and closes the store
+    static void flush();     // finishes pending writes
+
+    static GameListModel *library() { return instance()->m_library; }
+    static NoteListModel *notes() { return instance()->m_notes; }
+    static BuddyListModel *buddies() { return instance()->m_buddies; }
+    static ThemeListModel *themes() { return instance()->m_themes; }
+    GameListModel *myLibrary() const { return m_library; }
+    NoteListModel *myNotes() const { return m_notes; }
+    BuddyListModel *myBuddies() const { return m_buddies; }
+    ThemeListModel *customThemes() const { return m_themes; }
+
+    static void loadLibrary();
+    static void loadNotes();
+    static void loadBuddies();
+    static void loadCustomThemes();
+    Q_INVOKABLE static void saveLibrary();
+    Q_INVOKABLE static void saveNotes();
+    Q_INVOKABLE static void saveBuddies();
+    Q_INVOKABLE static void saveCustomThemes();
+
+    static bool loadThemeMode();
+    static void saveThemeMode(bool isDark);
+    static bool loadQuickLaunch();
+    static void saveQuickLaunch(bool on);
+    static std::optional<QString> getUserName();
+    static void saveUserName(const QString &name);
+    static std::optional<QString> getProfilePic();
+    static void saveProfilePic(const QString &path);
+    static std::optional<QString> getLastFolder();
+    static void saveLastFolder(const QString &folder);
+    static EmulatorMap loadEmulators();
+    static void saveEmulator(const QString &console, const QString &emulatorPath);
+
+private:
+    explicit DataService(QObject *parent = nullptr);
+    ~DataService() override;
+    static KeyValueStore &store();
+
+    template <typename Record, typename Model>
+    static void loadList(const QString &key, Model *model);
+    template <typename Model>
+    static void saveList(const QString &key, Model *model);
+
+    GameListModel *m_library;
+    NoteListModel *m_notes;
+    BuddyListModel *m_buddies;
+    ThemeListModel *m_themes;
+    std::unique_ptr<KeyValueStore> m_store;
+};

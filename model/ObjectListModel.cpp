@@ -1,0 +1,85 @@
+#include "ObjectListModel.h"
+
+#include <QQmlEngine>
+
+int ObjectListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant ObjectListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= count() || role != ObjectRole)
+        return {};
+    return QVariant::fromValue(m_objects.at(index.row()));
+}
+
+QHash<int, QByteArray> ObjectListModel::roleNames() const
+{
+    return {{ObjectRole, "record"}};
+}
+
+QObject *ObjectListModel::get(int index) const
+{
+    return index >= 0 && index < count() ? m_objects.at(index) : nullptr;
+}
+
+int ObjectListModel::indexOf(QObject *object) const
+{
+    return int(m_objects.indexOf(object));
+}
+
+void ObjectListModel::adopt(QObject *object)
+{
+    object->setParent(this);
+    QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+}
+
+void ObjectListModel::release(QObject *object)
+{
+    object->setParent(nullptr);
+    object->deleteLater();
+}
+
+void ObjectListModel::insertObject(int index, QObject *object)
+{
+    beginInsertRows({}, index, index);
+    adopt(object);
+    m_objects.insert(index, object);
+    endInsertRows();
+    emit countChanged();
+}
+
+void ObjectListModel::removeObjectAt(int index)
+{
+    beginRemoveRows({}, index, index);
+    QObject *object = m_objects.takeAt(index);
+    endRemoveRows();
+    release(object);
+    emit countChanged();
+}
+
+void ObjectListModel::replaceObjectAt(int index, QObject *object)
+{
+    QObject *old = m_objects.at(index);
+    adopt(object);
+    m_objects[index] = object;
+    emit dataChanged(this->index(index), this->index(index));
+    release(old);
+}
+
+void ObjectListModel::resetObjects(const QList<QObject *> &objects)
+{
+    const int oldCount = count();
+    beginResetModel();
+    const QList<QObject *> old = std::exchange(m_objects, objects);
+    for (QObject *object : objects)
+        adopt(object);
+    endResetModel();
+    for (QObject *object : old) {
+        if (!objects.contains(object))
+            release(object);
+    }
+    if (oldCount != count())
+        emit countChanged();
+}

@@ -1,0 +1,15 @@
+#include "CachingNetworkFactory.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+
+QNetworkAccessManager *CachingNetworkFactory::create(QObject *parent)
+{
+    auto *manager = new QNetworkAccessManager(parent);
+    auto *cache = new QNetworkDiskCache(manager);
+    cache->setCacheDirectory(m_cacheFolder);
+    cache->setMaximumCacheSize(512LL * 1024 * 1024);
+    manager->setCache(cache);
+    manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    return manager;
+}

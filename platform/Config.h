@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// The four settings that come from the configuration file (Paths::configFile(), INI, section
+// [Quelo]). A missing file or key gives the default; an unusable value gives the default and one
+// diagnostic line naming the key (never the value: the API key is a secret).
+namespace Config {
+QUrl steamGridBaseUrl();
+QString steamGridApiKey();
+QUrl placeholderBaseUrl();
+QUrl webHomeUrl();
+void reload();  // read the file again (tests change it)
+}

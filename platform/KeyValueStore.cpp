@@ -1,0 +1,222 @@
+#include "KeyValueStore.h"
+
+#include "DiagnosticLog.h"
+#include "Paths.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <nlohmann/json.hpp>
+
+#include <deque>
+
+using ordered_json = nlohmann::ordered_json;
+
+namespace {
+const QString settingsFileName = QStringLiteral("settings.json");
+
+QString listFileName(const QString &key)
+{
+    return key + QStringLiteral(".json");
+}
+
+// Keeps an unreadable file's raw bytes before anything can overwrite it.
+void backUp(const QString &fileName, const QByteArray &raw, const QString &why)
+{
+    QDir().mkpath(Paths::backupDir());
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    const QString backup = Paths::backupDir() + QLatin1Char('/') + stamp + QLatin1Char('-') + fileName;
+    QFile out(backup);
+    if (out.open(QIODevice::WriteOnly))
+        out.write(raw);
+    DiagnosticLog::write(QStringLiteral("Stored value could not be read back: "),
+                         fileName + QStringLiteral(" (") + why + QStringLiteral("); raw copy kept at ") + backup);
+}
+}
+
+class KeyValueStore::Writer : public QThread
+{
+public:
+    explicit Writer(QString directory) : m_directory(std::move(directory)) { start(); }
+
+    ~Writer() override
+    {
+        {
+            QMutexLocker lock(&m_mutex);
+            m_stopping = true;
+            m_wake.wakeAll();
+        }
+        wait();
+    }
+
+    void queue(const QString &fileName, const QByteArray &contents)
+    {
+        QMutexLocker lock(&m_mutex);
+        for (auto &pending : m_pending) {
+            if (pending.first == fileName) {
+                pending.second = contents;
+                return;
+            }
+        }
+        m_pending.emplace_back(fileName, contents);
+        m_wake.wakeAll();
+    }
+
+    void flush()
+    {
+        QMutexLocker lock(&m_mutex);
+        while (!m_pending.empty() || m_busy)
+            m_idle.wait(&m_mutex);
+    }
+
+protected:
+    void run() override
+    {
+        QMutexLocker lock(&m_mutex);
+        for (;;) {
+            while (m_pending.empty() && !m_stopping)
+                m_wake.wait(&m_mutex);
+            if (m_pending.empty() && m_stopping)
+                return;
+            auto next = m_pending.front();
+            m_pending.pop_front();
+            m_busy = true;
+            lock.unlock();
+            writeFile(next.first, next.second);
+            lock.relock();
+            m_busy = false;
+            if (m_pending.empty())
+                m_idle.wakeAll();
+        }
+    }
+
+private:
+    void writeFile(const QString &fileName, const QByteArray &contents)
+    {
+        QDir().mkpath(m_directory);
+        QSaveFile file(m_directory + QLatin1Char('/') + fileName);
+        if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit())
+            DiagnosticLog::write(QStringLiteral("Store write failed: "), fileName + QStringLiteral(": ") + file.errorString());
+    }
+
+    QString m_directory;
+    QMutex m_mutex;
+    QWaitCondition m_wake;
+    QWaitCondition m_idle;
+    std::deque<std::pair<QString, QByteArray>> m_pending;
+    bool m_busy = false;
+    bool m_stopping = false;
+};
+
+KeyValueStore::KeyValueStore(const QString &directory)
+    : m_directory(directory)
+{
+    QDir().mkpath(m_directory);
+    loadFiles();
+    m_writer = new Writer(m_directory);
+}
+
+KeyValueStore::~KeyValueStore()
+{
+    delete m_writer;
+}
+
+bool KeyValueStore::isListKey(const QString &key)
+{
+    static const QStringList lists = {QStringLiteral("myLibrary"), QStringLiteral("myNotes"),
+                                      QStringLiteral("myBuddies"), QStringLiteral("customThemes")};
+    return lists.contains(key);
+}
+
+void KeyValueStore::loadFiles()
+{
+    const QDir dir(m_directory);
+    for (const QString &fileName : dir.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        QFile file(dir.filePath(fileName));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray raw = file.readAll();
+        if (fileName == settingsFileName) {
+            const ordered_json settings = ordered_json::parse(raw.begin(), raw.end(), nullptr, false);
+            if (!settings.is_object()) {
+                backUp(fileName, raw, QStringLiteral("not a JSON object"));
+                continue;
+            }
+            for (const auto &[key, value] : settings.items()) {
+                const QString name = QString::fromStdString(key);
+                if (value.is_boolean())
+                    m_flags.insert(name, value.get<bool>());
+                else if (value.is_string())
+                    m_texts.insert(name, QString::fromStdString(value.get<std::string>()));
+                else
+                    continue;
+                m_settingsOrder << name;
+            }
+        } else {
+            const QString key = fileName.chopped(5);
+            if (isListKey(key))
+                m_texts.insert(key, QString::fromUtf8(raw));
+        }
+    }
+}
+
+std::optional<QString> KeyValueStore::text(const QString &key) const
+{
+    const auto it = m_texts.constFind(key);
+    if (it == m_texts.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+std::optional<bool> KeyValueStore::flag(const QString &key) const
+{
+    const auto it = m_flags.constFind(key);
+    if (it == m_flags.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+void KeyValueStore::setText(const QString &key, const QString &value)
+{
+    m_flags.remove(key);
+    m_texts.insert(key, value);
+    if (isListKey(key)) {
+        queue(listFileName(key), value.toUtf8());
+        return;
+    }
+    if (!m_settingsOrder.contains(key))
+        m_settingsOrder << key;
+    queueSettingsFile();
+}
+
+void KeyValueStore::setFlag(const QString &key, bool value)
+{
+    m_texts.remove(key);
+    m_flags.insert(key, value);
+    if (!m_settingsOrder.contains(key))
+        m_settingsOrder << key;
+    queueSettingsFile();
+}
+
+void KeyValueStore::queueSettingsFile()
+{
+    ordered_json settings = ordered_json::object();
+    for (const QString &key : std::as_const(m_settingsOrder)) {
+        if (const auto f = flag(key))
+            settings[key.toStdString()] = *f;
+        else if (const auto t = text(key))
+            settings[key.toStdString()] = t->toStdString();
+    }
+    queue(settingsFileName, QByteArray::fromStdString(settings.dump()));
+}
+
+void KeyValueStore::queue(const QString &fileName, const QByteArray &contents)
+{
+    m_writer->queue(fileName, contents);
+}
+
+void KeyValueStore::flush()
+{
+    m_writer->flush();
+}

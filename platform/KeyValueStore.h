@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+#include <QWaitCondition>
+#include <optional>
+
+// The per-user key-value store: a folder with one file per list key ("<key>.json") and one shared
+// file ("settings.json") for the small values. Reads are served from memory; every change is written
+// by a background thread, in the order of the changes, each file replaced atomically (temp file,
+// flush, rename), so a crash at any moment leaves either the old or the new file, never a torn one.
+// A later value of a file replaces a pending earlier one that has not been written yet.
+class KeyValueStore
+{
+public:
+    explicit KeyValueStore(const QString &directory);
+    ~KeyValueStore();  // finishes every pending write
+
+    KeyValueStore(const KeyValueStore &) = delete;
+    KeyValueStore &operator=(const KeyValueStore &) = delete;
+
+    QString directory() const { return m_directory; }
+
+    std::optional<QString> text(const QString &key) const;
+    std::optional<bool> flag(const QString &key) const;
+    void setText(const QString &key, const QString &value);
+    void setFlag(const QString &key, bool value);
+
+    // Blocks until everything set so far is on disk.
+    void flush();
+
+    // Keys that live in a file of their own.
+    static bool isListKey(const QString &key);
+
+private:
+    class Writer;
+
+    void loadFiles();
+    void queueSettingsFile();
+    void queue(const QString &fileName, const QByteArray &contents);
+
+    QString m_directory;
+    QHash<QString, QString> m_texts;
+    QHash<QString, bool> m_flags;
+    QStringList m_settingsOrder;  // small values in the order they were first set
+    Writer *m_writer = nullptr;
+};

@@ -1,0 +1,50 @@
+#include "Paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+namespace Paths {
+
+void setApplicationIdentity()
+{
+    QCoreApplication::setOrganizationName(QString());
+    QCoreApplication::setApplicationName(QStringLiteral("Quelo"));
+}
+
+QString dataDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString storeDir()
+{
+    return dataDir() + QStringLiteral("/store");
+}
+
+QString backupDir()
+{
+    return dataDir() + QStringLiteral("/store-backups");
+}
+
+QString configFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/quelo.ini");
+}
+
+QString cacheDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+}
+
+QString logDir()
+{
+    return dataDir() + QStringLiteral("/logs");
+}
+
+QString diagnosticLogFile()
+{
+    return logDir() + QStringLiteral("/quelo.log");
+}
+
+}

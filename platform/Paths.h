@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// Every location the program reads or writes. Tests redirect them all at once with
+// QStandardPaths::setTestModeEnabled or the XDG_*_HOME variables.
+namespace Paths {
+void setApplicationIdentity();  // name used by QStandardPaths; call before anything else
+QString dataDir();
+QString storeDir();             // the key-value store, one file per list key
+QString backupDir();            // copies of stored values that could not be read back
+QString configFile();           // hand-editable settings (INI)
+QString cacheDir();             // web image cache
+QString logDir();               // diagnostic log and per-launch game output
+QString diagnosticLogFile();
+}

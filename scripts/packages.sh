@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package the build, the app and the tests need (run as root).
+set -euo pipefail
+packages=(
+  cmake ninja-build g++ ccache
+  qt6-base-dev qt6-declarative-dev qt6-webengine-dev
+  qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
+  qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-templates
+  qml6-module-qtquick-shapes qml6-module-qt5compat-graphicaleffects qml6-module-qtwebengine
+  qml6-module-qttest qml6-module-qtquick-dialogs
+  nlohmann-json3-dev xvfb xauth libgl1-mesa-dri
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  apt-get update
+  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,85 @@
+#include "TestEnvironment.h"
+
+#include "Config.h"
+#include "DataService.h"
+#include "Paths.h"
+#include "QueloAudio.h"
+#include "QueloRuntime.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace {
+QTemporaryDir &tempRoot()
+{
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/quelo-test-XXXXXX"));
+    return dir;
+}
+bool applicationPrepared = false;
+}
+
+namespace TestEnvironment {
+
+void prepareProcess()
+{
+    const QString base = tempRoot().path();
+    qputenv("XDG_DATA_HOME", (base + QStringLiteral("/data")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (base + QStringLiteral("/config")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", (base + QStringLiteral("/cache")).toLocal8Bit());
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+    QueloRuntime::prepareProcess();
+}
+
+QString root()
+{
+    return tempRoot().path();
+}
+
+void freshStore()
+{
+    DataService::shutdown();
+    QDir(Paths::storeDir()).removeRecursively();
+    QDir(Paths::backupDir()).removeRecursively();
+    DataService::init(Paths::storeDir());
+}
+
+void reopenStore()
+{
+    DataService::shutdown();
+    DataService::init(Paths::storeDir());
+}
+
+void resetForNextClass()
+{
+    if (!applicationPrepared) {
+        QueloRuntime::prepareApplication();
+        applicationPrepared = true;
+    }
+    QFile::remove(Paths::configFile());
+    Config::reload();
+    freshStore();
+    QueloAudio::resetCounts();
+}
+
+void writeConfig(const QMap<QString, QString> &values)
+{
+    QFile::remove(Paths::configFile());
+    {
+        QSettings settings(Paths::configFile(), QSettings::IniFormat);
+        for (auto it = values.begin(); it != values.end(); ++it)
+            settings.setValue(QStringLiteral("Quelo/") + it.key(), it.value());
+    }
+    Config::reload();
+}
+
+QString makeFolder(const QString &name)
+{
+    const QString path = root() + QStringLiteral("/files/") + name;
+    QDir(path).removeRecursively();
+    QDir().mkpath(path);
+    return path;
+}
+
+}

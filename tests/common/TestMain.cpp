@@ -1,0 +1,57 @@
+#include "TestEnvironment.h"
+#include "TestRegistry.h"
+
+#include <QApplication>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(QueloPlugin)
+
+namespace {
+struct Entry {
+    const char *name;
+    TestRegistry::Factory factory;
+};
+std::vector<Entry> &entries()
+{
+    static std::vector<Entry> all;
+    return all;
+}
+}
+
+int TestRegistry::add(const char *name, Factory factory)
+{
+    entries().push_back({name, std::move(factory)});
+    return int(entries().size());
+}
+
+// Runs every registered class. "-only Name" picks one class; other arguments go to QTest.
+int TestRegistry::runAll(int argc, char **argv)
+{
+    QStringList args;
+    QString only;
+    for (int i = 0; i < argc; ++i) {
+        if (QString::fromLocal8Bit(argv[i]) == QLatin1String("-only") && i + 1 < argc)
+            only = QString::fromLocal8Bit(argv[++i]);
+        else
+            args << QString::fromLocal8Bit(argv[i]);
+    }
+    int failures = 0;
+    for (const Entry &entry : entries()) {
+        if (!only.isEmpty() && only != QLatin1String(entry.name))
+            continue;
+        TestEnvironment::resetForNextClass();
+        std::unique_ptr<QObject> test(entry.factory());
+        failures += QTest::qExec(test.get(), args);
+    }
+    return failures;
+}
+
+int main(int argc, char **argv)
+{
+    TestEnvironment::prepareProcess();
+    QApplication app(argc, argv);
+    return TestRegistry::runAll(argc, argv);
+}

@@ -1,0 +1,144 @@
+#include "UiHarness.h"
+
+#include "QueloRuntime.h"
+#include "WindowControl.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTest>
+
+namespace {
+QObject *search(QObject *object, const QString &name)
+{
+    if (!object)
+        return nullptr;
+    if (object->objectName() == name)
+        return object;
+    if (auto *item = qobject_cast<QQuickItem *>(object)) {
+        for (QQuickItem *child : item->childItems()) {
+            if (QObject *found = search(child, name))
+                return found;
+        }
+    }
+    for (QObject *child : object->children()) {
+        if (qobject_cast<QQuickItem *>(child) && qobject_cast<QQuickItem *>(object))
+            continue;  // visited as a child item above
+        if (QObject *found = search(child, name))
+            return found;
+    }
+    return nullptr;
+}
+}
+
+UiHarness::UiHarness()
+{
+    QueloRuntime::prepareEngine(m_engine);
+    m_engine.load(QueloRuntime::rootUrl());
+    m_window = m_engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(m_engine.rootObjects().first());
+    Q_ASSERT(m_window);
+    m_control = std::make_unique<QtWindowControl>(m_window);
+    WindowControl::setCurrent(m_control.get());
+    m_window->resize(1280, 720);
+    m_window->setPosition(0, 0);
+    m_window->show();
+    m_window->requestActivate();
+    QTest::qWaitForWindowExposed(m_window);
+}
+
+UiHarness::~UiHarness()
+{
+    WindowControl::setCurrent(nullptr);
+    m_window->hide();
+}
+
+QObject *UiHarness::find(const QString &objectName) const
+{
+    if (QObject *found = search(m_window->contentItem(), objectName))
+        return found;
+    return search(m_window, objectName);
+}
+
+QVariant UiHarness::property(const QString &objectName, const char *name) const
+{
+    QObject *object = find(objectName);
+    return object ? object->property(name) : QVariant();
+}
+
+QPointF UiHarness::centreOf(QQuickItem *item) const
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+}
+
+bool UiHarness::click(const QString &objectName, Qt::MouseButton button)
+{
+    QQuickItem *target = item(objectName);
+    if (!target || !target->isVisible())
+        return false;
+    clickAt(centreOf(target), button);
+    return true;
+}
+
+bool UiHarness::doubleClick(const QString &objectName)
+{
+    QQuickItem *target = item(objectName);
+    if (!target || !target->isVisible())
+        return false;
+    QTest::mouseDClick(m_window, Qt::LeftButton, {}, centreOf(target).toPoint());
+    return true;
+}
+
+void UiHarness::clickAt(QPointF scenePoint, Qt::MouseButton button)
+{
+    moveTo(scenePoint);
+    QTest::mouseClick(m_window, button, {}, scenePoint.toPoint());
+    QTest::qWait(20);
+}
+
+void UiHarness::moveTo(QPointF scenePoint)
+{
+    QTest::mouseMove(m_window, scenePoint.toPoint());
+    QTest::qWait(10);
+}
+
+void UiHarness::type(const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(m_window, c.toLatin1());
+}
+
+void UiHarness::key(Qt::Key key)
+{
+    QTest::keyClick(m_window, key);
+}
+
+bool UiHarness::waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+void UiHarness::settle(int ms)
+{
+    QTest::qWait(ms);
+}
+
+bool UiHarness::waitUntilReady(int timeoutMs)
+{
+    return waitFor([this] {
+        QObject *shell = find(QStringLiteral("shellState"));
+        return shell && shell->property("appState").toInt() != 0;
+    }, timeoutMs);
+}
+
+bool UiHarness::saveScreenshot(const QString &path)
+{
+    settle(50);
+    const QImage image = m_window->grabWindow();
+    return !image.isNull() && image.save(path);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QPointF>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <functional>
+#include <memory>
+
+class QtWindowControl;
+
+// Starts the real root QML with the current (temporary) store and configuration, shows the window
+// at 1280 x 720, and offers what UI tests and the screenshot tool need: find items by objectName,
+// click them through real mouse events, wait for conditions, grab the window to PNG.
+class UiHarness
+{
+public:
+    UiHarness();
+    ~UiHarness();
+
+    QQuickWindow *window() const { return m_window; }
+    QQmlEngine &engine() { return m_engine; }
+
+    // Any object in the scene (items, popups, state objects) with that objectName; nullptr if none.
+    QObject *find(const QString &objectName) const;
+    QQuickItem *item(const QString &objectName) const { return qobject_cast<QQuickItem *>(find(objectName)); }
+    QVariant property(const QString &objectName, const char *name) const;
+
+    // Real mouse events at the centre of the item (false when it is missing or not visible).
+    bool click(const QString &objectName, Qt::MouseButton button = Qt::LeftButton);
+    bool doubleClick(const QString &objectName);
+    void clickAt(QPointF scenePoint, Qt::MouseButton button = Qt::LeftButton);
+    void moveTo(QPointF scenePoint);
+    QPointF centreOf(QQuickItem *item) const;
+    // Types the text into the focused item.
+    void type(const QString &text);
+    void key(Qt::Key key);
+
+    // Processes events until the condition holds or the time is up.
+    static bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
+    // Lets animations settle.
+    static void settle(int ms = 900);
+
+    // Waits until the shell leaves its splash (store a user name first to skip onboarding).
+    bool waitUntilReady(int timeoutMs = 6000);
+    bool saveScreenshot(const QString &path);
+
+private:
+    QQmlApplicationEngine m_engine;
+    QQuickWindow *m_window = nullptr;
+    std::unique_ptr<QtWindowControl> m_control;
+};

@@ -1,0 +1,13 @@
+#include "ScreenRegistry.h"
+
+#include "DataService.h"
+
+QUELO_SCREEN(QStringLiteral("startup-window"), nullptr, [](UiHarness &ui) {
+    UiHarness::settle(300);
+    return ui.window()->isExposed();
+})
+
+QUELO_SCREEN(QStringLiteral("startup-window-dark"), [] { DataService::saveThemeMode(true); }, [](UiHarness &ui) {
+    UiHarness::settle(300);
+    return ui.window()->isExposed();
+})
