@@ -17,9 +17,10 @@ struct Values {
 QUrl readUrl(const QSettings &settings, const QString &key, const QString &fallback, bool httpsOnly)
 {
     const QUrl defaultUrl(fallback);
-    if (!settings.contains(key))
+    const QString settingsKey = QStringLiteral("Quelo/") + key;
+    if (!settings.contains(settingsKey))
         return defaultUrl;
-    const QString text = settings.value(key).toString().trimmed();
+    const QString text = settings.value(settingsKey).toString().trimmed();
     QUrl url(text, QUrl::StrictMode);
     const QString scheme = url.scheme();
     const bool usable = url.isValid() && !url.host().isEmpty()
@@ -38,12 +39,12 @@ Values read()
 {
     const QSettings settings(Paths::configFile(), QSettings::IniFormat);
     Values values;
-    values.steamGridBaseUrl = readUrl(settings, QStringLiteral("Quelo/steamGridBaseUrl"),
+    values.steamGridBaseUrl = readUrl(settings, QStringLiteral("steamGridBaseUrl"),
                                       QStringLiteral("https://www.steamgriddb.com/api/v2"), false);
     values.steamGridApiKey = settings.value(QStringLiteral("Quelo/steamGridApiKey")).toString().trimmed();
-    values.placeholderBaseUrl = readUrl(settings, QStringLiteral("Quelo/placeholderBaseUrl"),
+    values.placeholderBaseUrl = readUrl(settings, QStringLiteral("placeholderBaseUrl"),
                                         QStringLiteral("https://placehold.co"), false);
-    values.webHomeUrl = readUrl(settings, QStringLiteral("Quelo/webHomeUrl"),
+    values.webHomeUrl = readUrl(settings, QStringLiteral("webHomeUrl"),
                                 QStringLiteral("https://duckduckgo.com"), false);
     return values;
 }

@@ -1,0 +1,44 @@
+// Saves changes to a store for the crash and exit tests.
+//   store_writer <store folder> loop   saves ever newer libraries until killed; prints each generation
+//   store_writer <store folder> exit   saves one large library, then ends the way the program does
+#include "DataService.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+namespace {
+void saveGeneration(int generation, int games)
+{
+    QList<Game *> list;
+    for (int i = 0; i < games; ++i) {
+        Game::Fields f;
+        f.title = QStringLiteral("gen-%1").arg(generation);
+        f.console = QStringLiteral("PC");
+        f.description = QString(200, QLatin1Char('x'));
+        list << new Game(f);
+    }
+    DataService::library()->reset(list);
+    DataService::saveLibrary();
+    DataService::saveUserName(QStringLiteral("gen-%1").arg(generation));
+}
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3)
+        return 2;
+    DataService::init(args.at(1));
+    if (args.at(2) == QLatin1String("exit")) {
+        saveGeneration(1, 20000);
+        DataService::shutdown();
+        return 0;
+    }
+    QTextStream out(stdout);
+    for (int generation = 1;; ++generation) {
+        saveGeneration(generation, 500 + generation % 7 * 100);
+        out << generation << Qt::endl;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // frees replaced games
+    }
+}

@@ -1,0 +1,78 @@
+#include "DataService.h"
+#include "TestEnvironment.h"
+#include "TestRegistry.h"
+
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+const QString writer = QStringLiteral(QUELO_HELPER_DIR "/store_writer");
+
+// Every loaded game must come from one generation, with that generation's number of games.
+bool holdsOneCompleteGeneration(QString *why)
+{
+    const auto games = DataService::library()->items();
+    if (games.isEmpty()) {
+        *why = QStringLiteral("empty library");
+        return false;
+    }
+    const QString title = games.first()->title();
+    const int generation = title.mid(4).toInt();
+    if (games.size() != 500 + generation % 7 * 100) {
+        *why = QStringLiteral("%1 games for %2").arg(games.size()).arg(title);
+        return false;
+    }
+    for (const Game *game : games) {
+        if (game->title() != title) {
+            *why = QStringLiteral("mixed generations");
+            return false;
+        }
+    }
+    return DataService::getUserName().value_or(QString()).startsWith(QStringLiteral("gen-"));
+}
+}
+
+class StoreCrashTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void killedWriterLeavesOneCompleteState()
+    {
+        const QString folder = TestEnvironment::makeFolder(QStringLiteral("crash-store"));
+        DataService::shutdown();
+        for (int round = 0; round < 50; ++round) {
+            QProcess process;
+            process.start(writer, {folder, QStringLiteral("loop")});
+            QVERIFY(process.waitForStarted());
+            QVERIFY(process.waitForReadyRead(10000));  // at least one generation saved
+            QTest::qWait(int(QRandomGenerator::global()->bounded(60)));
+            process.kill();
+            QVERIFY(process.waitForFinished());
+
+            QTest::failOnWarning(QRegularExpression(QStringLiteral(".*could not be read back.*")));
+            DataService::init(folder);
+            QString why;
+            QVERIFY2(holdsOneCompleteGeneration(&why), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(why)));
+            DataService::shutdown();
+        }
+        TestEnvironment::freshStore();
+    }
+
+    void normalExitFinishesPendingWrites()
+    {
+        const QString folder = TestEnvironment::makeFolder(QStringLiteral("exit-store"));
+        QProcess process;
+        process.start(writer, {folder, QStringLiteral("exit")});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+        DataService::init(folder);
+        QCOMPARE(DataService::library()->count(), 20000);
+        QCOMPARE(*DataService::getUserName(), QStringLiteral("gen-1"));
+        TestEnvironment::freshStore();
+    }
+};
+
+QUELO_TEST(StoreCrashTest)
+#include "StoreCrashTest.moc"

@@ -1,0 +1,202 @@
+#include "DataService.h"
+#include "KeyValueStore.h"
+#include "Paths.h"
+#include "TestEnvironment.h"
+#include "TestRegistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+Game *game(const QString &title)
+{
+    Game::Fields f;
+    f.title = title;
+    f.console = QStringLiteral("PC");
+    return new Game(f);
+}
+
+QStringList titles()
+{
+    QStringList list;
+    for (const Game *g : DataService::library()->items())
+        list << g->title();
+    return list;
+}
+
+void writeStoreFile(const QString &name, const QByteArray &contents)
+{
+    DataService::shutdown();
+    QDir().mkpath(Paths::storeDir());
+    QFile file(Paths::storeDir() + QLatin1Char('/') + name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+QStringList backups()
+{
+    return QDir(Paths::backupDir()).entryList(QDir::Files);
+}
+
+QByteArray readBackup(const QString &name)
+{
+    QFile file(Paths::backupDir() + QLatin1Char('/') + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+}
+
+class StoreTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { TestEnvironment::freshStore(); }
+
+    void firstRunGivesDefaults()
+    {
+        QCOMPARE(DataService::library()->count(), 0);
+        QCOMPARE(DataService::notes()->count(), 0);
+        QCOMPARE(DataService::buddies()->count(), 0);
+        QCOMPARE(DataService::themes()->count(), 0);
+        QCOMPARE(DataService::loadThemeMode(), false);
+        QCOMPARE(DataService::loadQuickLaunch(), false);
+        QVERIFY(!DataService::getUserName());
+        QVERIFY(!DataService::getProfilePic());
+        QVERIFY(!DataService::getLastFolder());
+        QVERIFY(DataService::loadEmulators().isEmpty());
+    }
+
+    void valuesSurviveRestart()
+    {
+        DataService::library()->append(game(QStringLiteral("A")));
+        DataService::library()->append(game(QStringLiteral("B")));
+        DataService::saveLibrary();
+        DataService::notes()->append(new Note(QStringLiteral("n"), QStringLiteral("c")));
+        DataService::saveNotes();
+        DataService::buddies()->append(new Buddy(QStringLiteral("/pics/a.png")));
+        DataService::saveBuddies();
+        DataService::saveQuickLaunch(true);
+        DataService::saveUserName(QStringLiteral("Ada"));
+        DataService::saveProfilePic(QString());
+        DataService::saveLastFolder(QStringLiteral("/games"));
+        QCOMPARE(*DataService::getUserName(), QStringLiteral("Ada"));  // read back at once, before the disk
+        TestEnvironment::reopenStore();
+        QCOMPARE(titles(), QStringList({"A", "B"}));
+        QCOMPARE(DataService::notes()->at(0)->title(), QStringLiteral("n"));
+        QCOMPARE(DataService::buddies()->at(0)->imagePath(), QStringLiteral("/pics/a.png"));
+        QVERIFY(DataService::loadQuickLaunch());
+        QCOMPARE(*DataService::getUserName(), QStringLiteral("Ada"));
+        QCOMPARE(*DataService::getProfilePic(), QString());
+        QCOMPARE(*DataService::getLastFolder(), QStringLiteral("/games"));
+    }
+
+    void removingLastGameStoresEmptyArray()
+    {
+        auto *only = game(QStringLiteral("Only"));
+        DataService::library()->append(only);
+        DataService::saveLibrary();
+        DataService::library()->remove(only);
+        DataService::saveLibrary();
+        DataService::flush();
+        QFile file(Paths::storeDir() + QStringLiteral("/myLibrary.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("[]"));
+        TestEnvironment::reopenStore();
+        QCOMPARE(DataService::library()->count(), 0);
+    }
+
+    void lastOfQuickSavesWins()
+    {
+        DataService::library()->append(game(QStringLiteral("first")));
+        DataService::saveLibrary();
+        DataService::library()->reset({game(QStringLiteral("second"))});
+        DataService::saveLibrary();
+        TestEnvironment::reopenStore();
+        QCOMPARE(titles(), QStringList({"second"}));
+    }
+
+    void emulatorReplacementKeepsOrder()
+    {
+        DataService::saveEmulator(QStringLiteral("PlayStation"), QStringLiteral("/emu/psx"));
+        DataService::saveEmulator(QStringLiteral("Nintendo 64"), QStringLiteral("/emu/n64"));
+        DataService::saveEmulator(QStringLiteral("PlayStation"), QStringLiteral("/emu/psx2"));
+        TestEnvironment::reopenStore();
+        const DataService::EmulatorMap expected = {{QStringLiteral("PlayStation"), QStringLiteral("/emu/psx2")},
+                                                   {QStringLiteral("Nintendo 64"), QStringLiteral("/emu/n64")}};
+        QCOMPARE(DataService::loadEmulators(), expected);
+    }
+
+    void damagedListKeepsReadableRecordsAndABackup_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("not JSON") << QByteArray("[{\"title\":\"A\"") << QStringList();
+        QTest::newRow("not an array") << QByteArray("{\"title\":\"A\"}") << QStringList();
+        QTest::newRow("one bad record") << QByteArray(R"([{"title":"A"},{"title":"B","type":7},{"title":"C"}])")
+                                        << QStringList({"A", "C"});
+        QTest::newRow("element not an object") << QByteArray(R"([{"title":"A"},"B"])") << QStringList({"A"});
+    }
+    void damagedListKeepsReadableRecordsAndABackup()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QStringList, kept);
+        writeStoreFile(QStringLiteral("myLibrary.json"), stored);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Stored value could not be read back: myLibrary .*")));
+        DataService::init(Paths::storeDir());
+        QCOMPARE(titles(), kept);
+        const QStringList copies = backups();
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(readBackup(copies.first()), stored);
+        // The next save rewrites the key; the raw copy stays.
+        DataService::saveLibrary();
+        TestEnvironment::reopenStore();
+        QCOMPARE(titles(), kept);
+        QCOMPARE(readBackup(copies.first()), stored);
+    }
+
+    void damagedEmulatorMapIsKept()
+    {
+        DataService::saveUserName(QStringLiteral("x"));  // the settings file exists
+        DataService::shutdown();
+        QFile settings(Paths::storeDir() + QStringLiteral("/settings.json"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("{\"userName\":\"x\",\"emulators\":\"{\\\"PC\\\":\\\"/a\\\",\\\"PS2\\\":5}\"}");
+        settings.close();
+        DataService::init(Paths::storeDir());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Stored value could not be read back: emulators .*")));
+        const DataService::EmulatorMap expected = {{QStringLiteral("PC"), QStringLiteral("/a")}};
+        QCOMPARE(DataService::loadEmulators(), expected);
+        QCOMPARE(backups().size(), 1);
+        QCOMPARE(readBackup(backups().first()), QByteArray(R"({"PC":"/a","PS2":5})"));
+        QCOMPARE(DataService::loadEmulators(), expected);  // logged once: the value now reads cleanly
+    }
+
+    void damagedSettingsFileIsKept()
+    {
+        writeStoreFile(QStringLiteral("settings.json"), QByteArray("{\"userName\":"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Stored value could not be read back: settings.json .*")));
+        DataService::init(Paths::storeDir());
+        QVERIFY(!DataService::getUserName());
+        QCOMPARE(backups().size(), 1);
+        QCOMPARE(readBackup(backups().first()), QByteArray("{\"userName\":"));
+    }
+
+    void laterValueReplacesPendingWriteInOrder()
+    {
+        const QString folder = TestEnvironment::makeFolder(QStringLiteral("kv"));
+        {
+            KeyValueStore store(folder);
+            for (int i = 0; i < 200; ++i) {
+                store.setText(QStringLiteral("myNotes"), QString::number(i));
+                store.setFlag(QStringLiteral("quickLaunch"), i % 2 == 0);
+            }
+        }
+        KeyValueStore reopened(folder);
+        QCOMPARE(*reopened.text(QStringLiteral("myNotes")), QStringLiteral("199"));
+        QCOMPARE(*reopened.flag(QStringLiteral("quickLaunch")), false);
+    }
+};
+
+QUELO_TEST(StoreTest)
+#include "StoreTest.moc"
