@@ -1,0 +1,36 @@
+#include "DataService.h"
+#include "TestEnvironment.h"
+#include "TestRegistry.h"
+#include "UiHarness.h"
+
+#include <QTest>
+
+class RootWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadsWithoutWarnings()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        UiHarness ui;
+        QCOMPARE(ui.window()->title(), QStringLiteral("Project Quelo"));
+        QVERIFY(ui.window()->flags() & Qt::FramelessWindowHint);
+        QCOMPARE(ui.window()->minimumSize(), QSize(1000, 600));
+        UiHarness::settle(500);
+    }
+
+    void paintsTheStoredModesTheme()
+    {
+        DataService::saveThemeMode(true);
+        UiHarness ui;
+        QObject *appState = ui.find(QStringLiteral("appState"));
+        QVERIFY(appState);
+        QCOMPARE(appState->property("isDarkMode").toBool(), true);
+        const QImage frame = ui.window()->grabWindow();
+        QCOMPARE(frame.pixelColor(5, 5), QColor::fromRgba(0xFF0B0F19));
+    }
+};
+
+QUELO_TEST(RootWindowTest)
+#include "RootWindowTest.moc"
