@@ -24,4 +24,11 @@ Window {
         anchors.fill: parent
         color: appState.currentTheme.bg
     }
+
+    WindowResizeEdges {
+        objectName: "resizeEdges"
+        anchors.fill: parent
+        z: 1000
+        visible: root.visibility === Window.Windowed
+    }
 }

@@ -1,4 +1,5 @@
 #include "DataService.h"
+#include "FakeWindowControl.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 #include "UiHarness.h"
@@ -29,6 +30,16 @@ private slots:
         QCOMPARE(appState->property("isDarkMode").toBool(), true);
         const QImage frame = ui.window()->grabWindow();
         QCOMPARE(frame.pixelColor(5, 5), QColor::fromRgba(0xFF0B0F19));
+    }
+
+    void windowEdgesStartANativeResize()
+    {
+        UiHarness ui;
+        FakeWindowControl window;
+        WindowControl::setCurrent(&window);
+        QTest::mousePress(ui.window(), Qt::LeftButton, {}, QPoint(1278, 360));
+        QTest::mouseRelease(ui.window(), Qt::LeftButton, {}, QPoint(1278, 360));
+        QCOMPARE(window.calls, QStringList({"startResizing"}));
     }
 };
 
