@@ -47,4 +47,9 @@ QString diagnosticLogFile()
     return logDir() + QStringLiteral("/quelo.log");
 }
 
+QString gameOutputLogFile()
+{
+    return logDir() + QStringLiteral("/last-game-output.log");
+}
+
 }

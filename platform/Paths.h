@@ -13,4 +13,5 @@ QString configFile();           // hand-editable settings (INI)
 QString cacheDir();             // web image cache
 QString logDir();               // diagnostic log and per-launch game output
 QString diagnosticLogFile();
+QString gameOutputLogFile();   // output of the game started last, overwritten on each launch
 }

@@ -1,0 +1,62 @@
+#include "CoverPickerState.h"
+
+#include "Paths.h"
+#include "QueloAudio.h"
+#include "SteamGridService.h"
+
+#include <QDir>
+
+CoverPickerState::CoverPickerState(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CoverPickerState::~CoverPickerState() = default;
+
+QString CoverPickerState::heading() const
+{
+    return QStringLiteral("Cover Art \u2014 \"") + m_title + QLatin1Char('"');
+}
+
+QString CoverPickerState::emptyText() const
+{
+    if (m_missingKey) {
+        return QStringLiteral("Cover art search needs a SteamGridDB API key.\nPut your key in ")
+            + QDir::toNativeSeparators(Paths::configFile())
+            + QStringLiteral("\nunder [Quelo] as: steamGridApiKey=<your key>");
+    }
+    return QStringLiteral("No cover art found.\nTry simplifying the game title and search again.");
+}
+
+void CoverPickerState::search(const QString &title)
+{
+    m_title = title;
+    m_phase = Phase::searching;
+    m_covers.clear();
+    m_hasPicked = false;
+    m_missingKey = !SteamGridService::hasApiKey() && !title.trimmed().isEmpty();
+    m_pendingAnswer = std::make_unique<QObject>();
+    emit searchChanged();
+
+    SteamGridService::findCovers(title, m_pendingAnswer.get(), [this](const QStringList &covers) {
+        m_covers = covers;
+        m_phase = covers.isEmpty() ? Phase::noResult : Phase::results;
+        m_pendingAnswer.release()->deleteLater();
+        emit searchChanged();
+    });
+}
+
+void CoverPickerState::close()
+{
+    m_pendingAnswer.reset();
+}
+
+bool CoverPickerState::pick(const QString &address)
+{
+    if (m_hasPicked)
+        return false;
+    m_hasPicked = true;
+    QueloAudio::playClick();
+    emit picked(address);
+    return true;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+class QProcess;
+
+// A program started directly (never through a shell) with its standard output and error written
+// to a log file and its standard input empty, so a chatty child can never block on a full pipe.
+//
+// A running child belongs to the user, not to the launcher: destroying this object (for example
+// when the launcher quits) leaves the child running. Only stopAndDelete() ends it.
+class ChildProcess : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Launch {
+        QString program;
+        QStringList arguments;
+        QString workingDirectory;
+        QString outputFile;  // overwritten; both output channels go here
+    };
+
+    // How long a child may take to end after it was asked to before it is killed.
+    static constexpr int stopGracePeriodMs = 3000;
+
+    explicit ChildProcess(QObject *parent = nullptr);
+    ~ChildProcess() override;
+
+    // Emits started() or failedToStart() later, or failedToStart() before returning.
+    void start(const Launch &launch);
+    // Asks the child to end, kills it when it is still alive after the grace period, and deletes
+    // this object once the child is gone. Emits nothing more.
+    void stopAndDelete();
+
+signals:
+    void started();
+    void failedToStart(const QString &error);
+    void finished();
+
+private:
+    QProcess *m_process;  // no parent: a destroyed QProcess kills its child
+    bool m_stopping = false;
+};

@@ -1,0 +1,242 @@
+#include "ChildProcess.h"
+#include "Game.h"
+#include "GameLauncher.h"
+#include "LaunchProbe.h"
+#include "Paths.h"
+#include "QueloAudio.h"
+#include "TestEnvironment.h"
+#include "TestRegistry.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTest>
+#include <csignal>
+#include <memory>
+
+namespace {
+std::unique_ptr<Game> makeGame(const QString &title, GameType type, const QString &executable, const QString &rom = {})
+{
+    Game::Fields fields;
+    fields.title = title;
+    fields.type = type;
+    fields.executablePath = executable;
+    fields.romPath = rom;
+    return std::make_unique<Game>(fields);
+}
+
+bool processIsGone(qint64 pid)
+{
+    return ::kill(pid_t(pid), 0) != 0;
+}
+}
+
+// The launcher with the real launch_probe helper as the game or the emulator.
+class GameLauncherTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<GameLauncher> launcher;
+    QString status;
+
+    LaunchProbe newProbe()
+    {
+        return LaunchProbe{TestEnvironment::makeFolder(QStringLiteral("probe-") + QString::fromLatin1(QTest::currentTestFunction())
+                                                       + QString::fromLatin1(QTest::currentDataTag()))};
+    }
+
+private slots:
+    void init()
+    {
+        launcher = std::make_unique<GameLauncher>();
+        status.clear();
+        connect(launcher.get(), &GameLauncher::statusChanged, this, [this](const QString &text) { status = text; });
+        QueloAudio::resetCounts();
+    }
+    void cleanup() { launcher.reset(); }
+
+    void pcGameStartsInItsOwnFolderAndEndsByItself()
+    {
+        const LaunchProbe probe = newProbe();
+        const QString folder = TestEnvironment::makeFolder(QStringLiteral("My Games/Lantern Fall"));
+        const auto game = makeGame(QStringLiteral("Lantern Fall"), GameType::pc,
+                                   LaunchProbe::copyTo(folder, QStringLiteral("Lantern Fall")));
+        probe.arm(QStringLiteral("wait"));
+
+        launcher->launchGame(game.get());
+        QCOMPARE(launcher->runningGame(), game.get());
+        QCOMPARE(status, QStringLiteral("Launching Lantern Fall..."));
+        QTRY_VERIFY(probe.hasStarted());
+        QCOMPARE(probe.workingFolder(), folder);
+        QCOMPARE(probe.arguments(), QStringList());
+        QVERIFY(launcher->hasProcess());
+        QCOMPARE(QueloAudio::count(QueloAudio::Cue::click), 1);
+
+        probe.release();
+        QTRY_COMPARE(launcher->runningGame(), nullptr);
+        QCOMPARE(status, QStringLiteral("Ready."));
+        QVERIFY(!launcher->hasProcess());
+        QCOMPARE(QueloAudio::count(QueloAudio::Cue::click), 2);
+    }
+
+    void emulatorGetsTheResolvedRomAsItsOnlyArgument_data()
+    {
+        QTest::addColumn<QString>("romEntry");  // created inside the roms folder; "" = nothing
+        QTest::addColumn<QString>("romPath");
+        QTest::addColumn<QString>("argument");
+        QTest::newRow("ROM file with spaces") << "Moon Hopper (Europe).iso" << "Moon Hopper (Europe).iso"
+                                              << "Moon Hopper (Europe).iso";
+        QTest::newRow("PS3 folder") << "Star Drift/PS3_GAME/USRDIR/EBOOT.BIN" << "Star Drift"
+                                    << "Star Drift/PS3_GAME/USRDIR/EBOOT.BIN";
+        QTest::newRow("missing ROM passed as it is") << "" << "gone.iso" << "gone.iso";
+    }
+    void emulatorGetsTheResolvedRomAsItsOnlyArgument()
+    {
+        QFETCH(QString, romEntry);
+        QFETCH(QString, romPath);
+        QFETCH(QString, argument);
+        const QString roms = TestEnvironment::makeFolder(QStringLiteral("roms"));
+        if (!romEntry.isEmpty()) {
+            QDir().mkpath(QFileInfo(roms + QLatin1Char('/') + romEntry).absolutePath());
+            QFile file(roms + QLatin1Char('/') + romEntry);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const LaunchProbe probe = newProbe();
+        const QString emulatorFolder = TestEnvironment::makeFolder(QStringLiteral("Emulators/Star Emu"));
+        const auto game = makeGame(QStringLiteral("Game"), GameType::emulation,
+                                   LaunchProbe::copyTo(emulatorFolder, QStringLiteral("star-emu")),
+                                   roms + QLatin1Char('/') + romPath);
+        probe.arm(QStringLiteral("exit"));
+
+        launcher->launchGame(game.get());
+        QTRY_VERIFY(probe.hasEnded());
+        QCOMPARE(probe.arguments(), QStringList{roms + QLatin1Char('/') + argument});
+        QCOMPARE(probe.workingFolder(), emulatorFolder);
+        QTRY_COMPARE(status, QStringLiteral("Ready."));
+    }
+
+    void missingPathsStartNothing_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("executable");
+        QTest::addColumn<QString>("rom");
+        QTest::addColumn<QString>("message");
+        const QString program = LaunchProbe::program();
+        QTest::newRow("PC without executable") << int(GameType::pc) << "" << "/roms/x.iso" << "No executable path found.";
+        QTest::newRow("emulator missing") << int(GameType::emulation) << "" << "/roms/x.iso" << "Emulator or ROM path missing.";
+        QTest::newRow("ROM missing") << int(GameType::emulation) << program << "" << "Emulator or ROM path missing.";
+    }
+    void missingPathsStartNothing()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, executable);
+        QFETCH(QString, rom);
+        QFETCH(QString, message);
+        const LaunchProbe probe = newProbe();
+        probe.arm(QStringLiteral("exit"));
+        const auto game = makeGame(QStringLiteral("Game"), GameType(type), executable, rom);
+
+        launcher->launchGame(game.get());
+        QCOMPARE(status, message);
+        QCOMPARE(launcher->runningGame(), nullptr);
+        QVERIFY(!launcher->hasProcess());
+        QCOMPARE(QueloAudio::count(QueloAudio::Cue::click), 1);
+        QTest::qWait(200);
+        QVERIFY(!probe.hasStarted());
+    }
+
+    void programThatCannotStartIsReported()
+    {
+        const auto game = makeGame(QStringLiteral("Ghost Ship"), GameType::pc,
+                                   TestEnvironment::makeFolder(QStringLiteral("empty")) + QStringLiteral("/ghost.exe"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Failed to launch game: .+")));
+        launcher->launchGame(game.get());
+        QTRY_COMPARE(status, QStringLiteral("Failed to launch: Ghost Ship"));
+        QCOMPARE(launcher->runningGame(), nullptr);
+        QVERIFY(!launcher->hasProcess());
+    }
+
+    void returningEndsTheChildAndItsLateExitChangesNothing()
+    {
+        const LaunchProbe first = newProbe();
+        const auto firstGame = makeGame(QStringLiteral("First"), GameType::pc, LaunchProbe::program());
+        first.arm(QStringLiteral("slowterm"));
+        launcher->launchGame(firstGame.get());
+        QTRY_VERIFY(first.hasStarted());
+
+        launcher->exitGame();
+        QCOMPARE(status, QStringLiteral("Ready."));
+        QCOMPARE(launcher->runningGame(), nullptr);
+        QVERIFY(!launcher->hasProcess());
+
+        const LaunchProbe second{TestEnvironment::makeFolder(QStringLiteral("probe-second"))};
+        const auto secondGame = makeGame(QStringLiteral("Second"), GameType::pc, LaunchProbe::program());
+        second.arm(QStringLiteral("wait"));
+        launcher->launchGame(secondGame.get());
+        QTRY_VERIFY(first.hasEnded());  // asked to end, it leaves 500 ms later
+        QTRY_VERIFY(processIsGone(first.pid()));
+        QTest::qWait(100);
+
+        QCOMPARE(launcher->runningGame(), secondGame.get());
+        QCOMPARE(status, QStringLiteral("Launching Second..."));
+        QCOMPARE(QueloAudio::count(QueloAudio::Cue::click), 3);
+        second.release();
+        QTRY_COMPARE(launcher->runningGame(), nullptr);
+    }
+
+    void returningKillsAChildThatIgnoresTheRequest()
+    {
+        const LaunchProbe probe = newProbe();
+        const auto game = makeGame(QStringLiteral("Stubborn"), GameType::pc, LaunchProbe::program());
+        probe.arm(QStringLiteral("ignoreterm"));
+        launcher->launchGame(game.get());
+        QTRY_VERIFY(probe.hasStarted());
+
+        launcher->exitGame();
+        QTest::qWait(500);
+        QVERIFY2(!processIsGone(probe.pid()), "ended before the grace period");
+        QTRY_VERIFY_WITH_TIMEOUT(processIsGone(probe.pid()), ChildProcess::stopGracePeriodMs + 3000);
+        QVERIFY(!probe.hasEnded());
+    }
+
+    void floodingChildIsNotBlockedAndItsOutputIsLogged()
+    {
+        const LaunchProbe probe = newProbe();
+        const auto game = makeGame(QStringLiteral("Chatty"), GameType::pc, LaunchProbe::program());
+        probe.arm(QStringLiteral("flood"));
+        launcher->launchGame(game.get());
+        QTRY_VERIFY_WITH_TIMEOUT(probe.hasEnded(), 20000);
+        QTRY_COMPARE(status, QStringLiteral("Ready."));
+
+        QFile log(Paths::gameOutputLogFile());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.size() > 16 * 1024 * 1024);
+        log.seek(log.size() - 64);
+        const QByteArray tail = log.readAll();
+        QVERIFY2(tail.contains("stdout done") && tail.contains("stderr done"), tail.constData());
+        log.close();
+
+        probe.arm(QStringLiteral("exit"));  // the next launch starts a fresh log
+        QFile::remove(probe.dir + QStringLiteral("/ended"));
+        launcher->launchGame(game.get());
+        QTRY_VERIFY(probe.hasEnded());
+        QCOMPARE(QFileInfo(Paths::gameOutputLogFile()).size(), 0);
+    }
+
+    void closingTheLauncherLeavesTheGameRunning()
+    {
+        const LaunchProbe probe = newProbe();
+        const auto game = makeGame(QStringLiteral("Long Game"), GameType::pc, LaunchProbe::program());
+        probe.arm(QStringLiteral("wait"));
+        launcher->launchGame(game.get());
+        QTRY_VERIFY(probe.hasStarted());
+
+        launcher.reset();
+        QTest::qWait(200);
+        QVERIFY(!probe.hasEnded());
+        probe.release();
+        QTRY_VERIFY(probe.hasEnded());  // it was still alive to see the release
+    }
+};
+
+QUELO_TEST(GameLauncherTest)
+#include "GameLauncherTest.moc"
