@@ -66,12 +66,6 @@ void NoteDialogState::deleteNote()
     emit closed();
 }
 
-void NoteDialogState::cancel()
-{
-    QueloAudio::playClick();
-    emit closed();
-}
-
 void NoteDialogState::dismiss()
 {
     emit closed();

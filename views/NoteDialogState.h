@@ -34,9 +34,8 @@ public:
     Q_INVOKABLE void save();
     // "Delete": removes the edited note, without confirmation, and stores the list.
     Q_INVOKABLE void deleteNote();
-    // "Cancel": nothing changes.
-    Q_INVOKABLE void cancel();
-    // A click outside the dialog or Escape: like "Cancel" but silent.
+    // "Cancel", a click outside the dialog or Escape: nothing changes. Silent: the "Cancel"
+    // button plays the click itself.
     Q_INVOKABLE void dismiss();
 
 signals:

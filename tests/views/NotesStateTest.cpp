@@ -106,37 +106,28 @@ private slots:
         QCOMPARE(storedTitles(), QStringList({"A", "C"}));
     }
 
-    void cancellingChangesNothing_data()
+    void dismissingChangesNothing_data()
     {
         QTest::addColumn<bool>("editing");
-        QTest::addColumn<bool>("withCancelButton");
-        QTest::addColumn<int>("clicks");
-        QTest::newRow("edit, Cancel") << true << true << 2;
-        QTest::newRow("edit, click outside") << true << false << 1;
-        QTest::newRow("new, Cancel") << false << true << 2;
-        QTest::newRow("new, click outside") << false << false << 1;
+        QTest::newRow("editing") << true;
+        QTest::newRow("new note") << false;
     }
-    void cancellingChangesNothing()
+    void dismissingChangesNothing()
     {
         QFETCH(bool, editing);
-        QFETCH(bool, withCancelButton);
-        QFETCH(int, clicks);
         seedNotes({QStringLiteral("A"), QStringLiteral("B")});
         Note *first = DataService::notes()->at(0);
         NotesViewState page;
         page.showNoteDialog(editing ? first : nullptr, editing ? 0 : -1);
         page.noteDialog()->setWorkingTitle(QStringLiteral("typed"));
         page.noteDialog()->setWorkingContent(QStringLiteral("typed too"));
-        if (withCancelButton)
-            page.noteDialog()->cancel();
-        else
-            page.noteDialog()->dismiss();
+        page.noteDialog()->dismiss();
 
         QVERIFY(!page.noteDialog());
         QCOMPARE(DataService::notes()->at(0), first);
         QCOMPARE(titles(), QStringList({"A", "B"}));
         QCOMPARE(first->lastModified(), longAgo);
-        QCOMPARE(QueloAudio::count(QueloAudio::Cue::click), clicks);
+        QCOMPARE(QueloAudio::count(QueloAudio::Cue::click), 1);  // only the opening
     }
 
     // A dialog whose note is no longer at its place (the list changed under it) touches nothing.
