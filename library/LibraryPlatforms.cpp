@@ -1,0 +1,44 @@
+#include "LibraryPlatforms.h"
+
+#include "ConsoleNames.h"
+#include "Game.h"
+
+#include <QFile>
+
+namespace LibraryPlatforms {
+
+const QStringList &all()
+{
+    static const QStringList platforms = QStringList{allPlatforms, QStringLiteral("PC")} + ConsoleNames::displayNames();
+    return platforms;
+}
+
+bool belongsTo(const Game &game, const QString &platform)
+{
+    return platform == allPlatforms || game.fields().console == platform;
+}
+
+QUrl iconSource(const QString &platform)
+{
+    if (platform == allPlatforms)
+        return {};
+    const QString path = QStringLiteral("/Quelo/assets/icons/") + platform + QStringLiteral(".png");
+    if (!QFile::exists(QLatin1Char(':') + path))
+        return {};
+    QUrl url;
+    url.setScheme(QStringLiteral("qrc"));
+    url.setPath(path);
+    return url;
+}
+
+QString fallbackLetter(const QString &platform)
+{
+    return platform.left(1).toUpper();
+}
+
+QString countText(int count)
+{
+    return QString::number(count) + QStringLiteral(" Games");
+}
+
+}

@@ -1,0 +1,166 @@
+#include "LibraryViewState.h"
+
+#include "DataService.h"
+#include "LibraryPlatforms.h"
+#include "QueloAudio.h"
+
+#include <QEasingCurve>
+#include <QPointF>
+#include <cmath>
+
+using LibraryPlatforms::allPlatforms;
+
+LibraryViewState::LibraryViewState(QObject *parent) : LibraryViewState(DataService::library(), parent) {}
+
+LibraryViewState::LibraryViewState(GameListModel *library, QObject *parent)
+    : QObject(parent),
+      m_library(library),
+      m_gridGames(new GameFilterModel(library, this)),
+      m_expandedGames(new GameFilterModel(library, this)),
+      m_platformList(new PlatformListModel(library, this)),
+      m_selectedCategory(allPlatforms),
+      m_selectedPlatform(allPlatforms)
+{
+    m_expandedGames->setPlatform({});
+    connect(m_gridGames, &GameFilterModel::countChanged, this, &LibraryViewState::emptyGridTextChanged);
+    connect(library, &GameListModel::countChanged, this, &LibraryViewState::emptyGridTextChanged);
+    connect(m_platformList, &QAbstractItemModel::dataChanged, this, &LibraryViewState::expandedCountTextChanged);
+    connect(this, &LibraryViewState::expandedPlatformChanged, this, &LibraryViewState::expandedCountTextChanged);
+}
+
+void LibraryViewState::setSearchQuery(const QString &query)
+{
+    if (query == m_searchQuery)
+        return;
+    m_searchQuery = query;
+    m_gridGames->setSearchText(query);
+    emit searchQueryChanged();
+}
+
+void LibraryViewState::setGridTileSize(qreal size)
+{
+    size = qBound(minimumTileSize, size, maximumTileSize);
+    if (qFuzzyCompare(size, m_gridTileSize))
+        return;
+    m_gridTileSize = size;
+    emit gridTileSizeChanged();
+}
+
+void LibraryViewState::setCarouselPage(int page)
+{
+    page = qBound(0, page, int(platforms().size()) - 1);
+    if (page == m_carouselPage)
+        return;
+    m_carouselPage = page;
+    emit carouselPageChanged();
+}
+
+QStringList LibraryViewState::platforms() const
+{
+    return LibraryPlatforms::all();
+}
+
+QStringList LibraryViewState::categories() const
+{
+    return {allPlatforms, QStringLiteral("PC"), QStringLiteral("Emulation")};
+}
+
+QString LibraryViewState::heading() const
+{
+    return m_searchQuery.isEmpty() ? QStringLiteral("Your Sanctuary") : QStringLiteral("Search Results");
+}
+
+QString LibraryViewState::emptyGridText() const
+{
+    if (m_gridGames->count() > 0)
+        return {};
+    return m_library->count() > 0 ? QStringLiteral("No games match this filter.")
+                                  : QStringLiteral("Library empty. Click 'Add Game' to begin.");
+}
+
+QString LibraryViewState::expandedCountText() const
+{
+    return LibraryPlatforms::countText(m_platformList->gameCount(m_expandedPlatform));
+}
+
+void LibraryViewState::selectCategory(const QString &category)
+{
+    QueloAudio::playClick();
+    setSelection(category, allPlatforms);
+}
+
+void LibraryViewState::selectPlatform(const QString &platform)
+{
+    QueloAudio::playClick();
+    QString category = QStringLiteral("Emulation");
+    if (platform == allPlatforms || platform == QStringLiteral("PC"))
+        category = platform;
+    setSelection(category, platform);
+}
+
+void LibraryViewState::setSelection(const QString &category, const QString &platform)
+{
+    if (category == m_selectedCategory && platform == m_selectedPlatform)
+        return;
+    m_selectedCategory = category;
+    m_selectedPlatform = platform;
+    m_gridGames->setPlatform(platform);
+    emit selectionChanged();
+}
+
+void LibraryViewState::toggleFolder(const QString &platform)
+{
+    QueloAudio::playClick();
+    setExpandedPlatform(platform == m_expandedPlatform ? QString() : platform);
+}
+
+void LibraryViewState::openConsole(const QString &platform)
+{
+    QueloAudio::playClick();
+    setExpandedPlatform(platform);
+}
+
+void LibraryViewState::closeConsole()
+{
+    QueloAudio::playClick();
+    setExpandedPlatform({});
+}
+
+void LibraryViewState::setExpandedPlatform(const QString &platform)
+{
+    if (platform == m_expandedPlatform)
+        return;
+    m_expandedPlatform = platform;
+    m_expandedGames->setPlatform(platform);
+    emit expandedPlatformChanged();
+}
+
+int LibraryViewState::gridColumns(qreal width, qreal tileSize)
+{
+    if (width <= 0 || tileSize <= 0)
+        return 1;
+    return qMax(1, int(std::ceil(width / (tileSize + gridSpacing))));
+}
+
+qreal LibraryViewState::gridCellWidth(qreal width, qreal tileSize)
+{
+    const int columns = gridColumns(width, tileSize);
+    return qMax(0.0, width - gridSpacing * (columns - 1)) / columns;
+}
+
+qreal LibraryViewState::carouselScale(qreal position, int index)
+{
+    static const QEasingCurve easeOut = [] {
+        QEasingCurve curve(QEasingCurve::BezierSpline);
+        curve.addCubicBezierSegment(QPointF(0, 0), QPointF(0.58, 1), QPointF(1, 1));
+        return curve;
+    }();
+    const qreal distanceScale = qBound(0.0, 1 - 0.3 * std::abs(position - index), 1.0);
+    return easeOut.valueForProgress(distanceScale);
+}
+
+QSizeF LibraryViewState::carouselCardSize(qreal position, int index, QSizeF page)
+{
+    const qreal scale = carouselScale(position, index);
+    return {qMin(300 * scale, page.width()), qMin(400 * scale, page.height())};
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "RecordLists.h"
+
+#include <QAbstractListModel>
+#include <QPointer>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+// The 24 platforms as folders and carousel pages: name, picture or fallback letter, and the number
+// of the library's games that belong to each, all counted in one pass over the whole library.
+class PlatformListModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by LibraryViewState")
+    Q_PROPERTY(int count READ rowCount CONSTANT)
+
+public:
+    enum Role { NameRole = Qt::UserRole + 1, GameCountRole, CountTextRole, IconSourceRole, FallbackLetterRole };
+
+    explicit PlatformListModel(GameListModel *library, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    int gameCount(const QString &platform) const;
+
+private:
+    struct Platform {
+        QString name;
+        QUrl iconSource;
+        int gameCount = 0;
+    };
+
+    void recount();
+
+    QPointer<GameListModel> m_library;
+    QList<Platform> m_platforms;
+};

@@ -1,0 +1,342 @@
+#include "DataService.h"
+#include "LibraryPlatforms.h"
+#include "LibraryViewState.h"
+#include "QueloAudio.h"
+#include "TestEnvironment.h"
+#include "TestRegistry.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+// title, console
+using Entries = QList<QPair<QString, QString>>;
+
+void seedLibrary(const Entries &entries)
+{
+    TestEnvironment::freshStore();
+    for (const auto &[title, console] : entries) {
+        Game::Fields fields;
+        fields.title = title;
+        fields.console = console;
+        fields.type = console == QStringLiteral("PC") ? GameType::pc : GameType::emulation;
+        DataService::library()->append(new Game(fields));
+    }
+}
+
+const Entries mixedLibrary = {
+    {QStringLiteral("Lanternfall"), QStringLiteral("PC")},
+    {QStringLiteral("Moon Hopper"), QStringLiteral("Nintendo DS")},
+    {QStringLiteral("Sky Fort"), QStringLiteral("Super Famicom")},
+    {QStringLiteral("Tin Orchard"), QStringLiteral("PlayStation 3")},
+    {QStringLiteral("moonlight Drive"), QStringLiteral("PC")},
+    {QStringLiteral("Halo Hop"), QStringLiteral("Xbox 360")},
+    {QStringLiteral("Pocket Moon"), QStringLiteral("Nintendo DS")},
+};
+
+QStringList titles(const GameFilterModel *model)
+{
+    QStringList list;
+    for (int row = 0; row < model->count(); ++row)
+        list << model->get(row)->title();
+    return list;
+}
+
+int platformRow(const QString &name)
+{
+    return int(LibraryPlatforms::all().indexOf(name));
+}
+
+QVariant platformData(const LibraryViewState &state, const QString &name, int role)
+{
+    return state.platformList()->data(state.platformList()->index(platformRow(name)), role);
+}
+}
+
+class LibraryViewStateTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { seedLibrary(mixedLibrary); }
+
+    void startsAtInitialValues()
+    {
+        LibraryViewState state;
+        QCOMPARE(state.gridTileSize(), 240.0);
+        QCOMPARE(state.selectedCategory(), QStringLiteral("All"));
+        QCOMPARE(state.selectedPlatform(), QStringLiteral("All"));
+        QCOMPARE(state.expandedPlatform(), QString());
+        QCOMPARE(state.carouselPage(), 0);
+        QCOMPARE(state.heading(), QStringLiteral("Your Sanctuary"));
+        QCOMPARE(state.gridGames()->count(), mixedLibrary.size());
+        QCOMPARE(state.expandedGames()->count(), 0);
+        const QStringList platforms = state.platforms();
+        QCOMPARE(platforms.size(), 24);
+        QCOMPARE(platforms.mid(0, 3), QStringList({"All", "PC", "Nintendo Switch"}));
+        QCOMPARE(platforms.last(), QStringLiteral("Nintendo eShop"));
+    }
+
+    void sidebarHighlightsTheMatchingCategory_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("console") << "Nintendo DS" << "Emulation" << QStringList{"Moon Hopper", "Pocket Moon"};
+        QTest::newRow("PC") << "PC" << "PC" << QStringList{"Lanternfall", "moonlight Drive"};
+        QTest::newRow("console without games") << "Sega Saturn" << "Emulation" << QStringList{};
+        QStringList everyGame;
+        for (const auto &entry : mixedLibrary)
+            everyGame << entry.first;
+        QTest::newRow("All") << "All" << "All" << everyGame;
+    }
+    void sidebarHighlightsTheMatchingCategory()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QString, category);
+        QFETCH(QStringList, shown);
+        LibraryViewState state;
+        QueloAudio::resetCounts();
+        state.selectPlatform(platform);
+        QCOMPARE(QueloAudio::count(QueloAudio::Cue::click), 1);
+        QCOMPARE(state.selectedPlatform(), platform);
+        QCOMPARE(state.selectedCategory(), category);
+        QCOMPARE(titles(state.gridGames()), shown);
+    }
+
+    void chipShowsEveryConsoleAgain()
+    {
+        LibraryViewState state;
+        state.selectPlatform(QStringLiteral("Nintendo DS"));
+        QCOMPARE(state.selectedCategory(), QStringLiteral("Emulation"));
+        QueloAudio::resetCounts();
+        state.selectCategory(QStringLiteral("PC"));
+        QCOMPARE(QueloAudio::count(QueloAudio::Cue::click), 1);
+        QCOMPARE(state.selectedCategory(), QStringLiteral("PC"));
+        QCOMPARE(state.selectedPlatform(), QStringLiteral("All"));
+        // The chips highlight only: every console shows, not just the PC games.
+        QCOMPARE(state.gridGames()->count(), mixedLibrary.size());
+    }
+
+    void searchNarrowsOnlyTheGrid_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("any case, anywhere") << "MOON" << "All" << QStringList{"Moon Hopper", "moonlight Drive", "Pocket Moon"};
+        QTest::newRow("with a console") << "moon" << "Nintendo DS" << QStringList{"Moon Hopper", "Pocket Moon"};
+        QTest::newRow("inner text") << "t dr" << "All" << QStringList{"moonlight Drive"};
+        QTest::newRow("no match") << "zelda" << "All" << QStringList{};
+    }
+    void searchNarrowsOnlyTheGrid()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, platform);
+        QFETCH(QStringList, shown);
+        LibraryViewState state;
+        state.toggleFolder(QStringLiteral("Nintendo DS"));
+        state.selectPlatform(platform);
+        QSignalSpy headingChanged(&state, &LibraryViewState::searchQueryChanged);
+        state.setSearchQuery(query);
+        QCOMPARE(headingChanged.count(), 1);
+        QCOMPARE(state.heading(), QStringLiteral("Search Results"));
+        QCOMPARE(titles(state.gridGames()), shown);
+        // Folders, the opened console and the counts ignore the search.
+        QCOMPARE(titles(state.expandedGames()), QStringList({"Moon Hopper", "Pocket Moon"}));
+        QCOMPARE(state.expandedCountText(), QStringLiteral("2 Games"));
+        QCOMPARE(platformData(state, QStringLiteral("All"), PlatformListModel::GameCountRole).toInt(), mixedLibrary.size());
+
+        state.setSearchQuery(QString());
+        QCOMPARE(state.heading(), QStringLiteral("Your Sanctuary"));
+        QCOMPARE(state.selectedPlatform(), platform);
+    }
+
+    void searchFollowsRenamedTitles()
+    {
+        LibraryViewState state;
+        state.setSearchQuery(QStringLiteral("moon"));
+        QCOMPARE(state.gridGames()->count(), 3);
+        DataService::library()->at(0)->setTitle(QStringLiteral("Moonfall"));
+        DataService::library()->at(1)->setTitle(QStringLiteral("Sun Hopper"));
+        state.setSearchQuery(QStringLiteral("moo"));
+        QCOMPARE(titles(state.gridGames()), QStringList({"Moonfall", "moonlight Drive", "Pocket Moon"}));
+    }
+
+    void emptyGridTexts()
+    {
+        {
+            LibraryViewState state;
+            QCOMPARE(state.emptyGridText(), QString());
+            QSignalSpy changed(&state, &LibraryViewState::emptyGridTextChanged);
+            state.setSearchQuery(QStringLiteral("zelda"));
+            QCOMPARE(state.emptyGridText(), QStringLiteral("No games match this filter."));
+            QVERIFY(changed.count() >= 1);
+        }
+        seedLibrary({});
+        LibraryViewState state;
+        QCOMPARE(state.emptyGridText(), QStringLiteral("Library empty. Click 'Add Game' to begin."));
+        state.setSearchQuery(QStringLiteral("zelda"));
+        QCOMPARE(state.emptyGridText(), QStringLiteral("Library empty. Click 'Add Game' to begin."));
+    }
+
+    void consoleOutsideTheListIsOnlyUnderAll()
+    {
+        LibraryViewState state;
+        QVERIFY(titles(state.gridGames()).contains(QStringLiteral("Halo Hop")));
+        int countedUnderAConsole = 0;
+        for (const QString &platform : state.platforms().mid(1)) {
+            state.selectPlatform(platform);
+            QVERIFY2(!titles(state.gridGames()).contains(QStringLiteral("Halo Hop")), qPrintable(platform));
+            countedUnderAConsole += platformData(state, platform, PlatformListModel::GameCountRole).toInt();
+        }
+        QCOMPARE(countedUnderAConsole, mixedLibrary.size() - 1);
+        state.openConsole(QStringLiteral("All"));
+        QVERIFY(titles(state.expandedGames()).contains(QStringLiteral("Halo Hop")));
+    }
+
+    void countsReadNGames_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("countText");
+        QTest::newRow("All") << "All" << "7 Games";
+        QTest::newRow("two") << "Nintendo DS" << "2 Games";
+        QTest::newRow("one") << "Super Famicom" << "1 Games";
+        QTest::newRow("none") << "Sega Saturn" << "0 Games";
+    }
+    void countsReadNGames()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QString, countText);
+        LibraryViewState state;
+        QCOMPARE(platformData(state, platform, PlatformListModel::CountTextRole).toString(), countText);
+        state.openConsole(platform);
+        QCOMPARE(state.expandedCountText(), countText);
+    }
+
+    void countsFollowTheLibrary()
+    {
+        LibraryViewState state;
+        QSignalSpy countsChanged(state.platformList(), &QAbstractItemModel::dataChanged);
+        DataService::library()->insert(0, new Game({QStringLiteral("Star Dust"), QStringLiteral("Sega Saturn")}));
+        QCOMPARE(countsChanged.count(), 1);
+        QCOMPARE(platformData(state, QStringLiteral("Sega Saturn"), PlatformListModel::GameCountRole).toInt(), 1);
+        QCOMPARE(platformData(state, QStringLiteral("All"), PlatformListModel::CountTextRole).toString(), QStringLiteral("8 Games"));
+        QCOMPARE(state.gridGames()->get(0)->title(), QStringLiteral("Star Dust"));
+    }
+
+    void oneFolderOpenAtATime()
+    {
+        LibraryViewState state;
+        QueloAudio::resetCounts();
+        state.toggleFolder(QStringLiteral("PC"));
+        QCOMPARE(state.expandedPlatform(), QStringLiteral("PC"));
+        QCOMPARE(titles(state.expandedGames()), QStringList({"Lanternfall", "moonlight Drive"}));
+        state.toggleFolder(QStringLiteral("Sega Saturn"));
+        QCOMPARE(state.expandedPlatform(), QStringLiteral("Sega Saturn"));
+        QCOMPARE(state.expandedGames()->count(), 0);
+        state.toggleFolder(QStringLiteral("Sega Saturn"));
+        QCOMPARE(state.expandedPlatform(), QString());
+        QCOMPARE(state.expandedGames()->count(), 0);
+        QCOMPARE(QueloAudio::count(QueloAudio::Cue::click), 3);
+    }
+
+    void carouselPageSurvivesOpenAndBack()
+    {
+        LibraryViewState state;
+        const int page = int(state.platforms().indexOf(QStringLiteral("PlayStation 2")));
+        state.setCarouselPage(page);
+        state.openConsole(QStringLiteral("PlayStation 2"));
+        QCOMPARE(state.expandedPlatform(), QStringLiteral("PlayStation 2"));
+        QueloAudio::resetCounts();
+        state.closeConsole();
+        QCOMPARE(QueloAudio::count(QueloAudio::Cue::click), 1);
+        QCOMPARE(state.expandedPlatform(), QString());
+        QCOMPARE(state.carouselPage(), page);
+        state.setCarouselPage(99);
+        QCOMPARE(state.carouselPage(), 23);
+    }
+
+    void carouselCardsShrinkWithDistance_data()
+    {
+        QTest::addColumn<qreal>("position");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QSizeF>("size");
+        const QSizeF roomy(1000, 1000);
+        QTest::newRow("centred") << 5.0 << 5 << QSizeF(300, 400);
+        QTest::newRow("neighbour") << 5.0 << 6 << QSizeF(261, 348);
+        QTest::newRow("two off, left") << 5.0 << 3 << QSizeF(171, 228);
+        QTest::newRow("three off") << 5.0 << 8 << QSizeF(48, 64);
+        QTest::newRow("four off") << 5.0 << 1 << QSizeF(0, 0);
+        QTest::newRow("between two pages") << 0.5 << 0 << QSizeF(291, 388);
+    }
+    void carouselCardsShrinkWithDistance()
+    {
+        QFETCH(qreal, position);
+        QFETCH(int, index);
+        QFETCH(QSizeF, size);
+        const QSizeF card = LibraryViewState::carouselCardSize(position, index, QSizeF(1000, 1000));
+        QVERIFY2(qAbs(card.width() - size.width()) < 2.5 && qAbs(card.height() - size.height()) < 3.5,
+                 qPrintable(QStringLiteral("%1 x %2").arg(card.width()).arg(card.height())));
+    }
+
+    void carouselCardNeverOutgrowsItsPage()
+    {
+        QCOMPARE(LibraryViewState::carouselCardSize(2, 2, QSizeF(280, 350)), QSizeF(280, 350));
+    }
+
+    void gridCellsAreAsWideAsTheTileSizeAllows_data()
+    {
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<qreal>("tileSize");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<qreal>("cellWidth");
+        QTest::newRow("four narrower cells") << 1000.0 << 240.0 << 4 << 227.5;
+        QTest::newRow("exact fit") << 1050.0 << 240.0 << 4 << 240.0;
+        QTest::newRow("largest tiles") << 1000.0 << 400.0 << 3 << (1000.0 - 60) / 3;
+        QTest::newRow("narrower than one tile") << 100.0 << 150.0 << 1 << 100.0;
+    }
+    void gridCellsAreAsWideAsTheTileSizeAllows()
+    {
+        QFETCH(qreal, width);
+        QFETCH(qreal, tileSize);
+        QFETCH(int, columns);
+        QFETCH(qreal, cellWidth);
+        QCOMPARE(LibraryViewState::gridColumns(width, tileSize), columns);
+        QCOMPARE(LibraryViewState::gridCellWidth(width, tileSize), cellWidth);
+        QVERIFY(LibraryViewState::gridCellWidth(width, tileSize) <= tileSize);
+    }
+
+    void tileSizeStaysInItsRange()
+    {
+        LibraryViewState state;
+        state.setGridTileSize(90);
+        QCOMPARE(state.gridTileSize(), 150.0);
+        state.setGridTileSize(512);
+        QCOMPARE(state.gridTileSize(), 400.0);
+        state.setGridTileSize(333.5);
+        QCOMPARE(state.gridTileSize(), 333.5);
+    }
+
+    void consoleIconsComeFromAssetsOrTheirLetter_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("iconSource");
+        QTest::addColumn<QString>("letter");
+        // The test program supplies "Nintendo Switch.png"; the program itself ships no console icons.
+        QTest::newRow("asset, name kept") << "Nintendo Switch" << "qrc:/Quelo/assets/icons/Nintendo Switch.png" << "N";
+        QTest::newRow("missing asset") << "Nintendo 64" << "" << "N";
+        QTest::newRow("lower-case first") << "eShop" << "" << "E";
+        QTest::newRow("All never uses an asset") << "All" << "" << "A";
+    }
+    void consoleIconsComeFromAssetsOrTheirLetter()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QString, iconSource);
+        QFETCH(QString, letter);
+        QCOMPARE(LibraryPlatforms::iconSource(platform).toString(), iconSource);
+        QCOMPARE(LibraryPlatforms::fallbackLetter(platform), letter);
+    }
+};
+
+QUELO_TEST(LibraryViewStateTest)
+#include "LibraryViewStateTest.moc"
