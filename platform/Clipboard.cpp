@@ -1,0 +1,18 @@
+#include "Clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace Clipboard {
+
+void setText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+QString text()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+}

@@ -1,0 +1,44 @@
+#include "ThemeCode.h"
+
+#include <QByteArray>
+#include <QStringDecoder>
+
+namespace ThemeCode {
+
+QString encode(const QueloTheme &theme)
+{
+    const std::string json = theme.toJson().dump();
+    return QString::fromLatin1(QByteArray(json.data(), qsizetype(json.size())).toBase64());
+}
+
+std::unique_ptr<QueloTheme> decode(const QString &text)
+{
+    // Base64 proper: only the standard alphabet, padded to whole groups of four. Anything else,
+    // white space inside included, fails; a non-ASCII symbol becomes bytes outside the alphabet.
+    const QByteArray code = text.trimmed().toUtf8();
+    if (code.size() % 4 != 0)
+        return nullptr;
+    const auto decoded = QByteArray::fromBase64Encoding(
+        code, QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return nullptr;
+    const QByteArray &bytes = decoded.decoded;
+
+    // Stateless: a sequence cut off at the end is an error, not something to wait for.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString jsonText = utf8.decode(bytes);
+    if (utf8.hasError())
+        return nullptr;
+
+    const std::string jsonUtf8 = JsonRead::toStd(jsonText);
+    const ordered_json json = ordered_json::parse(jsonUtf8, nullptr, false);
+    if (json.is_discarded() || !json.is_object())
+        return nullptr;
+    try {
+        return QueloTheme::fromJson(json);
+    } catch (const JsonFormError &) {
+        return nullptr;
+    }
+}
+
+}

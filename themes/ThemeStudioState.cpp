@@ -1,0 +1,94 @@
+#include "ThemeStudioState.h"
+
+#include "BuiltInThemes.h"
+#include "Clipboard.h"
+#include "ThemeCode.h"
+
+ThemeStudioState::ThemeStudioState(QObject *parent) : QObject(parent)
+{
+    m_snackTimer.setSingleShot(true);
+    m_snackTimer.setInterval(snackMilliseconds);
+    connect(&m_snackTimer, &QTimer::timeout, this, [this] { setSnackMessage(QString()); });
+}
+
+void ThemeStudioState::setName(const QString &name)
+{
+    if (name == m_name)
+        return;
+    m_name = name;
+    emit pendingChanged();
+}
+
+void ThemeStudioState::setIsDark(bool dark)
+{
+    if (dark == m_isDark)
+        return;
+    m_isDark = dark;
+    emit pendingChanged();
+}
+
+QString ThemeStudioState::previewName() const
+{
+    return m_name.isEmpty() ? QStringLiteral("Preview") : m_name;
+}
+
+QStringList ThemeStudioState::swatchLabels() const
+{
+    return {QStringLiteral("Background"), QStringLiteral("Text"), QStringLiteral("Accent"),
+            QStringLiteral("Panel"), QStringLiteral("Orb 1"), QStringLiteral("Orb 2")};
+}
+
+void ThemeStudioState::seed(QueloTheme *current)
+{
+    if (!current)
+        return;
+    m_name.clear();
+    m_isDark = BuiltInThemes::darkThemes().contains(current) || current->isDark();
+    m_colors = {current->bg(), current->text(), current->active(), current->glass(), current->orb1(), current->orb2()};
+    emit pendingChanged();
+}
+
+QColor ThemeStudioState::swatchColor(int swatch) const
+{
+    return swatch >= 0 && swatch < swatchCount ? m_colors[size_t(swatch)] : QColor();
+}
+
+void ThemeStudioState::setSwatchColor(int swatch, const QColor &color)
+{
+    if (swatch < 0 || swatch >= swatchCount || m_colors[size_t(swatch)] == color)
+        return;
+    m_colors[size_t(swatch)] = color;
+    emit pendingChanged();
+}
+
+QueloTheme *ThemeStudioState::buildTheme()
+{
+    QueloTheme::Colors c;
+    const QString trimmed = m_name.trimmed();
+    c.name = trimmed.isEmpty() ? QStringLiteral("My Theme") : trimmed;
+    c.bg = bg().rgba();
+    c.text = text().rgba();
+    c.active = active().rgba();
+    c.glass = glass().rgba();
+    c.orb1 = orb1().rgba();
+    c.orb2 = orb2().rgba();
+    c.prismatic = {c.orb1, c.active, c.orb2, c.orb1};
+    c.isCustom = true;
+    c.isDark = m_isDark;
+    return new QueloTheme(std::move(c), this);
+}
+
+void ThemeStudioState::copyCode(QueloTheme *theme)
+{
+    Clipboard::setText(ThemeCode::encode(*theme));
+    setSnackMessage(QStringLiteral("Copied \"%1\" theme code to clipboard").arg(theme->name()));
+    m_snackTimer.start();
+}
+
+void ThemeStudioState::setSnackMessage(const QString &message)
+{
+    if (message == m_snackMessage)
+        return;
+    m_snackMessage = message;
+    emit snackMessageChanged();
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "QueloTheme.h"
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+#include <array>
+
+// The theme studio's state: the pending theme that the swatches, the name field and the mode
+// switch edit (seeded from the current theme whenever the studio opens), the theme built from it,
+// and the snack-bar that confirms a copied theme code.
+class ThemeStudioState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY pendingChanged)
+    Q_PROPERTY(bool isDark READ isDark WRITE setIsDark NOTIFY pendingChanged)
+    Q_PROPERTY(QColor bg READ bg NOTIFY pendingChanged)
+    Q_PROPERTY(QColor text READ text NOTIFY pendingChanged)
+    Q_PROPERTY(QColor active READ active NOTIFY pendingChanged)
+    Q_PROPERTY(QColor glass READ glass NOTIFY pendingChanged)
+    Q_PROPERTY(QColor orb1 READ orb1 NOTIFY pendingChanged)
+    Q_PROPERTY(QColor orb2 READ orb2 NOTIFY pendingChanged)
+    Q_PROPERTY(QString previewName READ previewName NOTIFY pendingChanged)
+    Q_PROPERTY(QStringList swatchLabels READ swatchLabels CONSTANT)
+    Q_PROPERTY(QString snackMessage READ snackMessage NOTIFY snackMessageChanged)
+
+public:
+    // The swatches in the order they are shown.
+    enum Swatch { background, textSwatch, accent, panel, orbOne, orbTwo, swatchCount };
+    Q_ENUM(Swatch)
+
+    static constexpr int snackMilliseconds = 2000;
+
+    explicit ThemeStudioState(QObject *parent = nullptr);
+
+    QString name() const { return m_name; }
+    void setName(const QString &name);
+    bool isDark() const { return m_isDark; }
+    void setIsDark(bool dark);
+    QColor bg() const { return m_colors[background]; }
+    QColor text() const { return m_colors[textSwatch]; }
+    QColor active() const { return m_colors[accent]; }
+    QColor glass() const { return m_colors[panel]; }
+    QColor orb1() const { return m_colors[orbOne]; }
+    QColor orb2() const { return m_colors[orbTwo]; }
+    // The name as typed, or "Preview" while the field is empty.
+    QString previewName() const;
+    QStringList swatchLabels() const;
+    QString snackMessage() const { return m_snackMessage; }
+
+    // Starts a pending theme from the current one: empty name, its colours and its mode (a built-in
+    // theme is dark exactly when it is one of the dark built-ins).
+    Q_INVOKABLE void seed(QueloTheme *current);
+    Q_INVOKABLE QColor swatchColor(int swatch) const;
+    Q_INVOKABLE void setSwatchColor(int swatch, const QColor &color);
+    // A new custom theme from the pending one, owned by this state until it is saved.
+    Q_INVOKABLE QueloTheme *buildTheme();
+    // Puts the theme's code on the clipboard and shows the confirmation for two seconds.
+    Q_INVOKABLE void copyCode(QueloTheme *theme);
+
+signals:
+    void pendingChanged();
+    void snackMessageChanged();
+
+private:
+    void setSnackMessage(const QString &message);
+
+    QString m_name;
+    bool m_isDark = false;
+    std::array<QColor, swatchCount> m_colors;
+    QString m_snackMessage;
+    QTimer m_snackTimer;
+};
