@@ -46,11 +46,20 @@ void ThemeStudioState::seed(QueloTheme *current)
     m_isDark = BuiltInThemes::darkThemes().contains(current) || current->isDark();
     m_colors = {current->bg(), current->text(), current->active(), current->glass(), current->orb1(), current->orb2()};
     emit pendingChanged();
+
+    // The old copy may still be painted until the bindings move on.
+    if (m_paintTheme)
+        m_paintTheme->deleteLater();
+    m_paintTheme = new QueloTheme(current->colors(), this);
+    emit paintThemeChanged();
 }
 
-QColor ThemeStudioState::swatchColor(int swatch) const
+QVariantList ThemeStudioState::swatchColors() const
 {
-    return swatch >= 0 && swatch < swatchCount ? m_colors[size_t(swatch)] : QColor();
+    QVariantList list;
+    for (const QColor &color : m_colors)
+        list << color;
+    return list;
 }
 
 void ThemeStudioState::setSwatchColor(int swatch, const QColor &color)

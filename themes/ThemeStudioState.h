@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <array>
 
@@ -27,7 +28,12 @@ class ThemeStudioState : public QObject
     Q_PROPERTY(QColor orb2 READ orb2 NOTIFY pendingChanged)
     Q_PROPERTY(QString previewName READ previewName NOTIFY pendingChanged)
     Q_PROPERTY(QStringList swatchLabels READ swatchLabels CONSTANT)
+    // The six pending colours in swatch order.
+    Q_PROPERTY(QVariantList swatchColors READ swatchColors NOTIFY pendingChanged)
     Q_PROPERTY(QString snackMessage READ snackMessage NOTIFY snackMessageChanged)
+    // What the studio is painted in: a copy of the theme that was current when it opened, so the
+    // studio keeps its look when that theme changes or is deleted while it is open.
+    Q_PROPERTY(QueloTheme *paintTheme READ paintTheme NOTIFY paintThemeChanged)
 
 public:
     // The swatches in the order they are shown.
@@ -51,12 +57,13 @@ public:
     // The name as typed, or "Preview" while the field is empty.
     QString previewName() const;
     QStringList swatchLabels() const;
+    QVariantList swatchColors() const;
     QString snackMessage() const { return m_snackMessage; }
+    QueloTheme *paintTheme() const { return m_paintTheme; }
 
     // Starts a pending theme from the current one: empty name, its colours and its mode (a built-in
-    // theme is dark exactly when it is one of the dark built-ins).
+    // theme is dark exactly when it is one of the dark built-ins). Also paints the studio in it.
     Q_INVOKABLE void seed(QueloTheme *current);
-    Q_INVOKABLE QColor swatchColor(int swatch) const;
     Q_INVOKABLE void setSwatchColor(int swatch, const QColor &color);
     // A new custom theme from the pending one, owned by this state until it is saved.
     Q_INVOKABLE QueloTheme *buildTheme();
@@ -66,6 +73,7 @@ public:
 signals:
     void pendingChanged();
     void snackMessageChanged();
+    void paintThemeChanged();
 
 private:
     void setSnackMessage(const QString &message);
@@ -74,5 +82,6 @@ private:
     bool m_isDark = false;
     std::array<QColor, swatchCount> m_colors;
     QString m_snackMessage;
+    QueloTheme *m_paintTheme = nullptr;
     QTimer m_snackTimer;
 };

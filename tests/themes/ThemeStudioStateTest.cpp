@@ -67,6 +67,8 @@ private slots:
         QCOMPARE(studio.glass(), colours[3]);
         QCOMPARE(studio.orb1(), colours[4]);
         QCOMPARE(studio.orb2(), colours[5]);
+        for (int swatch = 0; swatch < ThemeStudioState::swatchCount; ++swatch)
+            QCOMPARE(studio.swatchColors().at(swatch).value<QColor>(), colours[swatch]);
         QCOMPARE(studio.swatchLabels(), QStringList({"Background", "Text", "Accent", "Panel", "Orb 1", "Orb 2"}));
     }
 
@@ -136,8 +138,14 @@ private slots:
         app.saveCustomTheme(customTheme(QStringLiteral("two"), false));
         QueloTheme *current = app.currentTheme();
         QCOMPARE(current->name(), QStringLiteral("two"));
+        ThemeStudioState studio;
+        studio.seed(current);
         app.deleteCustomTheme(current);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(app.currentTheme()->name(), QStringLiteral("one"));
+        // The open studio keeps painting in the deleted theme's colours.
+        QCOMPARE(studio.paintTheme()->name(), QStringLiteral("two"));
+        QCOMPARE(studio.paintTheme()->bg(), QColor::fromRgba(0xFF010203));
         app.deleteCustomTheme(app.currentTheme());
         QCOMPARE(app.currentTheme(), BuiltInThemes::lightThemes().last());
     }
