@@ -5,6 +5,7 @@
 #include "SteamGridService.h"
 
 #include <QDir>
+#include <cmath>
 
 CoverPickerState::CoverPickerState(QObject *parent)
     : QObject(parent)
@@ -59,4 +60,16 @@ bool CoverPickerState::pick(const QString &address)
     QueloAudio::playClick();
     emit picked(address);
     return true;
+}
+
+int CoverPickerState::columnCount(qreal gridWidth)
+{
+    return std::max(1, int(std::ceil(gridWidth / (maxTileWidth + tileSpacing))));
+}
+
+QSizeF CoverPickerState::tileSize(qreal gridWidth)
+{
+    const int columns = columnCount(gridWidth);
+    const qreal width = (gridWidth - (columns - 1) * tileSpacing) / columns;
+    return {width, width / tileAspectRatio};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSizeF>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
@@ -15,6 +16,7 @@ class CoverPickerState : public QObject
     Q_PROPERTY(Phase phase READ phase NOTIFY searchChanged)
     Q_PROPERTY(QStringList covers READ covers NOTIFY searchChanged)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY searchChanged)
+    Q_PROPERTY(qreal tileSpacing READ spacingBetweenTiles CONSTANT)
 
 public:
     enum class Phase { searching, noResult, results };
@@ -34,6 +36,15 @@ public:
     Q_INVOKABLE void close();
     // Plays the click and emits picked, once per opening; false when a cover was picked already.
     Q_INVOKABLE bool pick(const QString &address);
+
+    // The grid of results: tiles at most 150 wide, 12 apart, 0.66 as wide as high, as many
+    // columns as the width holds at that maximum (rounded up).
+    static constexpr qreal maxTileWidth = 150;
+    static constexpr qreal tileSpacing = 12;
+    static constexpr qreal tileAspectRatio = 0.66;
+    qreal spacingBetweenTiles() const { return tileSpacing; }
+    Q_INVOKABLE static int columnCount(qreal gridWidth);
+    Q_INVOKABLE static QSizeF tileSize(qreal gridWidth);
 
 signals:
     void searchChanged();

@@ -84,6 +84,26 @@ private slots:
         QCOMPARE(picked.size(), 2);
     }
 
+    void gridFitsItsWidth_data()
+    {
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<qreal>("tileWidth");
+        QTest::newRow("picker area") << 620.0 << 4 << 146.0;
+        QTest::newRow("exactly three maximum tiles") << 486.0 << 3 << 154.0;
+        QTest::newRow("narrower than one tile") << 100.0 << 1 << 100.0;
+    }
+    void gridFitsItsWidth()
+    {
+        QFETCH(qreal, width);
+        QFETCH(int, columns);
+        QFETCH(qreal, tileWidth);
+        QCOMPARE(CoverPickerState::columnCount(width), columns);
+        const QSizeF tile = CoverPickerState::tileSize(width);
+        QCOMPARE(tile.width(), tileWidth);
+        QCOMPARE(tile.height(), tileWidth / 0.66);
+    }
+
     void closingDropsTheAnswer()
     {
         SteamGridFixture api;
