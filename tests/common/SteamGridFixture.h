@@ -3,7 +3,11 @@
 #include "LocalHttpServer.h"
 #include "TestEnvironment.h"
 
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
 #include <QMap>
+#include <QPainter>
 
 // A local stand-in for the SteamGridDB API and the configuration pointing at it.
 struct SteamGridFixture {
@@ -31,6 +35,35 @@ struct SteamGridFixture {
         for (const QString &url : urls)
             grids += (grids.isEmpty() ? "" : ",") + ("{\"url\":\"" + url.toUtf8() + "\"}");
         return "{\"success\":true,\"data\":[" + grids + "]}";
+    }
+
+    // A portrait cover picture (PNG) in two colours with a word on it.
+    static QByteArray coverPng(const QString &word, QColor top, QColor bottom)
+    {
+        QImage image(300, 450, QImage::Format_ARGB32);
+        QPainter painter(&image);
+        QLinearGradient gradient(0, 0, 0, image.height());
+        gradient.setColorAt(0, top);
+        gradient.setColorAt(1, bottom);
+        painter.fillRect(image.rect(), gradient);
+        painter.setPen(Qt::white);
+        painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 36, QFont::Bold));
+        painter.drawText(image.rect(), Qt::AlignCenter | Qt::TextWordWrap, word);
+        painter.end();
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        image.save(&png, "PNG");
+        return png.data();
+    }
+
+    // Serves the picture at the path and gives its address.
+    QString servePicture(const QByteArray &path, const QByteArray &png)
+    {
+        LocalHttpServer::Reply reply;
+        reply.body = png;
+        reply.contentType = "image/png";
+        server.serve(path, reply);
+        return server.url(QString::fromLatin1(path)).toString();
     }
 
     // A game found for the title, with grids at the given addresses.
