@@ -19,10 +19,15 @@ Window {
         objectName: "appState"
     }
 
-    Rectangle {
-        objectName: "themeBackground"
+    QueloShell {
         anchors.fill: parent
-        color: appState.currentTheme.bg
+        theme: appState.currentTheme
+        themeList: appState.currentThemeList
+        isDarkMode: appState.isDarkMode
+        setTheme: index => appState.setTheme(index)
+        toggleMode: () => appState.toggleMode()
+        saveCustomTheme: theme => appState.saveCustomTheme(theme)
+        deleteCustomTheme: theme => appState.deleteCustomTheme(theme)
     }
 
     WindowResizeEdges {

@@ -28,6 +28,8 @@ void prepareApplication()
 
 void prepareEngine(QQmlEngine &engine)
 {
+    // The Quelo module's QML files live under qrc:/Quelo.
+    engine.addImportPath(QStringLiteral("qrc:/"));
     engine.setNetworkAccessManagerFactory(new CachingNetworkFactory(Paths::cacheDir() + QStringLiteral("/images")));
 }
 

@@ -4,7 +4,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-// The enumerations shared by the whole program. In QML: Enums.pc, Enums.ready, Enums.grid, ...
+// The enumerations shared by the whole program. In QML: Enums.GameType.pc, Enums.AppState.ready,
+// Enums.ViewMode.grid, ... (the short form Enums.ready is undefined for these scoped enums).
 namespace Enums {
 Q_NAMESPACE
 QML_ELEMENT

@@ -14,8 +14,10 @@ public:
 
     virtual ~FileDialogs() = default;
     // nameFilters: Qt name filters such as "Images (*.png *.jpg)"; empty offers every file.
-    virtual void openFile(const QString &startFolder, const QStringList &nameFilters, Answer answer) = 0;
-    virtual void openFolder(const QString &startFolder, Answer answer) = 0;
+    // An empty title or start folder leaves the platform's default.
+    virtual void openFile(const QString &title, const QString &startFolder, const QStringList &nameFilters,
+                          Answer answer) = 0;
+    virtual void openFolder(const QString &title, const QString &startFolder, Answer answer) = 0;
 
     static FileDialogs *current();  // the native dialogs unless a test installed a double
     static void setCurrent(FileDialogs *dialogs);

@@ -7,18 +7,19 @@ namespace {
 class NativeFileDialogs : public FileDialogs
 {
 public:
-    void openFile(const QString &startFolder, const QStringList &nameFilters, Answer answer) override
+    void openFile(const QString &title, const QString &startFolder, const QStringList &nameFilters,
+                  Answer answer) override
     {
-        auto *dialog = new QFileDialog(nullptr, QString(), startFolder);
+        auto *dialog = new QFileDialog(nullptr, title, startFolder);
         dialog->setFileMode(QFileDialog::ExistingFile);
         if (!nameFilters.isEmpty())
             dialog->setNameFilters(nameFilters);
         run(dialog, std::move(answer));
     }
 
-    void openFolder(const QString &startFolder, Answer answer) override
+    void openFolder(const QString &title, const QString &startFolder, Answer answer) override
     {
-        auto *dialog = new QFileDialog(nullptr, QString(), startFolder);
+        auto *dialog = new QFileDialog(nullptr, title, startFolder);
         dialog->setFileMode(QFileDialog::Directory);
         dialog->setOption(QFileDialog::ShowDirsOnly);
         run(dialog, std::move(answer));

@@ -12,6 +12,7 @@ class FakeFileDialogs : public FileDialogs
 public:
     struct Request {
         bool folder = false;
+        QString title;
         QString startFolder;
         QStringList nameFilters;
     };
@@ -23,14 +24,15 @@ public:
     QList<Request> requests;
     QList<Prepared> answers;
 
-    void openFile(const QString &startFolder, const QStringList &nameFilters, Answer answer) override
+    void openFile(const QString &title, const QString &startFolder, const QStringList &nameFilters,
+                  Answer answer) override
     {
-        requests << Request{false, startFolder, nameFilters};
+        requests << Request{false, title, startFolder, nameFilters};
         reply(answer);
     }
-    void openFolder(const QString &startFolder, Answer answer) override
+    void openFolder(const QString &title, const QString &startFolder, Answer answer) override
     {
-        requests << Request{true, startFolder, {}};
+        requests << Request{true, title, startFolder, {}};
         reply(answer);
     }
 

@@ -1,0 +1,212 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Quelo
+
+// The control centre under the avatar: profile, about text, the quick-launch switch, the two level
+// bars and "Quit Quelo". While closed it is shrunk, transparent and lets every click through.
+Item {
+    id: centre
+    property QueloShellState shell
+    property QueloTheme theme
+    readonly property bool open: shell.showControlCenter
+
+    width: 320
+    height: panel.height
+    enabled: open
+    visible: opacity > 0
+    opacity: open ? 1 : 0
+    scale: open ? 1 : 0.8
+    transformOrigin: Item.TopRight
+    Behavior on opacity { NumberAnimation { duration: 200 } }
+    Behavior on scale { NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: Easings.easeOutBack } }
+
+    component Gap: Item { width: 1 }
+    component SectionLabel: Text {
+        color: Tint.of(centre.theme.text, 0.5)
+        font.pixelSize: 12
+        font.weight: Font.Bold
+        font.letterSpacing: 1.5
+    }
+
+    Rectangle {
+        id: panel
+        objectName: "controlCenterPanel"
+        width: parent.width
+        height: content.height + 50
+        radius: 25
+        color: Tint.of(centre.theme.glass, 0.95)
+        border.width: 1
+        border.color: Tint.of(centre.theme.text, 0.2)
+        layer.enabled: centre.visible
+        layer.effect: DropShadow {
+            color: Qt.rgba(0, 0, 0, 0.2)
+            radius: 40
+            samples: 81
+            spread: 0.12
+            transparentBorder: true
+        }
+
+        // Clicks on empty spots of the panel stay in the panel.
+        MouseArea { anchors.fill: parent }
+
+        Column {
+            id: content
+            x: 25
+            y: 25
+            width: parent.width - 50
+
+            Item {
+                objectName: "profileRow"
+                width: parent.width
+                height: 48
+                Rectangle {
+                    id: avatar
+                    width: 48
+                    height: 48
+                    radius: 24
+                    color: centre.theme.active
+                    CircleImage {
+                        id: avatarPicture
+                        objectName: "controlCenterPicture"
+                        anchors.fill: parent
+                        source: centre.shell.profileImage
+                    }
+                    Icon {
+                        anchors.centerIn: parent
+                        visible: !avatarPicture.loaded
+                        name: "person"
+                        size: 28
+                        color: centre.theme.bg
+                    }
+                }
+                Column {
+                    x: avatar.width + 15
+                    width: parent.width - x
+                    anchors.verticalCenter: parent.verticalCenter
+                    Row {
+                        width: parent.width
+                        spacing: 6
+                        Text {
+                            objectName: "controlCenterName"
+                            width: Math.min(implicitWidth, parent.width - 6 - 13)
+                            text: centre.shell.displayName
+                            color: centre.theme.text
+                            font.pixelSize: 18
+                            font.weight: Font.Bold
+                            elide: Text.ElideRight
+                        }
+                        Icon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "edit"
+                            size: 13
+                            color: Tint.of(centre.theme.text, 0.4)
+                        }
+                    }
+                    Text {
+                        text: "Quelo Alpha v0.0.1"
+                        color: centre.theme.active
+                        font.pixelSize: 14
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: profileDialog.show()
+                }
+            }
+
+            Gap { height: 25 }
+            SectionLabel { text: "ABOUT" }
+            Gap { height: 10 }
+            Text {
+                text: "Project Quelo\nThe Digital Sanctuary Frontend."
+                color: Tint.of(centre.theme.text, 0.8)
+                font.pixelSize: 13
+            }
+
+            Gap { height: 25 }
+            SectionLabel { text: "PREFERENCES" }
+            Gap { height: 10 }
+            Item {
+                width: parent.width
+                height: Math.max(quickLaunchTexts.height, quickLaunchSwitch.height)
+                Column {
+                    id: quickLaunchTexts
+                    anchors.verticalCenter: parent.verticalCenter
+                    Text {
+                        text: "Quick Launch"
+                        color: centre.theme.text
+                        font.pixelSize: 14
+                        font.weight: Font.Bold
+                    }
+                    Text {
+                        text: "Play on single click"
+                        color: Tint.of(centre.theme.text, 0.5)
+                        font.pixelSize: 11
+                    }
+                }
+                GlassSwitch {
+                    id: quickLaunchSwitch
+                    objectName: "quickLaunchSwitch"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    theme: centre.theme
+                    checked: centre.shell.quickLaunch
+                    onToggled: centre.shell.setQuickLaunch(checked)
+                }
+            }
+
+            Gap { height: 20 }
+            SectionLabel { text: "SYSTEM" }
+            Gap { height: 10 }
+            LevelBarRow {
+                objectName: "volumeLevel"
+                width: parent.width
+                icon: "volume_up_rounded"
+                fraction: 0.7
+                theme: centre.theme
+            }
+            Gap { height: 15 }
+            LevelBarRow {
+                objectName: "brightnessLevel"
+                width: parent.width
+                icon: "light_mode_rounded"
+                fraction: 0.9
+                theme: centre.theme
+            }
+
+            Gap { height: 20 }
+            Rectangle {
+                objectName: "quitButton"
+                width: parent.width
+                height: quitText.implicitHeight + 30
+                radius: 15
+                color: Qt.rgba(1, 0.322, 0.322, 0.2)
+                border.width: 1
+                border.color: Qt.rgba(1, 0.322, 0.322, 0.5)
+                Text {
+                    id: quitText
+                    anchors.centerIn: parent
+                    text: "Quit Quelo"
+                    color: "#FFFF5252"
+                    font.weight: Font.Bold
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: {
+                        QueloAudio.playClick()
+                        WindowActions.close()
+                    }
+                }
+            }
+        }
+    }
+
+    EditProfileDialog {
+        id: profileDialog
+        objectName: "editProfileDialog"
+        shell: centre.shell
+        theme: centre.theme
+    }
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Controls
+import Quelo
+
+// An on/off switch: a pill track, active-coloured while on, with a round knob.
+Switch {
+    id: control
+    property QueloTheme theme
+
+    padding: 0
+    indicator: Rectangle {
+        implicitWidth: 46
+        implicitHeight: 26
+        radius: 13
+        color: control.checked ? control.theme.active : Tint.of(control.theme.text, 0.15)
+        border.width: 1
+        border.color: control.checked ? control.theme.active : Tint.of(control.theme.text, 0.25)
+        Behavior on color { ColorAnimation { duration: 150 } }
+
+        Rectangle {
+            width: 20
+            height: 20
+            radius: 10
+            anchors.verticalCenter: parent.verticalCenter
+            x: control.checked ? parent.width - width - 3 : 3
+            color: control.checked ? control.theme.bg : Tint.of(control.theme.text, 0.6)
+            Behavior on x { NumberAnimation { duration: 150 } }
+        }
+    }
+    contentItem: null
+}

@@ -1,0 +1,72 @@
+#include "OnboardingState.h"
+
+#include "FilePickers.h"
+#include "QueloAudio.h"
+#include "QueloShellState.h"
+
+OnboardingState::OnboardingState(QObject *parent) : QObject(parent) {}
+
+void OnboardingState::setName(const QString &name)
+{
+    if (m_name == name)
+        return;
+    m_name = name;
+    emit nameChanged();
+}
+
+bool OnboardingState::canContinueName() const
+{
+    return !m_name.trimmed().isEmpty();
+}
+
+bool OnboardingState::hasPic() const
+{
+    return !picture().isEmpty();
+}
+
+QUrl OnboardingState::picture() const
+{
+    return QueloShellState::existingPicture(m_picPath);
+}
+
+QString OnboardingState::greeting() const
+{
+    return QStringLiteral("You're all set, ") + QueloShellState::nameOrPlayer(m_name) + QLatin1Char('!');
+}
+
+void OnboardingState::go(int index)
+{
+    if (index < 0 || index > lastPage)
+        return;
+    QueloAudio::playClick();
+    // Each visit re-checks the picture: a file deleted meanwhile no longer counts.
+    emit picPathChanged();
+    if (m_page == index)
+        return;
+    m_page = index;
+    emit pageChanged();
+}
+
+void OnboardingState::pickPic()
+{
+    QueloAudio::playClick();
+    const FilePickers::FileRequest request{FilePickers::FileType::image, {}, QStringLiteral("Choose a profile picture")};
+    FilePickers::pickFileRemembering(request, this, [this](const QString &path) { setPicPath(path); });
+}
+
+void OnboardingState::removePic()
+{
+    setPicPath(QString());
+}
+
+void OnboardingState::finish()
+{
+    QueloAudio::playClick();
+    emit completed(m_name, m_picPath);
+}
+
+void OnboardingState::setPicPath(const QString &path)
+{
+    m_picPath = path;
+    emit picPathChanged();
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import Quelo
+
+// The page area of the ready screen: the page of the current tab, cross-faded whenever the tab or
+// the view mode changes, with the detail overlay above it while a game is selected. A click that no
+// control of the page takes closes the search field and the control centre.
+Item {
+    id: area
+    property QueloShellState shell
+    property QueloTheme theme
+
+    // The page of each tab; any other tab shows an empty area.
+    readonly property var pages: [libraryPage, networkPage, webPage, notesPage]
+    Component { id: libraryPage; Item { objectName: "pagePlace0" } }
+    Component { id: networkPage; Item { objectName: "pagePlace1" } }
+    Component { id: webPage; Item { objectName: "pagePlace2" } }
+    Component { id: notesPage; Item { objectName: "pagePlace3" } }
+    Component { id: emptyPage; Item {} }
+    Component { id: pageSlot; PageSlot {} }
+
+    property PageSlot current: null
+
+    function showPage(animated) {
+        const component = area.pages[area.shell.currentTab] ?? emptyPage
+        const incoming = pageSlot.createObject(pages, { sourceComponent: component })
+        const outgoing = area.current
+        area.current = incoming
+        if (outgoing) {
+            if (animated)
+                outgoing.fadeOutAndRelease()
+            else
+                outgoing.destroy()
+        }
+        if (animated)
+            incoming.fadeIn()
+    }
+
+    Component.onCompleted: showPage(false)
+
+    Connections {
+        target: area.shell
+        function onPageKeyChanged() { area.showPage(true) }
+    }
+    // The library page is made afresh, without a transition, whenever the number of games changes.
+    Connections {
+        target: DataService.myLibrary
+        function onCountChanged() {
+            if (area.shell.currentTab === 0)
+                area.showPage(false)
+        }
+    }
+
+    MouseArea {
+        objectName: "pageAreaBackground"
+        anchors.fill: parent
+        onClicked: area.shell.dismissPopups()
+    }
+
+    Item {
+        id: pages
+        objectName: "pages"
+        anchors.fill: parent
+    }
+
+    Loader {
+        objectName: "detailOverlayPlace"
+        anchors.fill: parent
+        active: area.shell.selectedGame !== null
+        sourceComponent: Component { Item { objectName: "detailOverlay" } }
+    }
+}

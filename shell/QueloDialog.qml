@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Controls
+import Quelo
+
+// The program's modal dialog: the rest of the screen dimmed and blocked, a glass panel with rounded
+// corners and a thin border, a heading, the content, then the buttons. A click outside or Escape
+// dismisses it like the dismissing button, but without the click. A confirming button only emits
+// confirmed(); call accept() to close the dialog after it. Its parts are named after the dialog's
+// objectName: "<name>Dismiss", "<name>Confirm", "<name>Title", "<name>Panel".
+Popup {
+    id: dialog
+    property QueloTheme theme
+    property string title
+    property string dismissText: "Cancel"
+    property string confirmText
+    property bool confirmDestructive: false
+    property bool confirmEnabled: true
+    default property alias content: body.data
+    signal dismissed()
+    signal confirmed()
+
+    property bool accepting: false
+    function accept() {
+        accepting = true
+        close()
+    }
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    dim: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    padding: 24
+    onClosed: {
+        if (!accepting)
+            dismissed()
+        accepting = false
+    }
+
+    Overlay.modal: Rectangle { color: "#8A000000" }
+
+    background: Rectangle {
+        objectName: dialog.objectName + "Panel"
+        color: dialog.theme.glass
+        radius: 20
+        border.width: 1
+        border.color: Tint.of(dialog.theme.text, 0.2)
+    }
+
+    contentItem: Column {
+        spacing: 20
+
+        Text {
+            objectName: dialog.objectName + "Title"
+            visible: dialog.title !== ""
+            text: dialog.title
+            color: dialog.theme.text
+            font.pixelSize: 22
+            font.weight: Font.Bold
+        }
+
+        Column {
+            id: body
+        }
+
+        Row {
+            anchors.right: parent.right
+            spacing: 8
+
+            DialogButton {
+                objectName: dialog.objectName + "Dismiss"
+                visible: dialog.dismissText !== ""
+                theme: dialog.theme
+                text: dialog.dismissText
+                onTap: dialog.close()
+            }
+            DialogButton {
+                objectName: dialog.objectName + "Confirm"
+                visible: dialog.confirmText !== ""
+                enabled: dialog.confirmEnabled
+                theme: dialog.theme
+                text: dialog.confirmText
+                kind: dialog.confirmDestructive ? "destructive" : "confirm"
+                onTap: dialog.confirmed()
+            }
+        }
+    }
+}

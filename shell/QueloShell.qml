@@ -1,0 +1,133 @@
+import QtQuick
+import Quelo
+
+// The one main screen. From the back: the frosted background (theme colour, glow orbs, hovered
+// game's picture), then in the ready state the top bar, the page and the dock, the status pill,
+// the now-playing curtain, the control centre, the onboarding and the splash.
+Item {
+    id: screen
+    property QueloTheme theme
+    property var themeList
+    property bool isDarkMode
+    property var setTheme
+    property var toggleMode
+    property var saveCustomTheme
+    property var deleteCustomTheme
+    readonly property alias shell: shellState
+
+    QueloShellState {
+        id: shellState
+        objectName: "shellState"
+    }
+
+    Component.onCompleted: shellState.shown()
+    Component.onDestruction: shellState.hidden()
+
+    HoverHandler {
+        onPointChanged: {
+            if (point.pressedButtons === Qt.NoButton)
+                shellState.mousePosition = point.position
+        }
+    }
+
+    FrostedBackground {
+        anchors.fill: parent
+        shell: shellState
+        theme: screen.theme
+        isDarkMode: screen.isDarkMode
+    }
+
+    Loader {
+        objectName: "readyScreen"
+        anchors.fill: parent
+        active: shellState.appState === Enums.AppState.ready
+        sourceComponent: Component {
+            Item {
+                Column {
+                    anchors.fill: parent
+
+                    TopBar {
+                        id: topBar
+                        width: parent.width
+                        shell: shellState
+                        theme: screen.theme
+                        isDarkMode: screen.isDarkMode
+                        themeList: screen.themeList
+                        toggleMode: screen.toggleMode
+                        setTheme: screen.setTheme
+                        saveCustomTheme: screen.saveCustomTheme
+                        deleteCustomTheme: screen.deleteCustomTheme
+                    }
+                    PageArea {
+                        objectName: "pageArea"
+                        width: parent.width
+                        height: parent.height - topBar.height - dockSpace.height
+                        shell: shellState
+                        theme: screen.theme
+                    }
+                    Item {
+                        id: dockSpace
+                        width: parent.width
+                        height: dock.height + 40
+                        CloudDock {
+                            id: dock
+                            objectName: "cloudDock"
+                            y: 10
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            shell: shellState
+                            theme: screen.theme
+                        }
+                    }
+                }
+
+                StatusPill {
+                    objectName: "statusPill"
+                    x: 40
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 40
+                    message: shellState.statusMessage
+                    theme: screen.theme
+                }
+            }
+        }
+    }
+
+    Item {
+        objectName: "curtainPlace"
+        anchors.fill: parent
+        visible: shellState.runningGame !== null
+    }
+
+    ControlCenter {
+        objectName: "controlCenter"
+        anchors.right: parent.right
+        anchors.rightMargin: 40
+        y: 80
+        shell: shellState
+        theme: screen.theme
+    }
+
+    Loader {
+        objectName: "onboardingPlace"
+        anchors.fill: parent
+        active: shellState.appState === Enums.AppState.onboarding
+        sourceComponent: Component {
+            OnboardingView {
+                theme: screen.theme
+                onComplete: (name, picturePath) => shellState.completeOnboarding(name, picturePath)
+            }
+        }
+    }
+
+    Loader {
+        objectName: "splashPlace"
+        anchors.fill: parent
+        active: shellState.appState === Enums.AppState.booting
+        sourceComponent: Component {
+            SplashView {
+                objectName: "splash"
+                theme: screen.theme
+            }
+        }
+    }
+}

@@ -1,0 +1,336 @@
+#include "QueloShellState.h"
+
+#include "DataService.h"
+#include "QueloAudio.h"
+
+#include <QFileInfo>
+
+QueloShellState::QueloShellState(QObject *parent)
+    : QObject(parent),
+      m_quickLaunch(DataService::loadQuickLaunch()),
+      m_userName(DataService::getUserName().value_or(QString())),
+      m_profilePic(DataService::getProfilePic().value_or(QString())),
+      m_profileImage(existingPicture(m_profilePic))
+{
+    m_clock.setInterval(1000);
+    connect(&m_clock, &QTimer::timeout, this, &QueloShellState::tick);
+    m_startupDecision.setSingleShot(true);
+    m_startupDecision.setInterval(startupDelayMs);
+    connect(&m_startupDecision, &QTimer::timeout, this, &QueloShellState::decideStartup);
+}
+
+QString QueloShellState::displayName() const
+{
+    return m_userName.isEmpty() ? QStringLiteral("Player") : m_userName;
+}
+
+QString QueloShellState::pageKey() const
+{
+    return QString::number(m_currentTab) + QLatin1Char('-') + enumText(m_viewMode);
+}
+
+void QueloShellState::shown()
+{
+    if (m_clock.isActive())
+        return;
+    m_clock.start();
+    if (m_appState == AppState::booting)
+        m_startupDecision.start();
+}
+
+void QueloShellState::hidden()
+{
+    m_clock.stop();
+    m_startupDecision.stop();
+}
+
+void QueloShellState::decideStartup()
+{
+    if (m_appState != AppState::booting)
+        return;
+    const QString storedName = DataService::getUserName().value_or(QString());
+    if (storedName.isEmpty()) {
+        setAppState(AppState::onboarding);
+        return;
+    }
+    // The message first: the ready screen opens with it in place.
+    setStatusMessage(QStringLiteral("Ready."));
+    setAppState(AppState::ready);
+}
+
+void QueloShellState::tick()
+{
+    m_now = QDateTime::currentDateTime();
+    emit nowChanged();
+    // A picture file deleted meanwhile turns the avatar back into the person icon.
+    refreshProfileImage();
+}
+
+void QueloShellState::refreshProfileImage()
+{
+    const QUrl image = existingPicture(m_profilePic);
+    if (image == m_profileImage)
+        return;
+    m_profileImage = image;
+    emit profileImageChanged();
+}
+
+void QueloShellState::switchTab(int index)
+{
+    QueloAudio::playClick();
+    if (m_currentTab != index) {
+        m_currentTab = index;
+        emit currentTabChanged();
+        emit pageKeyChanged();
+    }
+    setSelectedGame(nullptr);
+    setHoveredGame(nullptr);
+    setStatusMessage(pageName(index));
+}
+
+void QueloShellState::handleGameHover(Game *game)
+{
+    setHoveredGame(game);
+}
+
+void QueloShellState::handleGameSelection(Game *game)
+{
+    if (!game)
+        return;
+    if (m_quickLaunch) {
+        emit launchRequested(game);
+        return;
+    }
+    QueloAudio::playClick();
+    setSelectedGame(game);
+    setStatusMessage(QStringLiteral("Viewing ") + game->title() + QLatin1Char('.'));
+}
+
+void QueloShellState::openDetails(Game *game)
+{
+    if (!game)
+        return;
+    QueloAudio::playClick();
+    setSelectedGame(game);
+    setShowControlCenter(false);
+    setStatusMessage(QStringLiteral("Viewing ") + game->title() + QLatin1Char('.'));
+}
+
+void QueloShellState::closeDetails()
+{
+    QueloAudio::playClick();
+    setSelectedGame(nullptr);
+}
+
+void QueloShellState::addGameToLibrary(Game *game)
+{
+    if (!game)
+        return;
+    DataService::library()->insert(0, game);
+    DataService::saveLibrary();
+    setStatusMessage(QStringLiteral("Added ") + game->title() + QLatin1Char('.'));
+}
+
+void QueloShellState::removeGame(Game *game)
+{
+    if (!game)
+        return;
+    QueloAudio::playClick();
+    const QString title = game->title();
+    if (selectedGame() == game)
+        setSelectedGame(nullptr);
+    if (hoveredGame() == game)
+        setHoveredGame(nullptr);
+    DataService::library()->remove(game);
+    DataService::saveLibrary();
+    setStatusMessage(QStringLiteral("Removed ") + title + QLatin1Char('.'));
+}
+
+void QueloShellState::removeSelectedGame()
+{
+    Game *game = selectedGame();
+    if (!game)
+        return;
+    QueloAudio::playClick();
+    const QString title = game->title();
+    if (hoveredGame() == game)
+        setHoveredGame(nullptr);
+    DataService::library()->remove(game);
+    DataService::saveLibrary();
+    setStatusMessage(QStringLiteral("Removed ") + title + QLatin1Char('.'));
+    setSelectedGame(nullptr);
+}
+
+void QueloShellState::completeOnboarding(const QString &name, const QString &picturePath)
+{
+    m_userName = nameOrPlayer(name);
+    m_profilePic = picturePath;
+    DataService::saveUserName(m_userName);
+    DataService::saveProfilePic(m_profilePic);
+    emit profileChanged();
+    refreshProfileImage();
+    setStatusMessage(QStringLiteral("Welcome, ") + m_userName + QLatin1Char('.'));
+    setAppState(AppState::ready);
+}
+
+void QueloShellState::toggleSearch()
+{
+    QueloAudio::playClick();
+    setSearchOpen(!m_isSearchOpen);
+}
+
+void QueloShellState::toggleControlCenter()
+{
+    QueloAudio::playClick();
+    setShowControlCenter(!m_showControlCenter);
+}
+
+void QueloShellState::dismissPopups()
+{
+    setSearchOpen(false);
+    setShowControlCenter(false);
+}
+
+void QueloShellState::setQuickLaunch(bool on)
+{
+    QueloAudio::playClick();
+    DataService::saveQuickLaunch(on);
+    if (m_quickLaunch == on)
+        return;
+    m_quickLaunch = on;
+    emit quickLaunchChanged();
+}
+
+void QueloShellState::saveProfile(const QString &name, const QString &picturePath)
+{
+    m_userName = nameOrPlayer(name);
+    m_profilePic = picturePath;
+    DataService::saveUserName(m_userName);
+    DataService::saveProfilePic(m_profilePic);
+    emit profileChanged();
+    refreshProfileImage();
+}
+
+QString QueloShellState::getFormattedTime() const
+{
+    return formattedTime(m_now.time());
+}
+
+QString QueloShellState::formattedTime(QTime time)
+{
+    const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    const int minute = time.minute();
+    const QString minutes = minute < 10 ? QStringLiteral("0") + QString::number(minute) : QString::number(minute);
+    return QString::number(hour) + QLatin1Char(':') + minutes
+           + (time.hour() < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
+}
+
+QString QueloShellState::pageName(int index)
+{
+    switch (index) {
+    case 0: return QStringLiteral("Library");
+    case 1: return QStringLiteral("Network");
+    case 2: return QStringLiteral("Web Engine");
+    default: return QStringLiteral("Notes");
+    }
+}
+
+QString QueloShellState::nameOrPlayer(const QString &typed)
+{
+    const QString trimmed = typed.trimmed();
+    return trimmed.isEmpty() ? QStringLiteral("Player") : trimmed;
+}
+
+QUrl QueloShellState::existingPicture(const QString &path)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return {};
+    return QUrl::fromLocalFile(path);
+}
+
+void QueloShellState::setAppState(AppState state)
+{
+    if (m_appState == state)
+        return;
+    m_appState = state;
+    emit appStateChanged();
+}
+
+void QueloShellState::setMousePosition(QPointF position)
+{
+    if (m_mousePosition == position)
+        return;
+    m_mousePosition = position;
+    emit mousePositionChanged();
+}
+
+void QueloShellState::setSearchOpen(bool open)
+{
+    if (m_isSearchOpen == open)
+        return;
+    m_isSearchOpen = open;
+    emit isSearchOpenChanged();
+}
+
+void QueloShellState::setShowControlCenter(bool show)
+{
+    if (m_showControlCenter == show)
+        return;
+    m_showControlCenter = show;
+    emit showControlCenterChanged();
+}
+
+void QueloShellState::setViewMode(ViewMode mode)
+{
+    if (m_viewMode == mode)
+        return;
+    m_viewMode = mode;
+    emit viewModeChanged();
+    emit pageKeyChanged();
+}
+
+void QueloShellState::setSearchQuery(const QString &query)
+{
+    if (m_searchQuery == query)
+        return;
+    m_searchQuery = query;
+    emit searchQueryChanged();
+}
+
+void QueloShellState::setStatusMessage(const QString &message)
+{
+    if (m_statusMessage == message)
+        return;
+    m_statusMessage = message;
+    emit statusMessageChanged();
+}
+
+bool QueloShellState::TrackedGame::point(Game *game, QueloShellState *shell, void (QueloShellState::*changed)())
+{
+    if (m_game == game)
+        return false;
+    QObject::disconnect(m_watch);
+    m_game = game;
+    // A game deleted elsewhere (a rescan replaces the library) must not linger on screen.
+    if (game)
+        m_watch = QObject::connect(game, &QObject::destroyed, shell, [shell, changed] { emit(shell->*changed)(); });
+    return true;
+}
+
+void QueloShellState::setSelectedGame(Game *game)
+{
+    if (m_selectedGame.point(game, this, &QueloShellState::selectedGameChanged))
+        emit selectedGameChanged();
+}
+
+void QueloShellState::setHoveredGame(Game *game)
+{
+    if (m_hoveredGame.point(game, this, &QueloShellState::hoveredGameChanged))
+        emit hoveredGameChanged();
+}
+
+void QueloShellState::setRunningGame(Game *game)
+{
+    if (m_runningGame.point(game, this, &QueloShellState::runningGameChanged))
+        emit runningGameChanged();
+}

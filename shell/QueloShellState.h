@@ -1,0 +1,166 @@
+#pragma once
+
+#include "Enums.h"
+#include "Game.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+// The state of the one main screen: the start-up states, the page shown, the selected, hovered and
+// running game, the user's name and picture, the quick-launch preference, the search text, the
+// clock and the status line. Pages, cards and dialogs reach the game operations through it.
+class QueloShellState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Enums::AppState appState READ appState NOTIFY appStateChanged)
+    Q_PROPERTY(int currentTab READ currentTab NOTIFY currentTabChanged)
+    Q_PROPERTY(QPointF mousePosition READ mousePosition WRITE setMousePosition NOTIFY mousePositionChanged)
+    Q_PROPERTY(Game *selectedGame READ selectedGame NOTIFY selectedGameChanged)
+    Q_PROPERTY(Game *runningGame READ runningGame NOTIFY runningGameChanged)
+    Q_PROPERTY(Game *hoveredGame READ hoveredGame NOTIFY hoveredGameChanged)
+    Q_PROPERTY(bool isSearchOpen READ isSearchOpen WRITE setSearchOpen NOTIFY isSearchOpenChanged)
+    Q_PROPERTY(bool showControlCenter READ showControlCenter WRITE setShowControlCenter NOTIFY showControlCenterChanged)
+    Q_PROPERTY(bool quickLaunch READ quickLaunch NOTIFY quickLaunchChanged)
+    Q_PROPERTY(QString userName READ userName NOTIFY profileChanged)
+    Q_PROPERTY(QString displayName READ displayName NOTIFY profileChanged)
+    Q_PROPERTY(QString profilePic READ profilePic NOTIFY profileChanged)
+    Q_PROPERTY(QUrl profileImage READ profileImage NOTIFY profileImageChanged)
+    Q_PROPERTY(QString statusMessage READ statusMessage NOTIFY statusMessageChanged)
+    Q_PROPERTY(Enums::ViewMode viewMode READ viewMode WRITE setViewMode NOTIFY viewModeChanged)
+    Q_PROPERTY(QString pageKey READ pageKey NOTIFY pageKeyChanged)
+    Q_PROPERTY(QString searchQuery READ searchQuery WRITE setSearchQuery NOTIFY searchQueryChanged)
+    Q_PROPERTY(QDateTime now READ now NOTIFY nowChanged)
+    Q_PROPERTY(QString formattedTime READ getFormattedTime NOTIFY nowChanged)
+
+public:
+    static constexpr int startupDelayMs =
+#ifdef QUELO_BENCHMARK_BUILD
+        0;
+#else
+        3000;
+#endif
+
+    explicit QueloShellState(QObject *parent = nullptr);
+
+    AppState appState() const { return m_appState; }
+    int currentTab() const { return m_currentTab; }
+    QPointF mousePosition() const { return m_mousePosition; }
+    Game *selectedGame() const { return m_selectedGame.get(); }
+    Game *runningGame() const { return m_runningGame.get(); }
+    Game *hoveredGame() const { return m_hoveredGame.get(); }
+    bool isSearchOpen() const { return m_isSearchOpen; }
+    bool showControlCenter() const { return m_showControlCenter; }
+    bool quickLaunch() const { return m_quickLaunch; }
+    QString userName() const { return m_userName; }
+    QString displayName() const;  // the name, or "Player" while none is set
+    QString profilePic() const { return m_profilePic; }
+    QUrl profileImage() const { return m_profileImage; }
+    QString statusMessage() const { return m_statusMessage; }
+    ViewMode viewMode() const { return m_viewMode; }
+    QString pageKey() const;  // "0-ViewMode.grid": a new key brings the page transition
+    QString searchQuery() const { return m_searchQuery; }
+    QDateTime now() const { return m_now; }
+
+    void setMousePosition(QPointF position);
+    void setSearchOpen(bool open);
+    void setShowControlCenter(bool show);
+    void setViewMode(ViewMode mode);
+    void setSearchQuery(const QString &query);
+    void setRunningGame(Game *game);
+    void setStatusMessage(const QString &message);
+
+    // The shell came on screen: the clock starts and the start-up decision is due in 3 seconds.
+    Q_INVOKABLE void shown();
+    // The shell left the screen: the clock stops and a pending start-up decision is dropped.
+    Q_INVOKABLE void hidden();
+    void decideStartup();
+
+    Q_INVOKABLE void switchTab(int index);
+    Q_INVOKABLE void handleGameHover(Game *game);
+    Q_INVOKABLE void handleGameSelection(Game *game);
+    Q_INVOKABLE void openDetails(Game *game);
+    Q_INVOKABLE void closeDetails();
+    Q_INVOKABLE void addGameToLibrary(Game *game);  // takes ownership
+    Q_INVOKABLE void removeGame(Game *game);
+    Q_INVOKABLE void removeSelectedGame();
+    Q_INVOKABLE void completeOnboarding(const QString &name, const QString &picturePath);
+
+    Q_INVOKABLE void toggleSearch();
+    Q_INVOKABLE void toggleControlCenter();
+    // A click on an empty spot of the page area: closes the search field and the control centre.
+    Q_INVOKABLE void dismissPopups();
+    Q_INVOKABLE void setQuickLaunch(bool on);
+    // Stores the profile edited in the profile dialog: a blank name becomes "Player".
+    Q_INVOKABLE void saveProfile(const QString &name, const QString &picturePath);
+
+    Q_INVOKABLE QString getFormattedTime() const;
+    static QString formattedTime(QTime time);
+    static QString pageName(int index);
+    static QString nameOrPlayer(const QString &typed);
+    // A local picture file as an image address, or an empty address when there is no such file.
+    static QUrl existingPicture(const QString &path);
+
+signals:
+    void appStateChanged();
+    void currentTabChanged();
+    void mousePositionChanged();
+    void selectedGameChanged();
+    void runningGameChanged();
+    void hoveredGameChanged();
+    void isSearchOpenChanged();
+    void showControlCenterChanged();
+    void quickLaunchChanged();
+    void profileChanged();
+    void profileImageChanged();
+    void statusMessageChanged();
+    void viewModeChanged();
+    void pageKeyChanged();
+    void searchQueryChanged();
+    void nowChanged();
+    // Quick launch is on and a game was clicked: the game is to be started at once.
+    void launchRequested(Game *game);
+
+private:
+    void setAppState(AppState state);
+    void setSelectedGame(Game *game);
+    void setHoveredGame(Game *game);
+    void tick();
+    void refreshProfileImage();
+
+    AppState m_appState = AppState::booting;
+    int m_currentTab = 0;
+    QPointF m_mousePosition;
+    // A game the screen refers to; it reads as none once the game object is gone.
+    class TrackedGame
+    {
+    public:
+        Game *get() const { return m_game; }
+        bool point(Game *game, QueloShellState *shell, void (QueloShellState::*changed)());
+
+    private:
+        QPointer<Game> m_game;
+        QMetaObject::Connection m_watch;
+    };
+
+    TrackedGame m_selectedGame;
+    TrackedGame m_runningGame;
+    TrackedGame m_hoveredGame;
+    bool m_isSearchOpen = false;
+    bool m_showControlCenter = false;
+    bool m_quickLaunch;
+    QString m_userName;
+    QString m_profilePic;
+    QUrl m_profileImage;
+    QString m_statusMessage = QStringLiteral("Initializing...");
+    ViewMode m_viewMode = ViewMode::grid;
+    QString m_searchQuery;
+    QDateTime m_now = QDateTime::currentDateTime();
+    QTimer m_clock;
+    QTimer m_startupDecision;
+};

@@ -1,0 +1,190 @@
+import QtQuick
+import Quelo
+
+// The strip across the top of the ready screen, also the window's title bar: on the left the drag
+// area with the logo and (on the library page) the view toggles; on the right the clock, the
+// search, the mode switch, the theme selector, the avatar and the window buttons.
+Item {
+    id: bar
+    property QueloShellState shell
+    property QueloTheme theme
+    property bool isDarkMode
+    property var themeList
+    property var toggleMode
+    property var setTheme
+    property var saveCustomTheme
+    property var deleteCustomTheme
+
+    height: 44 + 40
+
+    // A moving press starts the platform's window move; a double click toggles maximise. Plain
+    // clicks on the toggles inside go to the toggles.
+    MouseArea {
+        id: dragArea
+        objectName: "dragArea"
+        width: parent.width - rightRegion.width - 30
+        height: parent.height
+        property point pressedAt
+        onPressed: mouse => pressedAt = Qt.point(mouse.x, mouse.y)
+        onPositionChanged: mouse => {
+            if (pressed && Math.abs(mouse.x - pressedAt.x) + Math.abs(mouse.y - pressedAt.y) > 3)
+                WindowActions.startMove()
+        }
+        onDoubleClicked: WindowActions.toggleMaximize()
+
+        Row {
+            x: 30
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 30
+
+            QueloLogo {
+                objectName: "topBarLogo"
+                anchors.verticalCenter: parent.verticalCenter
+                logoHeight: 38
+                Text {
+                    text: "Quelo"
+                    color: bar.theme.text
+                    font.pixelSize: 28
+                    font.weight: Font.ExtraBold
+                    font.letterSpacing: 2
+                }
+            }
+
+            GlassPanel {
+                objectName: "viewModeGroup"
+                visible: bar.shell.currentTab === 0
+                anchors.verticalCenter: parent.verticalCenter
+                theme: bar.theme
+                width: toggles.width + 8
+                height: toggles.height + 8
+
+                Row {
+                    id: toggles
+                    anchors.centerIn: parent
+                    ViewToggleIcon {
+                        objectName: "viewToggleGrid"
+                        icon: "grid_view_rounded"
+                        theme: bar.theme
+                        isActive: bar.shell.viewMode === Enums.ViewMode.grid
+                        onTap: bar.shell.viewMode = Enums.ViewMode.grid
+                    }
+                    ViewToggleIcon {
+                        objectName: "viewToggleList"
+                        icon: "view_list_rounded"
+                        theme: bar.theme
+                        isActive: bar.shell.viewMode === Enums.ViewMode.list
+                        onTap: bar.shell.viewMode = Enums.ViewMode.list
+                    }
+                    ViewToggleIcon {
+                        objectName: "viewToggleCarousel"
+                        icon: "view_carousel_rounded"
+                        theme: bar.theme
+                        isActive: bar.shell.viewMode === Enums.ViewMode.carousel
+                        onTap: bar.shell.viewMode = Enums.ViewMode.carousel
+                    }
+                }
+            }
+        }
+    }
+
+    Row {
+        id: rightRegion
+        anchors.right: parent.right
+        anchors.rightMargin: 30
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 15
+
+        GlassPanel {
+            objectName: "clock"
+            anchors.verticalCenter: parent.verticalCenter
+            theme: bar.theme
+            width: clockText.implicitWidth + 30
+            height: clockText.implicitHeight + 16
+            Text {
+                id: clockText
+                objectName: "clockText"
+                anchors.centerIn: parent
+                text: bar.shell.formattedTime
+                color: bar.theme.text
+                font.weight: Font.Bold
+                font.letterSpacing: 1
+            }
+        }
+
+        SearchPill {
+            objectName: "searchPill"
+            anchors.verticalCenter: parent.verticalCenter
+            shell: bar.shell
+            theme: bar.theme
+        }
+
+        GlassIconButton {
+            objectName: "modeSwitch"
+            anchors.verticalCenter: parent.verticalCenter
+            icon: bar.isDarkMode ? "light_mode_rounded" : "dark_mode_rounded"
+            tooltip: "Toggle Mode"
+            theme: bar.theme
+            onTap: bar.toggleMode()
+        }
+
+        Rectangle {
+            objectName: "themeSelectorPlace"
+            anchors.verticalCenter: parent.verticalCenter
+            width: themeName.implicitWidth + 32
+            height: 44
+            radius: 22
+            color: Tint.of(bar.theme.text, 0.1)
+            border.width: 1
+            border.color: Tint.of(bar.theme.text, 0.2)
+            Text {
+                id: themeName
+                anchors.centerIn: parent
+                text: bar.theme.name
+                color: bar.theme.text
+                font.pixelSize: 13
+                font.weight: Font.Bold
+            }
+        }
+
+        ProfileAvatar {
+            objectName: "profileAvatar"
+            anchors.verticalCenter: parent.verticalCenter
+            shell: bar.shell
+            theme: bar.theme
+        }
+
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            leftPadding: 15
+            spacing: 15
+            WindowControlIcon {
+                objectName: "minimizeButton"
+                icon: "remove"
+                color: bar.theme.text
+                onTap: {
+                    QueloAudio.playClick()
+                    WindowActions.minimize()
+                }
+            }
+            WindowControlIcon {
+                objectName: "maximizeButton"
+                icon: "crop_square"
+                color: bar.theme.text
+                onTap: {
+                    QueloAudio.playClick()
+                    WindowActions.toggleMaximize()
+                }
+            }
+            WindowControlIcon {
+                objectName: "closeButton"
+                icon: "close"
+                isClose: true
+                color: bar.theme.text
+                onTap: {
+                    QueloAudio.playClick()
+                    WindowActions.close()
+                }
+            }
+        }
+    }
+}

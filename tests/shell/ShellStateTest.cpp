@@ -1,0 +1,340 @@
+#include "DataService.h"
+#include "QueloAudio.h"
+#include "QueloShellState.h"
+#include "TestEnvironment.h"
+#include "TestRegistry.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+Game *makeGame(const QString &title)
+{
+    Game::Fields fields;
+    fields.title = title;
+    return new Game(fields);
+}
+int clicks()
+{
+    return QueloAudio::count(QueloAudio::Cue::click);
+}
+}
+
+class ShellStateTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        TestEnvironment::freshStore();
+        QueloAudio::resetCounts();
+    }
+
+    void startsBootingWithStoredPreferences()
+    {
+        DataService::saveQuickLaunch(true);
+        DataService::saveUserName(QStringLiteral("Mira"));
+        DataService::saveProfilePic(QStringLiteral("/no/such/picture.png"));
+        QueloShellState shell;
+        QCOMPARE(shell.appState(), AppState::booting);
+        QCOMPARE(shell.statusMessage(), QStringLiteral("Initializing..."));
+        QCOMPARE(shell.currentTab(), 0);
+        QCOMPARE(shell.viewMode(), ViewMode::grid);
+        QVERIFY(shell.quickLaunch());
+        QCOMPARE(shell.userName(), QStringLiteral("Mira"));
+        QCOMPARE(shell.profilePic(), QStringLiteral("/no/such/picture.png"));
+        QVERIFY(shell.profileImage().isEmpty());
+    }
+
+    void startupDecision_data()
+    {
+        QTest::addColumn<QString>("storedName");
+        QTest::addColumn<bool>("store");
+        QTest::addColumn<AppState>("expected");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no name stored") << QString() << false << AppState::onboarding << QStringLiteral("Initializing...");
+        QTest::newRow("empty name stored") << QString() << true << AppState::onboarding << QStringLiteral("Initializing...");
+        QTest::newRow("name stored") << QStringLiteral("Mira") << true << AppState::ready << QStringLiteral("Ready.");
+    }
+    void startupDecision()
+    {
+        QFETCH(QString, storedName);
+        QFETCH(bool, store);
+        QFETCH(AppState, expected);
+        QFETCH(QString, message);
+        if (store)
+            DataService::saveUserName(storedName);
+        QueloShellState shell;
+        shell.shown();
+        QTest::qWait(QueloShellState::startupDelayMs - 300);
+        QCOMPARE(shell.appState(), AppState::booting);
+        QTRY_COMPARE_WITH_TIMEOUT(shell.appState(), expected, 1000);
+        QCOMPARE(shell.statusMessage(), message);
+    }
+
+    void shellTakenOffScreenDecidesNothing()
+    {
+        DataService::saveUserName(QStringLiteral("Mira"));
+        QueloShellState shell;
+        shell.shown();
+        QTest::qWait(500);
+        shell.hidden();
+        QTest::qWait(QueloShellState::startupDelayMs);
+        QCOMPARE(shell.appState(), AppState::booting);
+    }
+
+    void completeOnboardingTrimsAndStores_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "Mira" << "Mira";
+        QTest::newRow("spaces around, inside kept") << "  Mira Sol \t" << "Mira Sol";
+        QTest::newRow("only spaces") << "   " << "Player";
+        QTest::newRow("empty") << "" << "Player";
+    }
+    void completeOnboardingTrimsAndStores()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        QueloShellState shell;
+        shell.completeOnboarding(typed, QStringLiteral("/pics/me.png"));
+        QCOMPARE(shell.appState(), AppState::ready);
+        QCOMPARE(shell.userName(), name);
+        QCOMPARE(shell.statusMessage(), QStringLiteral("Welcome, ") + name + QLatin1Char('.'));
+        QCOMPARE(clicks(), 0);
+        TestEnvironment::reopenStore();
+        QCOMPARE(DataService::getUserName(), std::optional<QString>(name));
+        QCOMPARE(DataService::getProfilePic(), std::optional<QString>(QStringLiteral("/pics/me.png")));
+    }
+
+    void switchTabNamesThePageAndClearsGames_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("library") << 0 << "Library";
+        QTest::newRow("network") << 1 << "Network";
+        QTest::newRow("web") << 2 << "Web Engine";
+        QTest::newRow("notes") << 3 << "Notes";
+        QTest::newRow("beyond") << 7 << "Notes";
+    }
+    void switchTabNamesThePageAndClearsGames()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, name);
+        Game *game = makeGame(QStringLiteral("Lanternfall"));
+        DataService::library()->append(game);
+        QueloShellState shell;
+        shell.handleGameSelection(game);
+        shell.handleGameHover(game);
+        QueloAudio::resetCounts();
+        shell.switchTab(index);
+        QCOMPARE(shell.currentTab(), index);
+        QCOMPARE(shell.statusMessage(), name);
+        QCOMPARE(shell.selectedGame(), nullptr);
+        QCOMPARE(shell.hoveredGame(), nullptr);
+        QCOMPARE(clicks(), 1);
+    }
+
+    void switchTabAndViewModeChangeThePageKey()
+    {
+        QueloShellState shell;
+        QSignalSpy keys(&shell, &QueloShellState::pageKeyChanged);
+        QCOMPARE(shell.pageKey(), QStringLiteral("0-ViewMode.grid"));
+        shell.switchTab(0);
+        QCOMPARE(keys.count(), 0);
+        shell.setViewMode(ViewMode::carousel);
+        QCOMPARE(shell.pageKey(), QStringLiteral("0-ViewMode.carousel"));
+        shell.switchTab(2);
+        QCOMPARE(shell.pageKey(), QStringLiteral("2-ViewMode.carousel"));
+        QCOMPARE(keys.count(), 2);
+    }
+
+    void hoverChangesOnlyForAnotherGame()
+    {
+        Game *game = makeGame(QStringLiteral("A"));
+        DataService::library()->append(game);
+        QueloShellState shell;
+        QSignalSpy hovered(&shell, &QueloShellState::hoveredGameChanged);
+        shell.handleGameHover(game);
+        shell.handleGameHover(game);
+        QCOMPARE(hovered.count(), 1);
+        shell.handleGameHover(nullptr);
+        QCOMPARE(shell.hoveredGame(), nullptr);
+        QCOMPARE(hovered.count(), 2);
+    }
+
+    void selectionFollowsQuickLaunch()
+    {
+        Game *game = makeGame(QStringLiteral("Lanternfall"));
+        DataService::library()->append(game);
+        QueloShellState shell;
+        QSignalSpy launches(&shell, &QueloShellState::launchRequested);
+
+        shell.handleGameSelection(game);
+        QCOMPARE(shell.selectedGame(), game);
+        QCOMPARE(shell.statusMessage(), QStringLiteral("Viewing Lanternfall."));
+        QCOMPARE(launches.count(), 0);
+        QCOMPARE(clicks(), 1);
+
+        shell.closeDetails();
+        shell.setQuickLaunch(true);
+        QueloAudio::resetCounts();
+        shell.handleGameSelection(game);
+        QCOMPARE(shell.selectedGame(), nullptr);
+        QCOMPARE(launches.count(), 1);
+        QCOMPARE(launches.first().first().value<Game *>(), game);
+        QCOMPARE(clicks(), 0);  // the launch plays it
+    }
+
+    void openDetailsIgnoresQuickLaunchAndClosesControlCentre()
+    {
+        Game *game = makeGame(QStringLiteral("Lanternfall"));
+        DataService::library()->append(game);
+        QueloShellState shell;
+        shell.setQuickLaunch(true);
+        shell.setShowControlCenter(true);
+        shell.openDetails(game);
+        QCOMPARE(shell.selectedGame(), game);
+        QVERIFY(!shell.showControlCenter());
+        QCOMPARE(shell.statusMessage(), QStringLiteral("Viewing Lanternfall."));
+    }
+
+    void addPutsTheGameFirstAndStores()
+    {
+        DataService::library()->append(makeGame(QStringLiteral("Old")));
+        QueloShellState shell;
+        shell.addGameToLibrary(makeGame(QStringLiteral("New")));
+        QCOMPARE(shell.statusMessage(), QStringLiteral("Added New."));
+        QCOMPARE(clicks(), 0);
+        TestEnvironment::reopenStore();
+        QCOMPARE(DataService::library()->count(), 2);
+        QCOMPARE(DataService::library()->at(0)->title(), QStringLiteral("New"));
+        QCOMPARE(DataService::library()->at(1)->title(), QStringLiteral("Old"));
+    }
+
+    void removeGameByIdentity()
+    {
+        // Two games with the same title: only the given object goes.
+        Game *first = makeGame(QStringLiteral("Twin"));
+        Game *second = makeGame(QStringLiteral("Twin"));
+        DataService::library()->append(first);
+        DataService::library()->append(second);
+        QueloShellState shell;
+        shell.handleGameSelection(first);
+
+        shell.removeGame(second);
+        QCOMPARE(shell.selectedGame(), first);
+        QCOMPARE(shell.statusMessage(), QStringLiteral("Removed Twin."));
+        QCOMPARE(DataService::library()->items(), QList<Game *>{first});
+
+        shell.removeGame(first);
+        QCOMPARE(shell.selectedGame(), nullptr);
+        TestEnvironment::reopenStore();
+        QCOMPARE(DataService::library()->count(), 0);
+    }
+
+    void removeSelectedGame()
+    {
+        Game *game = makeGame(QStringLiteral("Lanternfall"));
+        DataService::library()->append(game);
+        DataService::library()->append(makeGame(QStringLiteral("Other")));
+        QueloShellState shell;
+        shell.removeSelectedGame();
+        QCOMPARE(DataService::library()->count(), 2);
+        QCOMPARE(clicks(), 0);
+
+        shell.handleGameSelection(game);
+        shell.handleGameHover(game);
+        shell.removeSelectedGame();
+        QCOMPARE(shell.selectedGame(), nullptr);
+        QCOMPARE(shell.hoveredGame(), nullptr);
+        QCOMPARE(shell.statusMessage(), QStringLiteral("Removed Lanternfall."));
+        QCOMPARE(DataService::library()->count(), 1);
+        TestEnvironment::reopenStore();
+        QCOMPARE(DataService::library()->at(0)->title(), QStringLiteral("Other"));
+    }
+
+    void gameDeletedElsewhereIsDropped()
+    {
+        Game *game = makeGame(QStringLiteral("Gone"));
+        DataService::library()->append(game);
+        QueloShellState shell;
+        shell.handleGameSelection(game);
+        QSignalSpy selected(&shell, &QueloShellState::selectedGameChanged);
+        DataService::library()->reset({});
+        QTRY_COMPARE(selected.count(), 1);
+        QCOMPARE(shell.selectedGame(), nullptr);
+    }
+
+    void quickLaunchSwitchStoresAtOnce()
+    {
+        QueloShellState shell;
+        shell.setQuickLaunch(true);
+        QCOMPARE(clicks(), 1);
+        TestEnvironment::reopenStore();
+        QVERIFY(DataService::loadQuickLaunch());
+        QVERIFY(QueloShellState().quickLaunch());
+    }
+
+    void dismissPopupsClosesSearchAndControlCentre()
+    {
+        QueloShellState shell;
+        shell.toggleSearch();
+        shell.toggleControlCenter();
+        QVERIFY(shell.isSearchOpen() && shell.showControlCenter());
+        QCOMPARE(clicks(), 2);
+        shell.setSearchQuery(QStringLiteral("lan"));
+        shell.dismissPopups();
+        QVERIFY(!shell.isSearchOpen() && !shell.showControlCenter());
+        QCOMPARE(shell.searchQuery(), QStringLiteral("lan"));
+    }
+
+    void profileSaveTrimsAndShowsExistingPicture()
+    {
+        const QString folder = TestEnvironment::makeFolder(QStringLiteral("profile"));
+        const QString picture = folder + QStringLiteral("/me.png");
+        QFile file(picture);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+
+        QueloShellState shell;
+        QCOMPARE(shell.displayName(), QStringLiteral("Player"));
+        shell.saveProfile(QStringLiteral("  Mira \n"), picture);
+        QCOMPARE(shell.userName(), QStringLiteral("Mira"));
+        QCOMPARE(shell.profileImage(), QUrl::fromLocalFile(picture));
+        shell.saveProfile(QStringLiteral(" "), picture);
+        QCOMPARE(shell.displayName(), QStringLiteral("Player"));
+
+        // A picture deleted while running turns into the person icon at the next clock tick.
+        QSignalSpy image(&shell, &QueloShellState::profileImageChanged);
+        shell.shown();
+        QVERIFY(QFile::remove(picture));
+        QTRY_COMPARE_WITH_TIMEOUT(image.count(), 1, 2000);
+        QVERIFY(shell.profileImage().isEmpty());
+        QCOMPARE(shell.profilePic(), picture);
+    }
+
+    void formattedTime_data()
+    {
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("midnight") << QTime(0, 0) << "12:00 AM";
+        QTest::newRow("00:05") << QTime(0, 5) << "12:05 AM";
+        QTest::newRow("09:30") << QTime(9, 30) << "9:30 AM";
+        QTest::newRow("10:00") << QTime(10, 0) << "10:00 AM";
+        QTest::newRow("noon") << QTime(12, 0) << "12:00 PM";
+        QTest::newRow("12:30") << QTime(12, 30) << "12:30 PM";
+        QTest::newRow("13:07") << QTime(13, 7) << "1:07 PM";
+        QTest::newRow("23:59") << QTime(23, 59, 59) << "11:59 PM";
+    }
+    void formattedTime()
+    {
+        QFETCH(QTime, time);
+        QFETCH(QString, text);
+        QCOMPARE(QueloShellState::formattedTime(time), text);
+    }
+};
+
+QUELO_TEST(ShellStateTest)
+#include "ShellStateTest.moc"
