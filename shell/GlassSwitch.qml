@@ -8,7 +8,12 @@ Switch {
     property QueloTheme theme
 
     padding: 0
+    spacing: 0
+    implicitWidth: 46
+    implicitHeight: 26
     indicator: Rectangle {
+        x: 0
+        y: (control.height - height) / 2
         implicitWidth: 46
         implicitHeight: 26
         radius: 13

@@ -2,7 +2,13 @@
 
 #include "DataService.h"
 
+#include <QTest>
+
 namespace {
+void darkMode()
+{
+    DataService::saveThemeMode(true);
+}
 void namedUser()
 {
     DataService::saveUserName(QStringLiteral("Mira"));
@@ -10,8 +16,9 @@ void namedUser()
 void namedUserDark()
 {
     namedUser();
-    DataService::saveThemeMode(true);
+    darkMode();
 }
+
 bool splash(UiHarness &ui)
 {
     UiHarness::settle(500);
@@ -23,9 +30,67 @@ bool ready(UiHarness &ui)
     UiHarness::settle(900);
     return ok;
 }
+// The onboarding moved to the page, with a name typed on the way.
+std::function<bool(UiHarness &)> onboardingPage(int page)
+{
+    return [page](UiHarness &ui) {
+        if (!ui.waitUntilReady())
+            return false;
+        UiHarness::settle(300);
+        if (page >= 1 && !ui.click(QStringLiteral("getStartedButton")))
+            return false;
+        UiHarness::settle(600);
+        if (page >= 1)
+            ui.type(QStringLiteral("Mira"));
+        if (page >= 2 && !ui.click(QStringLiteral("nameContinueButton")))
+            return false;
+        UiHarness::settle(600);
+        if (page >= 3 && !ui.click(QStringLiteral("pictureSkipButton")))
+            return false;
+        UiHarness::settle(700);
+        return true;
+    };
+}
+bool searchOpen(UiHarness &ui)
+{
+    if (!ready(ui) || !ui.click(QStringLiteral("searchButton")))
+        return false;
+    UiHarness::settle(500);
+    ui.type(QStringLiteral("lantern"));
+    UiHarness::settle(300);
+    return true;
+}
+bool controlCentre(UiHarness &ui)
+{
+    if (!ready(ui) || !ui.click(QStringLiteral("profileAvatar")))
+        return false;
+    UiHarness::settle(600);
+    return true;
+}
+bool editProfile(UiHarness &ui)
+{
+    if (!controlCentre(ui) || !ui.click(QStringLiteral("profileRow")))
+        return false;
+    UiHarness::settle(600);
+    return true;
+}
 }
 
 QUELO_SCREEN(QStringLiteral("shell-splash"), nullptr, splash)
-QUELO_SCREEN(QStringLiteral("shell-splash-dark"), [] { DataService::saveThemeMode(true); }, splash)
+QUELO_SCREEN(QStringLiteral("shell-splash-dark"), darkMode, splash)
+QUELO_SCREEN(QStringLiteral("shell-onboarding-0-welcome"), nullptr, onboardingPage(0))
+QUELO_SCREEN(QStringLiteral("shell-onboarding-1-name"), nullptr, onboardingPage(1))
+QUELO_SCREEN(QStringLiteral("shell-onboarding-2-picture"), nullptr, onboardingPage(2))
+QUELO_SCREEN(QStringLiteral("shell-onboarding-3-finish"), nullptr, onboardingPage(3))
+QUELO_SCREEN(QStringLiteral("shell-onboarding-0-welcome-dark"), darkMode, onboardingPage(0))
+QUELO_SCREEN(QStringLiteral("shell-onboarding-1-name-dark"), darkMode, onboardingPage(1))
+QUELO_SCREEN(QStringLiteral("shell-onboarding-2-picture-dark"), darkMode, onboardingPage(2))
+QUELO_SCREEN(QStringLiteral("shell-onboarding-3-finish-dark"), darkMode, onboardingPage(3))
 QUELO_SCREEN(QStringLiteral("shell-ready"), namedUser, ready)
 QUELO_SCREEN(QStringLiteral("shell-ready-dark"), namedUserDark, ready)
+QUELO_SCREEN(QStringLiteral("shell-search-open"), namedUser, searchOpen)
+QUELO_SCREEN(QStringLiteral("shell-search-open-dark"), namedUserDark, searchOpen)
+QUELO_SCREEN(QStringLiteral("shell-control-centre"), namedUser, controlCentre)
+QUELO_SCREEN(QStringLiteral("shell-control-centre-dark"), namedUserDark, controlCentre)
+QUELO_SCREEN(QStringLiteral("shell-edit-profile"), namedUser, editProfile)
+QUELO_SCREEN(QStringLiteral("shell-edit-profile-dark"), namedUserDark, editProfile)

@@ -1,0 +1,56 @@
+// Frame times of the ready screen while the pointer moves over it (the orbs drift and the frost
+// is redrawn every frame). Run under Xvfb: xvfb-run -a -s "-screen 0 1920x1080x24" ./bench_shell_frames
+#include "DataService.h"
+#include "TestEnvironment.h"
+#include "UiHarness.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTextStream>
+#include <QtMath>
+#include <QtQml/qqmlextensionplugin.h>
+#include <algorithm>
+
+Q_IMPORT_QML_PLUGIN(QueloPlugin)
+
+int main(int argc, char **argv)
+{
+    TestEnvironment::prepareProcess();
+    QApplication app(argc, argv);
+    TestEnvironment::resetForNextClass();
+    DataService::saveUserName(QStringLiteral("Bench"));
+
+    UiHarness ui;
+    if (!ui.waitUntilReady())
+        return 1;
+    UiHarness::settle(1500);
+
+    QList<qint64> swaps;
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(ui.window(), &QQuickWindow::frameSwapped, [&] { swaps << clock.nsecsElapsed(); });
+
+    const int durationMs = 4000;
+    while (clock.elapsed() < durationMs) {
+        const double t = clock.elapsed() / 1000.0;
+        const QPoint point(640 + int(400 * qCos(t * 2)), 360 + int(220 * qSin(t * 3)));
+        QTest::mouseMove(ui.window(), point);
+        QTest::qWait(8);
+    }
+
+    QList<double> intervals;
+    for (int i = 1; i < swaps.size(); ++i)
+        intervals << (swaps.at(i) - swaps.at(i - 1)) / 1e6;
+    std::sort(intervals.begin(), intervals.end());
+    if (intervals.isEmpty())
+        return 1;
+    double sum = 0;
+    for (double v : intervals)
+        sum += v;
+    QTextStream(stdout) << "frames: " << swaps.size() << " in " << durationMs << " ms\n"
+                        << "mean frame time: " << sum / intervals.size() << " ms\n"
+                        << "median: " << intervals.at(intervals.size() / 2) << " ms, 95th percentile: "
+                        << intervals.at(int(intervals.size() * 0.95)) << " ms\n";
+    return 0;
+}

@@ -1,0 +1,238 @@
+#include "DataService.h"
+#include "FakeFileDialogs.h"
+#include "QueloAudio.h"
+#include "TestEnvironment.h"
+#include "TestRegistry.h"
+#include "UiHarness.h"
+
+#include <QImage>
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+QString makePicture(const QString &name)
+{
+    const QString path = TestEnvironment::makeFolder(QStringLiteral("pictures")) + QLatin1Char('/') + name;
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::magenta);
+    image.save(path);
+    return path;
+}
+int clicks()
+{
+    return QueloAudio::count(QueloAudio::Cue::click);
+}
+}
+
+// The shell in the real window: first run, pages, popups, control centre and profile dialog.
+class ShellFlowTest : public QObject
+{
+    Q_OBJECT
+
+    QObject *shell(UiHarness &ui) { return ui.find(QStringLiteral("shellState")); }
+
+    bool readyWithName(UiHarness &ui)
+    {
+        const bool ready = ui.waitUntilReady() && ui.find(QStringLiteral("cloudDock"));
+        UiHarness::settle(300);
+        return ready;
+    }
+
+private slots:
+    void init()
+    {
+        TestEnvironment::freshStore();
+        QueloAudio::resetCounts();
+    }
+
+    void firstRunGoesThroughOnboarding()
+    {
+        ScopedDouble<FakeFileDialogs, FileDialogs> dialogs;
+        const QString picture = makePicture(QStringLiteral("me.png"));
+        UiHarness ui;
+        QVERIFY(ui.find(QStringLiteral("splash")));
+        QVERIFY(ui.waitUntilReady());
+        QCOMPARE(shell(ui)->property("appState").toInt(), int(AppState::onboarding));
+        QObject *flow = ui.find(QStringLiteral("onboardingState"));
+        QVERIFY(flow);
+        QVERIFY(!ui.item(QStringLiteral("onboardingBack"))->isVisible());
+
+        QVERIFY(ui.click(QStringLiteral("getStartedButton")));
+        QCOMPARE(flow->property("page").toInt(), 1);
+        QQuickItem *nameField = ui.item(QStringLiteral("onboardingNameField"));
+        QTRY_VERIFY(nameField->hasActiveFocus());
+
+        // Spaces alone do not count as a name: the button is dimmed and Enter does nothing.
+        ui.type(QStringLiteral("  "));
+        QVERIFY(!ui.item(QStringLiteral("nameContinueButton"))->isEnabled());
+        ui.key(Qt::Key_Return);
+        QCOMPARE(flow->property("page").toInt(), 1);
+        ui.type(QStringLiteral("Mira "));
+        QVERIFY(ui.item(QStringLiteral("nameContinueButton"))->isEnabled());
+        ui.key(Qt::Key_Return);
+        QCOMPARE(flow->property("page").toInt(), 2);
+        QTRY_VERIFY(!nameField->hasActiveFocus());
+
+        // Back to the name page takes the focus again; forward once more.
+        UiHarness::settle(500);
+        QVERIFY(ui.click(QStringLiteral("onboardingBack")));
+        QCOMPARE(flow->property("page").toInt(), 1);
+        QTRY_VERIFY(nameField->hasActiveFocus());
+        UiHarness::settle(600);
+        QVERIFY(ui.click(QStringLiteral("nameContinueButton")));
+        UiHarness::settle(500);
+
+        // A picked picture relabels the buttons; removing it brings the old labels back.
+        dialogs.fake.answers << FakeFileDialogs::Prepared{picture, {}};
+        QVERIFY(ui.click(QStringLiteral("onboardingAvatar")));
+        QCOMPARE(dialogs.fake.requests.size(), 1);
+        QCOMPARE(dialogs.fake.requests.last().title, QStringLiteral("Choose a profile picture"));
+        QVERIFY(flow->property("hasPic").toBool());
+        QCOMPARE(ui.property(QStringLiteral("pictureSkipButton"), "text").toString(), QStringLiteral("Remove picture"));
+        QVERIFY(ui.click(QStringLiteral("pictureSkipButton")));
+        QCOMPARE(flow->property("page").toInt(), 2);
+        QCOMPARE(ui.property(QStringLiteral("pictureSkipButton"), "text").toString(), QStringLiteral("Skip for now"));
+        QVERIFY(ui.click(QStringLiteral("pictureSkipButton")));
+        QCOMPARE(flow->property("page").toInt(), 3);
+        UiHarness::settle(500);
+
+        QCOMPARE(ui.property(QStringLiteral("finishGreeting"), "text").toString(), QStringLiteral("You're all set, Mira!"));
+        QVERIFY(ui.click(QStringLiteral("enterQueloButton")));
+        QCOMPARE(shell(ui)->property("appState").toInt(), int(AppState::ready));
+        QCOMPARE(shell(ui)->property("statusMessage").toString(), QStringLiteral("Welcome, Mira."));
+        QTRY_VERIFY(ui.find(QStringLiteral("cloudDock")));
+        QCOMPARE(DataService::getUserName(), std::optional<QString>(QStringLiteral("Mira")));
+        QCOMPARE(DataService::getProfilePic(), std::optional<QString>(QString()));
+    }
+
+    void dockSwitchesPages()
+    {
+        DataService::saveUserName(QStringLiteral("Mira"));
+        UiHarness ui;
+        QVERIFY(readyWithName(ui));
+        QVERIFY(ui.property(QStringLiteral("dockItem0"), "isActive").toBool());
+        QVERIFY(ui.item(QStringLiteral("viewModeGroup"))->isVisible());
+
+        QVERIFY(ui.click(QStringLiteral("dockItem3")));
+        QCOMPARE(shell(ui)->property("currentTab").toInt(), 3);
+        QCOMPARE(shell(ui)->property("statusMessage").toString(), QStringLiteral("Notes"));
+        QTRY_COMPARE(ui.property(QStringLiteral("statusPill"), "shownText").toString(), QStringLiteral("Notes"));
+        QVERIFY(ui.property(QStringLiteral("dockItem3"), "isActive").toBool());
+        QVERIFY(!ui.property(QStringLiteral("dockItem0"), "isActive").toBool());
+        QTRY_VERIFY(ui.find(QStringLiteral("pagePlace3")));
+        QTRY_VERIFY(!ui.find(QStringLiteral("pagePlace0")));
+        QVERIFY(!ui.item(QStringLiteral("viewModeGroup"))->isVisible());
+
+        QVERIFY(ui.click(QStringLiteral("dockItem0")));
+        QVERIFY(ui.item(QStringLiteral("viewModeGroup"))->isVisible());
+        QVERIFY(ui.click(QStringLiteral("viewToggleList")));
+        QCOMPARE(shell(ui)->property("viewMode").toInt(), int(ViewMode::list));
+        QVERIFY(ui.property(QStringLiteral("viewToggleList"), "isActive").toBool());
+    }
+
+    void orbsFollowThePointer()
+    {
+        DataService::saveUserName(QStringLiteral("Mira"));
+        UiHarness ui;
+        QVERIFY(readyWithName(ui));
+        ui.moveTo(QPointF(300, 200));
+        ui.moveTo(QPointF(400, 300));
+        QCOMPARE(shell(ui)->property("mousePosition").toPointF(), QPointF(400, 300));
+        // 1280 x 720: the first orb centres on (320, 360), the second is cut by the corner.
+        QTRY_COMPARE(ui.property(QStringLiteral("firstOrb"), "x").toReal(), 1280 / 4 - 300 + 0.05 * 400);
+        QTRY_COMPARE(ui.property(QStringLiteral("firstOrb"), "y").toReal(), 720 / 2 - 300 + 0.05 * 300);
+        QTRY_COMPARE(ui.property(QStringLiteral("secondOrb"), "x").toReal(), 1280 + 100 + 0.03 * 400 - 700);
+        QTRY_COMPARE(ui.property(QStringLiteral("secondOrb"), "y").toReal(), 720 + 100 + 0.03 * 300 - 700);
+    }
+
+    void emptySpotClosesSearchAndControlCentre()
+    {
+        DataService::saveUserName(QStringLiteral("Mira"));
+        UiHarness ui;
+        QVERIFY(readyWithName(ui));
+        QVERIFY(ui.click(QStringLiteral("searchButton")));
+        QTRY_VERIFY(ui.item(QStringLiteral("searchField"))->hasActiveFocus());
+        ui.type(QStringLiteral("lan"));
+        QCOMPARE(shell(ui)->property("searchQuery").toString(), QStringLiteral("lan"));
+        QVERIFY(ui.click(QStringLiteral("profileAvatar")));
+        QVERIFY(shell(ui)->property("showControlCenter").toBool());
+        UiHarness::settle(400);
+
+        // Clicks inside the panel keep it open.
+        QVERIFY(ui.click(QStringLiteral("volumeLevel")));
+        QVERIFY(shell(ui)->property("showControlCenter").toBool());
+        // A page change keeps both open.
+        QVERIFY(ui.click(QStringLiteral("dockItem1")));
+        QVERIFY(shell(ui)->property("isSearchOpen").toBool());
+        QVERIFY(shell(ui)->property("showControlCenter").toBool());
+
+        ui.clickAt(QPointF(300, 300));
+        QVERIFY(!shell(ui)->property("isSearchOpen").toBool());
+        QVERIFY(!shell(ui)->property("showControlCenter").toBool());
+        QCOMPARE(shell(ui)->property("searchQuery").toString(), QStringLiteral("lan"));
+    }
+
+    void controlCentreSwitchStoresQuickLaunch()
+    {
+        DataService::saveUserName(QStringLiteral("Mira"));
+        UiHarness ui;
+        QVERIFY(readyWithName(ui));
+        // Hidden, the panel takes no clicks.
+        QVERIFY(!ui.click(QStringLiteral("quickLaunchSwitch")));
+        QVERIFY(ui.click(QStringLiteral("profileAvatar")));
+        UiHarness::settle(400);
+        QVERIFY(ui.click(QStringLiteral("quickLaunchSwitch")));
+        QVERIFY(shell(ui)->property("quickLaunch").toBool());
+        QVERIFY(DataService::loadQuickLaunch());
+        QVERIFY(ui.click(QStringLiteral("quickLaunchSwitch")));
+        QVERIFY(!DataService::loadQuickLaunch());
+    }
+
+    void profileDialogSavesOnlyOnSave()
+    {
+        DataService::saveUserName(QStringLiteral("Mira"));
+        ScopedDouble<FakeFileDialogs, FileDialogs> dialogs;
+        const QString picture = makePicture(QStringLiteral("new.png"));
+        UiHarness ui;
+        QVERIFY(readyWithName(ui));
+        QVERIFY(ui.click(QStringLiteral("profileAvatar")));
+        UiHarness::settle(400);
+        QObject *dialog = ui.find(QStringLiteral("editProfileDialog"));
+
+        // Cancel forgets a picture chosen meanwhile.
+        QVERIFY(ui.click(QStringLiteral("profileRow")));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(ui.property(QStringLiteral("profileNameField"), "text").toString(), QStringLiteral("Mira"));
+        dialogs.fake.answers << FakeFileDialogs::Prepared{picture, {}};
+        QVERIFY(ui.click(QStringLiteral("profilePictureChooser")));
+        QVERIFY(ui.property(QStringLiteral("profileDialogPicture"), "source").toUrl().isValid());
+        QVERIFY(ui.click(QStringLiteral("editProfileDialogDismiss")));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(shell(ui)->property("profilePic").toString(), QString());
+
+        // Escape dismisses without the click.
+        QVERIFY(ui.click(QStringLiteral("profileRow")));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        const int clicksBefore = clicks();
+        ui.key(Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(clicks(), clicksBefore);
+
+        // Save trims the name and keeps the picture.
+        QVERIFY(ui.click(QStringLiteral("profileRow")));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        ui.item(QStringLiteral("profileNameField"))->setProperty("text", QStringLiteral("  Nova Sol  "));
+        dialogs.fake.answers << FakeFileDialogs::Prepared{picture, {}};
+        QVERIFY(ui.click(QStringLiteral("profilePictureChooser")));
+        QVERIFY(ui.click(QStringLiteral("editProfileDialogConfirm")));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(shell(ui)->property("userName").toString(), QStringLiteral("Nova Sol"));
+        QCOMPARE(ui.property(QStringLiteral("controlCenterName"), "text").toString(), QStringLiteral("Nova Sol"));
+        QCOMPARE(DataService::getProfilePic(), std::optional<QString>(picture));
+        QTRY_VERIFY(ui.property(QStringLiteral("avatarPicture"), "loaded").toBool());
+        QVERIFY(shell(ui)->property("showControlCenter").toBool());
+    }
+};
+
+QUELO_TEST(ShellFlowTest)
+#include "ShellFlowTest.moc"
