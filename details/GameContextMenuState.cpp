@@ -1,0 +1,76 @@
+#include "GameContextMenuState.h"
+
+#include "MenuPlacement.h"
+#include "QueloAudio.h"
+#include "QueloShellState.h"
+
+GameContextMenuState::GameContextMenuState(QueloShellState *shell)
+    : QObject(shell), m_shell(shell)
+{
+}
+
+void GameContextMenuState::setMenuSize(QSizeF size)
+{
+    if (size == m_menuSize)
+        return;
+    m_menuSize = size;
+    emit positionChanged();
+}
+
+void GameContextMenuState::setWindowSize(QSizeF size)
+{
+    if (size == m_windowSize)
+        return;
+    m_windowSize = size;
+    emit positionChanged();
+}
+
+QPointF GameContextMenuState::position() const
+{
+    return MenuPlacement::placeInside(m_pointer, m_menuSize, m_windowSize);
+}
+
+void GameContextMenuState::showGameContextMenu(Game *game, QPointF pointer)
+{
+    if (!game)
+        return;
+    QueloAudio::playClick();
+    if (m_game)
+        disconnect(m_game, nullptr, this, nullptr);
+    m_game = game;
+    connect(game, &QObject::destroyed, this, &GameContextMenuState::close);
+    m_pointer = pointer;
+    emit gameChanged();
+    emit positionChanged();
+    if (!m_isOpen) {
+        m_isOpen = true;
+        emit isOpenChanged();
+    }
+}
+
+void GameContextMenuState::choose(const QString &value)
+{
+    Game *game = m_game;
+    close();
+    if (!game)
+        return;
+    if (value == QLatin1String("play"))
+        m_shell->launchGame(game);
+    else if (value == QLatin1String("details"))
+        m_shell->openDetails(game);
+    else if (value == QLatin1String("remove"))
+        m_shell->confirmRemoveGame(game);
+}
+
+void GameContextMenuState::dismiss()
+{
+    close();
+}
+
+void GameContextMenuState::close()
+{
+    if (!m_isOpen)
+        return;
+    m_isOpen = false;
+    emit isOpenChanged();
+}

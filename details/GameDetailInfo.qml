@@ -1,0 +1,159 @@
+import QtQuick
+import QtQuick.Layouts
+import Quelo
+
+// The text side of the detail panel: console chip and close button, title, tags, the scrolling
+// description and the action row.
+ColumnLayout {
+    id: root
+
+    property Game game
+    property QueloTheme theme
+
+    signal close()
+    signal play()
+    signal openSettings()
+    signal remove()
+
+    spacing: 0
+
+    RowLayout {
+        Layout.fillWidth: true
+
+        Rectangle {
+            objectName: "detailConsoleChip"
+            implicitWidth: consoleText.implicitWidth + 24
+            implicitHeight: consoleText.implicitHeight + 12
+            radius: 10
+            color: Tint.of(root.theme.orb2, 0.3)
+
+            Text {
+                id: consoleText
+                anchors.centerIn: parent
+                text: root.game ? root.game.console : ""
+                textFormat: Text.PlainText
+                color: root.theme.text
+                font.bold: true
+                font.pixelSize: 13
+            }
+        }
+
+        Item { Layout.fillWidth: true }
+
+        Item {
+            objectName: "detailCloseButton"
+            implicitWidth: 40
+            implicitHeight: 40
+
+            Icon {
+                anchors.centerIn: parent
+                name: "close"
+                color: root.theme.text
+            }
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            TapHandler { onTapped: root.close() }
+        }
+    }
+
+    Text {
+        objectName: "detailTitle"
+        Layout.fillWidth: true
+        Layout.topMargin: 10
+        text: root.game ? root.game.title : ""
+        textFormat: Text.PlainText
+        color: root.theme.text
+        font.pixelSize: 36
+        font.bold: true
+        lineHeight: 1.1
+        wrapMode: Text.Wrap
+    }
+
+    Flow {
+        objectName: "detailTags"
+        Layout.fillWidth: true
+        Layout.topMargin: 15
+        spacing: 8
+
+        Repeater {
+            model: root.game ? root.game.tags : []
+
+            Rectangle {
+                objectName: "detailTag"
+                implicitWidth: tagText.implicitWidth + 20
+                implicitHeight: tagText.implicitHeight + 10
+                radius: height / 2
+                color: "transparent"
+                border.width: 1
+                border.color: Tint.of(root.theme.text, 0.3)
+
+                Text {
+                    id: tagText
+                    anchors.centerIn: parent
+                    text: modelData
+                    textFormat: Text.PlainText
+                    color: Tint.of(root.theme.text, 0.8)
+                    font.pixelSize: 12
+                }
+            }
+        }
+    }
+
+    Flickable {
+        objectName: "detailDescription"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.topMargin: 20
+        Layout.bottomMargin: 20
+        contentHeight: description.implicitHeight
+        boundsBehavior: Flickable.DragAndOvershootBounds
+        clip: true
+
+        Text {
+            id: description
+            width: parent.width
+            text: root.game ? root.game.description : ""
+            textFormat: Text.PlainText
+            color: Tint.of(root.theme.text, 0.7)
+            font.pixelSize: 15
+            lineHeight: 1.5
+            wrapMode: Text.Wrap
+        }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 0
+
+        PlayButton {
+            theme: root.theme
+            onClicked: root.play()
+        }
+
+        Text {
+            objectName: "detailPlaytime"
+            Layout.leftMargin: 20
+            text: root.game ? root.game.playtime + " played" : ""
+            color: Tint.of(root.theme.text, 0.5)
+            font.pixelSize: 14
+        }
+
+        Item { Layout.fillWidth: true }
+
+        GlassIconButton {
+            objectName: "detailSettingsButton"
+            icon: "settings"
+            theme: root.theme
+            tooltip: "Game Settings"
+            onTap: root.openSettings()
+        }
+
+        GlassIconButton {
+            objectName: "detailRemoveButton"
+            Layout.leftMargin: 10
+            icon: "delete_outline_rounded"
+            theme: root.theme
+            tooltip: "Remove Game"
+            onTap: root.remove()
+        }
+    }
+}

@@ -1,0 +1,109 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Quelo
+
+// The large panel that shows one game over the page: cover, console, title, tags, description,
+// play time and the game's actions. Only the panel takes clicks; the page around it stays usable.
+Item {
+    id: root
+    objectName: "gameDetailOverlay"
+
+    property Game game
+    property QueloShellState shell
+    property QueloTheme theme
+
+    signal close()
+    signal play()
+    signal updated()
+    signal remove()
+
+    // Runs from 1 to 0 along the ease-out-back curve when the overlay appears; it dips below 0
+    // while the curve overshoots, so the panel rises a little past its place and settles back.
+    property real entrance: 1
+    NumberAnimation on entrance {
+        from: 1
+        to: 0
+        duration: 400
+        easing.type: Easing.Bezier
+        easing.bezierCurve: Easings.easeOutBack
+    }
+
+    RectangularGlow {
+        anchors.fill: panel
+        anchors.margins: -10
+        glowRadius: 50
+        spread: 0
+        cornerRadius: panel.radius + 10 + glowRadius
+        color: Qt.rgba(0, 0, 0, 0.4)
+        opacity: panel.opacity
+    }
+
+    Rectangle {
+        id: panel
+        objectName: "detailPanel"
+        width: 850
+        height: 500
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: 200 * root.entrance
+        opacity: 1 - Math.max(0, Math.min(1, root.entrance))
+        radius: 30
+        color: Tint.of(root.theme.glass, 0.9)
+        border.width: 1
+        border.color: Tint.of(root.theme.text, 0.2)
+        Behavior on color { ColorAnimation { duration: 500 } }
+        Behavior on border.color { ColorAnimation { duration: 500 } }
+
+        // The panel keeps its clicks from the page beneath.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+        }
+
+        RoundedCover {
+            objectName: "detailBackdropCover"
+            anchors.fill: parent
+            game: root.game
+            theme: root.theme
+            radius: panel.radius
+            opacity: 0.1
+        }
+
+        Row {
+            anchors.fill: parent
+            anchors.margins: 40
+            spacing: 40
+
+            RoundedCover {
+                objectName: "detailCover"
+                width: 250
+                height: parent.height
+                game: root.game
+                theme: root.theme
+            }
+
+            GameDetailInfo {
+                width: parent.width - 250 - parent.spacing
+                height: parent.height
+                game: root.game
+                theme: root.theme
+                onClose: root.close()
+                onPlay: root.play()
+                onOpenSettings: settings.showEditSettings()
+                onRemove: root.remove()
+            }
+        }
+    }
+
+    GameSettingsState {
+        id: settings
+        objectName: "gameSettingsState"
+        game: root.game
+        onUpdated: root.updated()
+    }
+
+    GameSettingsDialog {
+        editor: settings
+        shell: root.shell
+        theme: root.theme
+    }
+}

@@ -1,0 +1,59 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Quelo
+
+// The glowing "Play" pill of the detail panel.
+Item {
+    id: root
+    objectName: "detailPlayButton"
+
+    property QueloTheme theme
+    signal clicked()
+
+    implicitWidth: pill.width
+    implicitHeight: pill.height
+
+    RectangularGlow {
+        anchors.fill: pill
+        glowRadius: 15
+        cornerRadius: pill.radius + glowRadius
+        color: Tint.of(root.theme.active, 0.4)
+        Behavior on color { ColorAnimation { duration: 300 } }
+    }
+
+    Rectangle {
+        id: pill
+        width: content.implicitWidth + 60
+        height: content.implicitHeight + 30
+        radius: height / 2
+        color: root.theme.active
+        Behavior on color { ColorAnimation { duration: 300 } }
+
+        Row {
+            id: content
+            anchors.centerIn: parent
+            spacing: 8
+
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "play_arrow_rounded"
+                color: root.theme.bg
+                Behavior on color { ColorAnimation { duration: 300 } }
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Play"
+                color: root.theme.bg
+                font.pixelSize: 18
+                font.bold: true
+                Behavior on color { ColorAnimation { duration: 300 } }
+            }
+        }
+    }
+
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+        onHoveredChanged: if (hovered) QueloAudio.selectionClick()
+    }
+    TapHandler { onTapped: root.clicked() }
+}

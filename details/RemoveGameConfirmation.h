@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Game.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+class QueloShellState;
+
+// The question asked before a game leaves the library from its context menu. Only the library
+// entry is removed; no file on disk is touched.
+class RemoveGameConfirmation : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the shell")
+    Q_PROPERTY(Game *game READ game NOTIFY gameChanged)
+    Q_PROPERTY(bool isOpen READ isOpen NOTIFY gameChanged)
+    Q_PROPERTY(QString question READ question NOTIFY questionChanged)
+
+public:
+    explicit RemoveGameConfirmation(QueloShellState *shell);
+
+    Game *game() const { return m_game; }
+    bool isOpen() const { return m_game != nullptr; }
+    QString question() const;
+    static QString questionFor(const QString &title);
+
+    // Opens the question for the game.
+    void ask(Game *game);
+    // "Remove": closes the question, then removes the game from the library.
+    Q_INVOKABLE void confirm();
+    // "Cancel", a click beside the question or Escape: nothing is removed.
+    Q_INVOKABLE void dismiss();
+
+signals:
+    void gameChanged();
+    void questionChanged();
+
+private:
+    void setGame(Game *game);
+
+    QueloShellState *m_shell;
+    QPointer<Game> m_game;
+};

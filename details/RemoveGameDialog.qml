@@ -1,0 +1,37 @@
+import QtQuick
+import Quelo
+
+// "Remove Game": asks before a game leaves the library from its context menu.
+QueloDialog {
+    id: dialog
+    objectName: "removeGameDialog"
+
+    property RemoveGameConfirmation confirmation
+
+    title: "Remove Game"
+    confirmText: "Remove"
+    confirmDestructive: true
+    onConfirmed: confirmation.confirm()
+    onDismissed: confirmation.dismiss()
+
+    Connections {
+        target: dialog.confirmation
+        function onGameChanged() {
+            if (dialog.confirmation.isOpen)
+                dialog.open()
+            else if (dialog.opened)
+                dialog.accept()
+        }
+    }
+
+    Text {
+        objectName: "removeGameQuestion"
+        width: Math.min(implicitWidth, 420)
+        text: dialog.confirmation.question
+        color: Tint.of(dialog.theme.text, 0.7)
+        font.pixelSize: 15
+        lineHeight: 1.3
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+    }
+}

@@ -1,0 +1,109 @@
+#include "DataService.h"
+#include "GameContextMenuState.h"
+#include "QueloAudio.h"
+#include "QueloShellState.h"
+#include "RemoveGameConfirmation.h"
+#include "TestEnvironment.h"
+#include "TestRegistry.h"
+
+#include <QTest>
+
+namespace {
+Game *addStoredGame(const QString &title)
+{
+    Game::Fields fields;
+    fields.title = title;
+    fields.console = QStringLiteral("PC");
+    auto *game = new Game(fields);
+    DataService::library()->append(game);
+    DataService::saveLibrary();
+    return game;
+}
+}
+
+class GameContextMenuTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        TestEnvironment::freshStore();
+        QueloAudio::resetCounts();
+    }
+
+    void openingPlaysTheClickAndPlacesTheMenuInsideTheWindow()
+    {
+        QueloShellState shell;
+        GameContextMenuState *menu = shell.gameContextMenu();
+        menu->setWindowSize(QSizeF(1280, 720));
+        menu->setMenuSize(QSizeF(180, 176));
+        Game *halo = addStoredGame(QStringLiteral("Halo"));
+
+        menu->showGameContextMenu(halo, QPointF(1275, 715));
+
+        QVERIFY(menu->isOpen());
+        QCOMPARE(menu->game(), halo);
+        QCOMPARE(menu->position(), QPointF(1092, 536));
+        QCOMPARE(QueloAudio::count(QueloAudio::Cue::click), 1);
+    }
+
+    void viewDetailsSwitchesTheOverlayToThatGame()
+    {
+        QueloShellState shell;
+        Game *halo = addStoredGame(QStringLiteral("Halo"));
+        Game *doom = addStoredGame(QStringLiteral("Doom"));
+        shell.openDetails(halo);
+        shell.setShowControlCenter(true);
+
+        shell.gameContextMenu()->showGameContextMenu(doom, QPointF(10, 10));
+        shell.gameContextMenu()->choose(QStringLiteral("details"));
+
+        QVERIFY(!shell.gameContextMenu()->isOpen());
+        QCOMPARE(shell.selectedGame(), doom);
+        QVERIFY(!shell.showControlCenter());
+        QCOMPARE(shell.statusMessage(), QStringLiteral("Viewing Doom."));
+    }
+
+    void removeAsksFirst()
+    {
+        QueloShellState shell;
+        Game *halo = addStoredGame(QStringLiteral("Halo"));
+        shell.gameContextMenu()->showGameContextMenu(halo, QPointF(10, 10));
+        shell.gameContextMenu()->choose(QStringLiteral("remove"));
+        QCOMPARE(shell.removeConfirmation()->game(), halo);
+        QCOMPARE(DataService::library()->count(), 1);
+    }
+
+    void playLaunchesTheGame()
+    {
+        QueloShellState shell;
+        Game *halo = addStoredGame(QStringLiteral("Halo"));  // no executable: the launch stops early
+        shell.gameContextMenu()->showGameContextMenu(halo, QPointF(10, 10));
+        shell.gameContextMenu()->choose(QStringLiteral("play"));
+        QCOMPARE(shell.statusMessage(), QStringLiteral("No executable path found."));
+    }
+
+    void dismissingDoesNothing()
+    {
+        QueloShellState shell;
+        Game *halo = addStoredGame(QStringLiteral("Halo"));
+        shell.setStatusMessage(QStringLiteral("Ready."));
+        halo->setTitle(QStringLiteral("Unsaved"));  // shows whether anything wrote the library
+        shell.gameContextMenu()->showGameContextMenu(halo, QPointF(10, 10));
+        QueloAudio::resetCounts();
+
+        shell.gameContextMenu()->dismiss();
+
+        QVERIFY(!shell.gameContextMenu()->isOpen());
+        QCOMPARE(shell.selectedGame(), nullptr);
+        QVERIFY(!shell.removeConfirmation()->isOpen());
+        QCOMPARE(shell.statusMessage(), QStringLiteral("Ready."));
+        QCOMPARE(QueloAudio::count(QueloAudio::Cue::click), 0);
+        TestEnvironment::reopenStore();
+        QCOMPARE(DataService::library()->at(0)->title(), QStringLiteral("Halo"));
+    }
+};
+
+QUELO_TEST(GameContextMenuTest)
+#include "GameContextMenuTest.moc"
