@@ -1,4 +1,5 @@
 #include "DataService.h"
+#include "FakeFileDialogs.h"
 #include "GameSettingsState.h"
 #include "QueloAudio.h"
 #include "TestEnvironment.h"
@@ -102,6 +103,66 @@ private slots:
         const Game *stored = storedGame();
         QCOMPARE(stored->imagePath(), QStringLiteral("https://cdn.test/grid.png"));
         QCOMPARE(stored->isCustomImage(), false);
+    }
+
+    void localCoverIsStoredAtOnceAndKeptByCancel()
+    {
+        EditorFixture f;
+        ScopedDouble<FakeFileDialogs, FileDialogs> dialogs;
+        dialogs.fake.answers << FakeFileDialogs::Prepared{QStringLiteral("/pictures/halo cover.png"), {}};
+        QSignalSpy updated(&f.editor, &GameSettingsState::updated);
+        f.editor.changeLocalCover();
+        QCOMPARE(dialogs.fake.requests.size(), 1);
+        QVERIFY(dialogs.fake.requests[0].nameFilters.join(QString()).contains(QStringLiteral("*.png")));
+        QCOMPARE(f.game->imagePath(), QStringLiteral("/pictures/halo cover.png"));
+        QCOMPARE(f.game->isCustomImage(), true);
+        QCOMPARE(updated.count(), 1);
+        f.editor.dismiss();
+        const Game *stored = storedGame();
+        QCOMPARE(stored->imagePath(), QStringLiteral("/pictures/halo cover.png"));
+        QCOMPARE(stored->isCustomImage(), true);
+        QCOMPARE(DataService::getLastFolder(), QStringLiteral("/pictures"));
+    }
+
+    void executableIsStoredAtOnceAndNothingElseChanges()
+    {
+        EditorFixture f;
+        ScopedDouble<FakeFileDialogs, FileDialogs> dialogs;
+        dialogs.fake.answers << FakeFileDialogs::Prepared{QStringLiteral("/emulators/new emu.exe"), {}};
+        QSignalSpy updated(&f.editor, &GameSettingsState::updated);
+        f.editor.setPendingTitle(QStringLiteral("Typed"));
+        f.editor.changeExecutable();
+        QCOMPARE(f.game->executablePath(), QStringLiteral("/emulators/new emu.exe"));
+        QCOMPARE(updated.count(), 0);
+        QCOMPARE(f.editor.pendingTitle(), QStringLiteral("Typed"));
+        const Game *stored = storedGame();
+        QCOMPARE(stored->executablePath(), QStringLiteral("/emulators/new emu.exe"));
+        QCOMPARE(stored->title(), QStringLiteral("Halo"));
+        QCOMPARE(stored->imagePath(), QStringLiteral("http://covers.test/old.png"));
+    }
+
+    void aCancelledPickerChangesAndSavesNothing_data()
+    {
+        QTest::addColumn<bool>("cover");
+        QTest::newRow("local cover") << true;
+        QTest::newRow("executable") << false;
+    }
+    void aCancelledPickerChangesAndSavesNothing()
+    {
+        QFETCH(bool, cover);
+        EditorFixture f;
+        ScopedDouble<FakeFileDialogs, FileDialogs> dialogs;  // no prepared answer: cancelled
+        f.game->setTitle(QStringLiteral("Unsaved"));  // shows whether anything wrote the library
+        QSignalSpy updated(&f.editor, &GameSettingsState::updated);
+        if (cover)
+            f.editor.changeLocalCover();
+        else
+            f.editor.changeExecutable();
+        QCOMPARE(dialogs.fake.requests.size(), 1);
+        QCOMPARE(updated.count(), 0);
+        QCOMPARE(f.game->imagePath(), QStringLiteral("http://covers.test/old.png"));
+        QCOMPARE(f.game->executablePath(), QStringLiteral("/games/halo.exe"));
+        QCOMPARE(storedGame()->title(), QStringLiteral("Halo"));
     }
 
     void typedTitleSurvivesACoverChangeThenSave()
