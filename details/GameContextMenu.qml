@@ -16,6 +16,7 @@ Popup {
     x: menu.position.x
     y: menu.position.y
     modal: true
+    focus: true
     dim: false
     padding: 0
     topPadding: 8

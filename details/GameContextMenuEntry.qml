@@ -13,7 +13,7 @@ Item {
     signal chosen()
 
     Layout.fillWidth: true
-    implicitWidth: Math.max(140, content.implicitWidth + 32)
+    implicitWidth: Math.max(168, content.implicitWidth + 40)
     implicitHeight: 48
 
     Rectangle {

@@ -66,6 +66,16 @@ Item {
         objectName: "detailOverlayPlace"
         anchors.fill: parent
         active: area.shell.selectedGame !== null
-        sourceComponent: Component { Item { objectName: "detailOverlay" } }
+        sourceComponent: Component {
+            GameDetailOverlay {
+                game: area.shell.selectedGame
+                shell: area.shell
+                theme: area.theme
+                onClose: area.shell.closeDetails()
+                onPlay: area.shell.launchRequested(area.shell.selectedGame)
+                onUpdated: DataService.saveLibrary()
+                onRemove: area.shell.removeSelectedGame()
+            }
+        }
     }
 }

@@ -92,6 +92,16 @@ Item {
         }
     }
 
+    GameContextMenu {
+        menu: shellState.gameContextMenu
+        theme: screen.theme
+    }
+
+    RemoveGameDialog {
+        confirmation: shellState.removeConfirmation
+        theme: screen.theme
+    }
+
     Item {
         objectName: "curtainPlace"
         anchors.fill: parent

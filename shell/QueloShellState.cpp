@@ -1,5 +1,8 @@
 #include "QueloShellState.h"
 
+#include "GameContextMenuState.h"
+#include "RemoveGameConfirmation.h"
+
 #include "DataService.h"
 #include "QueloAudio.h"
 
@@ -10,7 +13,9 @@ QueloShellState::QueloShellState(QObject *parent)
       m_quickLaunch(DataService::loadQuickLaunch()),
       m_userName(DataService::getUserName().value_or(QString())),
       m_profilePic(DataService::getProfilePic().value_or(QString())),
-      m_profileImage(existingPicture(m_profilePic))
+      m_profileImage(existingPicture(m_profilePic)),
+      m_gameContextMenu(new GameContextMenuState(this)),
+      m_removeConfirmation(new RemoveGameConfirmation(this))
 {
     m_clock.setInterval(1000);
     connect(&m_clock, &QTimer::timeout, this, &QueloShellState::tick);
@@ -144,6 +149,11 @@ void QueloShellState::removeGame(Game *game)
     DataService::library()->remove(game);
     DataService::saveLibrary();
     setStatusMessage(QStringLiteral("Removed ") + title + QLatin1Char('.'));
+}
+
+void QueloShellState::confirmRemoveGame(Game *game)
+{
+    m_removeConfirmation->ask(game);
 }
 
 void QueloShellState::removeSelectedGame()

@@ -11,6 +11,9 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+class GameContextMenuState;
+class RemoveGameConfirmation;
+
 // The state of the one main screen: the start-up states, the page shown, the selected, hovered and
 // running game, the user's name and picture, the quick-launch preference, the search text, the
 // clock and the status line. Pages, cards and dialogs reach the game operations through it.
@@ -37,6 +40,8 @@ class QueloShellState : public QObject
     Q_PROPERTY(QString searchQuery READ searchQuery WRITE setSearchQuery NOTIFY searchQueryChanged)
     Q_PROPERTY(QDateTime now READ now NOTIFY nowChanged)
     Q_PROPERTY(QString formattedTime READ getFormattedTime NOTIFY nowChanged)
+    Q_PROPERTY(GameContextMenuState *gameContextMenu READ gameContextMenu CONSTANT)
+    Q_PROPERTY(RemoveGameConfirmation *removeConfirmation READ removeConfirmation CONSTANT)
 
 public:
     static constexpr int startupDelayMs =
@@ -66,6 +71,8 @@ public:
     QString pageKey() const;  // "0-ViewMode.grid": a new key brings the page transition
     QString searchQuery() const { return m_searchQuery; }
     QDateTime now() const { return m_now; }
+    GameContextMenuState *gameContextMenu() const { return m_gameContextMenu; }
+    RemoveGameConfirmation *removeConfirmation() const { return m_removeConfirmation; }
 
     void setMousePosition(QPointF position);
     void setSearchOpen(bool open);
@@ -89,6 +96,8 @@ public:
     Q_INVOKABLE void addGameToLibrary(Game *game);  // takes ownership
     Q_INVOKABLE void removeGame(Game *game);
     Q_INVOKABLE void removeSelectedGame();
+    // Asks before removing the game (the game context menu's "Remove").
+    Q_INVOKABLE void confirmRemoveGame(Game *game);
     Q_INVOKABLE void completeOnboarding(const QString &name, const QString &picturePath);
 
     Q_INVOKABLE void toggleSearch();
@@ -163,4 +172,6 @@ private:
     QDateTime m_now = QDateTime::currentDateTime();
     QTimer m_clock;
     QTimer m_startupDecision;
+    GameContextMenuState *m_gameContextMenu;
+    RemoveGameConfirmation *m_removeConfirmation;
 };

@@ -6,6 +6,7 @@
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -78,10 +79,13 @@ private slots:
     void playLaunchesTheGame()
     {
         QueloShellState shell;
-        Game *halo = addStoredGame(QStringLiteral("Halo"));  // no executable: the launch stops early
+        Game *halo = addStoredGame(QStringLiteral("Halo"));
+        QSignalSpy launches(&shell, &QueloShellState::launchRequested);
         shell.gameContextMenu()->showGameContextMenu(halo, QPointF(10, 10));
         shell.gameContextMenu()->choose(QStringLiteral("play"));
-        QCOMPARE(shell.statusMessage(), QStringLiteral("No executable path found."));
+        QCOMPARE(launches.count(), 1);
+        QCOMPARE(launches[0][0].value<Game *>(), halo);
+        QVERIFY(!shell.gameContextMenu()->isOpen());
     }
 
     void dismissingDoesNothing()

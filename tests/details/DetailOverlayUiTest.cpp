@@ -1,0 +1,205 @@
+#include "DataService.h"
+#include "DetailSeed.h"
+#include "FakeFileDialogs.h"
+#include "GameContextMenuState.h"
+#include "QueloAudio.h"
+#include "QueloShellState.h"
+#include "RemoveGameConfirmation.h"
+#include "TestEnvironment.h"
+#include "TestRegistry.h"
+#include "UiHarness.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+// The detail overlay, its settings editor, the game context menu and the removal question on the
+// real screen. One window for the class; each test starts with no game selected.
+class DetailOverlayUiTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<UiHarness> ui;
+    QueloShellState *shell = nullptr;
+
+    QQuickItem *item(const char *name) const { return ui->item(QString::fromLatin1(name)); }
+    bool isShown(const char *name) const
+    {
+        QObject *object = ui->find(QString::fromLatin1(name));
+        return object && object->property("visible").toBool();
+    }
+    void openDetails(const QString &title)
+    {
+        shell->openDetails(DetailSeed::gameTitled(title));
+        QVERIFY(UiHarness::waitFor([this] {
+            QQuickItem *panel = item("detailPanel");
+            return panel && panel->opacity() == 1.0;
+        }));
+        UiHarness::settle(400);  // the entrance settles after its overshoot
+        QueloAudio::resetCounts();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        DetailSeed::seedLibrary();
+        ui = std::make_unique<UiHarness>();
+        QVERIFY(ui->waitUntilReady());
+        shell = qobject_cast<QueloShellState *>(ui->find(QStringLiteral("shellState")));
+        QVERIFY(shell);
+    }
+    void cleanupTestCase() { ui.reset(); }
+
+    void init()
+    {
+        if (shell->selectedGame())
+            shell->closeDetails();
+        ui->moveTo(QPointF(5, 400));
+        UiHarness::settle(300);
+        QueloAudio::resetCounts();
+    }
+
+    void overlayShowsTheGameAndLetsThePageAroundItTakeClicks()
+    {
+        openDetails(QStringLiteral("Lantern Tides"));
+        QCOMPARE(item("detailTitle")->property("text").toString(), QStringLiteral("Lantern Tides"));
+        QCOMPARE(item("detailPlaytime")->property("text").toString(), QStringLiteral("12h 40m played"));
+        QQuickItem *tags = item("detailTags");
+        QVERIFY(tags->childrenRect().height() > 60);  // twelve tags wrap onto further lines
+        QQuickItem *description = item("detailDescription");
+        QVERIFY(description->property("contentHeight").toReal() > description->height());
+
+        shell->setShowControlCenter(true);
+        ui->clickAt(ui->centreOf(description));
+        QVERIFY(shell->showControlCenter());  // the panel keeps its clicks
+        ui->clickAt(QPointF(100, 300));
+        QVERIFY(!shell->showControlCenter());  // beside the panel, the page takes them
+        QVERIFY(shell->selectedGame());
+    }
+
+    void playAndCloseActOnTheShownGame()
+    {
+        openDetails(QStringLiteral("Moss Garden"));
+        QSignalSpy launches(shell, &QueloShellState::launchRequested);
+        ui->moveTo(ui->centreOf(item("detailPlayButton")));
+        QCOMPARE(QueloAudio::count(QueloAudio::Cue::selectionClick), 1);
+        QVERIFY(ui->click(QStringLiteral("detailPlayButton")));
+        QCOMPARE(launches.count(), 1);
+        QCOMPARE(launches[0][0].value<Game *>(), DetailSeed::gameTitled(QStringLiteral("Moss Garden")));
+
+        QueloAudio::resetCounts();
+        QVERIFY(ui->click(QStringLiteral("detailCloseButton")));
+        QCOMPARE(shell->selectedGame(), nullptr);
+        QCOMPARE(QueloAudio::count(QueloAudio::Cue::click), 1);
+        QVERIFY(UiHarness::waitFor([this] { return !item("detailPanel"); }));
+    }
+
+    void settingsEditorKeepsTheTypedTitleAcrossACoverChangeThenSaves()
+    {
+        ScopedDouble<FakeFileDialogs, FileDialogs> dialogs;
+        const QString picture = DetailSeed::paintCover(QStringLiteral("picked"), Qt::darkGreen, Qt::black);
+        dialogs.fake.answers << FakeFileDialogs::Prepared{picture, {}};
+        openDetails(QStringLiteral("Moss Garden"));
+        Game *moss = shell->selectedGame();
+
+        QVERIFY(ui->click(QStringLiteral("detailSettingsButton")));
+        QVERIFY(UiHarness::waitFor([this] { return isShown("gameSettingsDialog"); }));
+        QQuickItem *field = item("gameSettingsTitleField");
+        QCOMPARE(field->property("text").toString(), QStringLiteral("Moss Garden"));
+        ui->clickAt(ui->centreOf(field));
+        QTest::keyClick(ui->window(), Qt::Key_End);
+        ui->type(QStringLiteral(" II"));
+
+        QVERIFY(ui->click(QStringLiteral("gameSettingsLocalCover")));
+        QCOMPARE(moss->imagePath(), picture);
+        QVERIFY(moss->isCustomImage());
+        QCOMPARE(item("detailCover")->findChild<QObject *>()->property("path").toString(), picture);
+        QCOMPARE(field->property("text").toString(), QStringLiteral("Moss Garden II"));
+        QCOMPARE(moss->title(), QStringLiteral("Moss Garden"));
+
+        QVERIFY(ui->click(QStringLiteral("gameSettingsDialogConfirm")));
+        QVERIFY(UiHarness::waitFor([this] { return !isShown("gameSettingsDialog"); }));
+        QCOMPARE(moss->title(), QStringLiteral("Moss Garden II"));
+        QCOMPARE(item("detailTitle")->property("text").toString(), QStringLiteral("Moss Garden II"));
+        DataService::flush();
+        moss->setTitle(QStringLiteral("Moss Garden"));  // back for the next tests
+        DataService::saveLibrary();
+    }
+
+    void cancellingTheEditorKeepsTheTitle()
+    {
+        openDetails(QStringLiteral("Moss Garden"));
+        QVERIFY(ui->click(QStringLiteral("detailSettingsButton")));
+        QVERIFY(UiHarness::waitFor([this] { return isShown("gameSettingsDialog"); }));
+        ui->clickAt(ui->centreOf(item("gameSettingsTitleField")));
+        ui->type(QStringLiteral("zzz"));
+        QueloAudio::resetCounts();
+        QVERIFY(ui->click(QStringLiteral("gameSettingsDialogDismiss")));
+        QVERIFY(UiHarness::waitFor([this] { return !isShown("gameSettingsDialog"); }));
+        QCOMPARE(QueloAudio::count(QueloAudio::Cue::click), 1);
+        QCOMPARE(shell->selectedGame()->title(), QStringLiteral("Moss Garden"));
+    }
+
+    void contextMenuNearTheCornerStaysInsideAndSwitchesTheOverlay()
+    {
+        openDetails(QStringLiteral("Lantern Tides"));
+        Game *moss = DetailSeed::gameTitled(QStringLiteral("Moss Garden"));
+        shell->gameContextMenu()->showGameContextMenu(moss, QPointF(1275, 715));
+        QVERIFY(UiHarness::waitFor([this] { return isShown("gameContextMenu"); }));
+        QObject *menu = ui->find(QStringLiteral("gameContextMenu"));
+        const QRectF placed(menu->property("x").toReal(), menu->property("y").toReal(),
+                            menu->property("width").toReal(), menu->property("height").toReal());
+        QVERIFY2(QRectF(0, 0, 1280, 720).contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                     .arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())));
+        QVERIFY(placed.height() >= 3 * 48 + 16);
+
+        QVERIFY(ui->click(QStringLiteral("contextMenuDetails")));
+        QVERIFY(UiHarness::waitFor([this] { return !isShown("gameContextMenu"); }));
+        QCOMPARE(shell->selectedGame(), moss);
+        QCOMPARE(item("detailTitle")->property("text").toString(), QStringLiteral("Moss Garden"));
+    }
+
+    void escapeDismissesTheMenuWithoutAChoice()
+    {
+        shell->gameContextMenu()->showGameContextMenu(DetailSeed::gameTitled(QStringLiteral("Moss Garden")), QPointF(400, 300));
+        QVERIFY(UiHarness::waitFor([this] { return isShown("gameContextMenu"); }));
+        ui->key(Qt::Key_Escape);
+        QVERIFY(UiHarness::waitFor([this] { return !shell->gameContextMenu()->isOpen(); }));
+        QCOMPARE(shell->selectedGame(), nullptr);
+        QVERIFY(!shell->removeConfirmation()->isOpen());
+    }
+
+    void removeFromTheMenuAsksFirst()
+    {
+        Game *best = DetailSeed::gameTitled(QStringLiteral("The \"Best\" Game"));
+        const int before = DataService::library()->count();
+        for (const char *answer : {"removeGameDialogDismiss", "removeGameDialogConfirm"}) {
+            shell->gameContextMenu()->showGameContextMenu(best, QPointF(400, 300));
+            QVERIFY(UiHarness::waitFor([this] { return isShown("gameContextMenu"); }));
+            QVERIFY(ui->click(QStringLiteral("contextMenuRemove")));
+            QVERIFY(UiHarness::waitFor([this] { return isShown("removeGameDialog"); }));
+            QCOMPARE(item("removeGameQuestion")->property("text").toString(),
+                     QStringLiteral("Remove \"The \"Best\" Game\" from your library?\n"
+                                    "This won't delete any files on your disk."));
+            QCOMPARE(DataService::library()->count(), before);
+            QVERIFY(ui->click(QString::fromLatin1(answer)));
+            QVERIFY(UiHarness::waitFor([this] { return !isShown("removeGameDialog"); }));
+        }
+        QCOMPARE(DataService::library()->count(), before - 1);
+        QCOMPARE(DetailSeed::gameTitled(QStringLiteral("The \"Best\" Game")), nullptr);
+        QCOMPARE(shell->statusMessage(), QStringLiteral("Removed The \"Best\" Game."));
+    }
+
+    void removeButtonOfTheOverlayRemovesWithoutAsking()
+    {
+        openDetails(QStringLiteral("Lantern Tides"));
+        QVERIFY(ui->click(QStringLiteral("detailRemoveButton")));
+        QCOMPARE(shell->selectedGame(), nullptr);
+        QVERIFY(!shell->removeConfirmation()->isOpen());
+        QCOMPARE(DetailSeed::gameTitled(QStringLiteral("Lantern Tides")), nullptr);
+        QCOMPARE(shell->statusMessage(), QStringLiteral("Removed Lantern Tides."));
+    }
+};
+
+QUELO_TEST(DetailOverlayUiTest)
+#include "DetailOverlayUiTest.moc"

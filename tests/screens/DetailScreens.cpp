@@ -1,0 +1,66 @@
+#include "ScreenRegistry.h"
+
+#include "DataService.h"
+#include "DetailSeed.h"
+#include "QueloShellState.h"
+
+#include "GameContextMenuState.h"
+
+namespace {
+QueloShellState *shellOf(UiHarness &ui)
+{
+    ui.moveTo(QPointF(5, 400));  // keep the pointer off the controls
+    return qobject_cast<QueloShellState *>(ui.find(QStringLiteral("shellState")));
+}
+
+bool overlayOpen(UiHarness &ui)
+{
+    if (!ui.waitUntilReady())
+        return false;
+    UiHarness::settle(600);
+    shellOf(ui)->openDetails(DetailSeed::gameTitled(QStringLiteral("Lantern Tides")));
+    UiHarness::settle(900);
+    return ui.item(QStringLiteral("detailPanel")) != nullptr;
+}
+
+bool settingsEditor(UiHarness &ui)
+{
+    if (!overlayOpen(ui) || !ui.click(QStringLiteral("detailSettingsButton")))
+        return false;
+    UiHarness::settle(600);
+    return ui.item(QStringLiteral("gameSettingsTitleField")) != nullptr;
+}
+
+bool contextMenuInCorner(UiHarness &ui)
+{
+    if (!ui.waitUntilReady())
+        return false;
+    UiHarness::settle(600);
+    shellOf(ui)->gameContextMenu()->showGameContextMenu(DetailSeed::gameTitled(QStringLiteral("Moss Garden")),
+                                                      QPointF(1270, 710));
+    UiHarness::settle(400);
+    return ui.item(QStringLiteral("contextMenuRemove")) != nullptr;
+}
+
+bool removeQuestion(UiHarness &ui)
+{
+    if (!ui.waitUntilReady())
+        return false;
+    UiHarness::settle(600);
+    shellOf(ui)->confirmRemoveGame(DetailSeed::gameTitled(QStringLiteral("The \"Best\" Game")));
+    UiHarness::settle(400);
+    return ui.item(QStringLiteral("removeGameQuestion")) != nullptr;
+}
+
+void seedDark()
+{
+    DetailSeed::seedLibrary();
+    DataService::saveThemeMode(true);
+}
+}
+
+QUELO_SCREEN(QStringLiteral("detail-overlay"), DetailSeed::seedLibrary, overlayOpen)
+QUELO_SCREEN(QStringLiteral("detail-overlay-dark"), seedDark, overlayOpen)
+QUELO_SCREEN(QStringLiteral("detail-settings"), DetailSeed::seedLibrary, settingsEditor)
+QUELO_SCREEN(QStringLiteral("detail-context-menu"), seedDark, contextMenuInCorner)
+QUELO_SCREEN(QStringLiteral("detail-remove-question"), DetailSeed::seedLibrary, removeQuestion)
