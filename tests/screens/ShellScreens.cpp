@@ -64,7 +64,8 @@ bool controlCentre(UiHarness &ui)
 {
     if (!ready(ui) || !ui.click(QStringLiteral("profileAvatar")))
         return false;
-    UiHarness::settle(600);
+    UiHarness::waitFor([&ui] { return ui.property(QStringLiteral("controlCenter"), "opacity").toReal() == 1.0; });
+    UiHarness::settle(400);
     return true;
 }
 bool editProfile(UiHarness &ui)

@@ -1,5 +1,6 @@
 #include "DataService.h"
 #include "FakeFileDialogs.h"
+#include "FakeWindowControl.h"
 #include "QueloAudio.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
@@ -186,6 +187,97 @@ private slots:
         QVERIFY(DataService::loadQuickLaunch());
         QVERIFY(ui.click(QStringLiteral("quickLaunchSwitch")));
         QVERIFY(!DataService::loadQuickLaunch());
+    }
+
+    void windowButtonsAndDragArea()
+    {
+        DataService::saveUserName(QStringLiteral("Mira"));
+        UiHarness ui;
+        QVERIFY(readyWithName(ui));
+        FakeWindowControl window;
+        WindowControl::setCurrent(&window);
+        QQuickItem *dragArea = ui.item(QStringLiteral("dragArea"));
+        const QPoint freeSpot = dragArea->mapToScene(QPointF(dragArea->width() - 20, dragArea->height() / 2)).toPoint();
+
+        QTest::mouseDClick(ui.window(), Qt::LeftButton, {}, freeSpot);
+        QTest::mouseDClick(ui.window(), Qt::LeftButton, {}, freeSpot);
+        QCOMPARE(window.calls, QStringList({QStringLiteral("maximize"), QStringLiteral("unmaximize")}));
+        QCOMPARE(clicks(), 0);
+
+        window.calls.clear();
+        QVERIFY(ui.click(QStringLiteral("maximizeButton")));
+        QVERIFY(ui.click(QStringLiteral("minimizeButton")));
+        QVERIFY(ui.click(QStringLiteral("closeButton")));
+        QCOMPARE(window.calls, QStringList({QStringLiteral("maximize"), QStringLiteral("minimize"), QStringLiteral("close")}));
+        QCOMPARE(clicks(), 3);
+
+        // A press that moves starts the platform's window move; a plain click on a toggle is the toggle's.
+        window.calls.clear();
+        QTest::mousePress(ui.window(), Qt::LeftButton, {}, freeSpot);
+        QTest::mouseMove(ui.window(), freeSpot + QPoint(30, 5));
+        QTest::mouseRelease(ui.window(), Qt::LeftButton, {}, freeSpot + QPoint(30, 5));
+        QCOMPARE(window.calls, QStringList({QStringLiteral("startDragging")}));
+        window.calls.clear();
+        QVERIFY(ui.click(QStringLiteral("viewToggleCarousel")));
+        QCOMPARE(shell(ui)->property("viewMode").toInt(), int(ViewMode::carousel));
+        QVERIFY(window.calls.isEmpty());
+
+        QVERIFY(ui.click(QStringLiteral("profileAvatar")));
+        UiHarness::settle(400);
+        QVERIFY(ui.click(QStringLiteral("quitButton")));
+        QCOMPARE(window.calls, QStringList({QStringLiteral("close")}));
+        WindowControl::setCurrent(nullptr);
+    }
+
+    void libraryPageIsMadeAfreshWhenTheGameCountChanges()
+    {
+        DataService::saveUserName(QStringLiteral("Mira"));
+        UiHarness ui;
+        QVERIFY(readyWithName(ui));
+        QObject *before = ui.find(QStringLiteral("pagePlace0"));
+        QVERIFY(before);
+        QPointer<QObject> watch(before);
+        Game::Fields fields;
+        fields.title = QStringLiteral("Lanternfall");
+        QMetaObject::invokeMethod(shell(ui), "addGameToLibrary", Q_ARG(Game *, new Game(fields)));
+        QTRY_VERIFY(!watch);
+        QVERIFY(ui.find(QStringLiteral("pagePlace0")));
+    }
+
+    void hoveredGameTintsTheBackdrop()
+    {
+        DataService::saveUserName(QStringLiteral("Mira"));
+        const QString picture = makePicture(QStringLiteral("cover.png"));
+        auto game = [&picture](const QString &title) {
+            Game::Fields fields;
+            fields.title = title;
+            fields.imagePath = picture;
+            fields.isCustomImage = true;
+            return new Game(fields);
+        };
+        Game *first = game(QStringLiteral("A"));
+        Game *second = game(QStringLiteral("B"));
+        DataService::library()->append(first);
+        DataService::library()->append(second);
+        UiHarness ui;
+        QVERIFY(readyWithName(ui));
+        QObject *layers[] = {ui.find(QStringLiteral("backdropFirst")), ui.find(QStringLiteral("backdropSecond"))};
+        auto shownLayer = [&layers]() -> QObject * {
+            for (QObject *layer : layers) {
+                if (qFuzzyCompare(layer->property("opacity").toReal(), 0.2))
+                    return layer;
+            }
+            return nullptr;
+        };
+        QMetaObject::invokeMethod(shell(ui), "handleGameHover", Q_ARG(Game *, first));
+        QTRY_VERIFY(shownLayer());
+        QObject *shown = shownLayer();
+        // Another game with the same picture keeps it without a fade.
+        QMetaObject::invokeMethod(shell(ui), "handleGameHover", Q_ARG(Game *, second));
+        UiHarness::settle(100);
+        QCOMPARE(shownLayer(), shown);
+        QMetaObject::invokeMethod(shell(ui), "handleGameHover", Q_ARG(Game *, nullptr));
+        QTRY_COMPARE(shown->property("opacity").toReal(), 0.0);
     }
 
     void profileDialogSavesOnlyOnSave()
