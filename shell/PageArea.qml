@@ -13,8 +13,8 @@ Item {
     readonly property var pages: [libraryPage, networkPage, webPage, notesPage]
     Component { id: libraryPage; Item { objectName: "pagePlace0" } }
     Component { id: networkPage; Item { objectName: "pagePlace1" } }
-    Component { id: webPage; Item { objectName: "pagePlace2" } }
-    Component { id: notesPage; Item { objectName: "pagePlace3" } }
+    Component { id: webPage; MediaBrowserView { shell: area.shell; theme: area.theme } }
+    Component { id: notesPage; NotesView { shell: area.shell; theme: area.theme } }
     Component { id: emptyPage; Item {} }
     Component { id: pageSlot; PageSlot {} }
 

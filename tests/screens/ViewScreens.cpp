@@ -1,0 +1,100 @@
+#include "ScreenRegistry.h"
+
+#include "DataService.h"
+#include "LocalHttpServer.h"
+#include "TestEnvironment.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+void seedNotes()
+{
+    const struct {
+        const char *title;
+        const char *content;
+        QDate day;
+    } notes[] = {
+        {"Boss rush plan", "Stock up on ethers before the third gate. The mirror knight only takes damage from behind, so "
+                           "circle left and wait for the shield to drop. Remember the hidden chest behind the waterfall "
+                           "on the way back, it holds the last key fragment.",
+         QDate(2025, 3, 7)},
+        {"", "A note without a title.", QDate(2024, 12, 25)},
+        {"Co-op night", "Friday 8 pm: bring the second controller.", QDate(2025, 11, 14)},
+        {"Speedrun splits", "Forest 4:12, Caves 9:48, Tower 15:30, Final 21:05", QDate(2025, 1, 1)},
+        {"Wishlist", "Exploration game with a cat\nCozy farming sim\nRacing game with split screen", QDate(2025, 6, 30)},
+        {"Old thoughts", "This one is sixth and stays off the dashboard.", QDate(2024, 2, 9)},
+    };
+    for (const auto &seed : notes) {
+        auto *note = new Note(QString::fromUtf8(seed.title), QString::fromUtf8(seed.content));
+        note->setLastModified({QDateTime(seed.day, QTime(12, 0)), 0});
+        DataService::notes()->append(note);
+    }
+    DataService::saveNotes();
+}
+
+// Seeds the user and the store, then opens a dock page and lets it settle.
+std::function<bool(UiHarness &)> openPage(const QString &dockItem, std::function<bool(UiHarness &)> then = {})
+{
+    return [dockItem, then](UiHarness &ui) {
+        if (!ui.waitUntilReady() || !ui.click(dockItem))
+            return false;
+        UiHarness::settle(900);
+        return !then || then(ui);
+    };
+}
+
+LocalHttpServer &webServer()
+{
+    static LocalHttpServer server;
+    server.serve("/home", {200,
+                           "<html><body style='font-family:sans-serif;margin:40px;color:#222'>"
+                           "<h1>Local test page</h1><p>Served on 127.0.0.1 for the screenshot.</p>"
+                           "<p><a href='/linked'>A link to another page</a></p></body></html>",
+                           "text/html", {}, 0});
+    return server;
+}
+
+}
+
+QUELO_SCREEN(QStringLiteral("views-notes"), [] {
+    DataService::saveUserName(QStringLiteral("Mira"));
+    seedNotes();
+}, openPage(QStringLiteral("dockItem3")))
+
+QUELO_SCREEN(QStringLiteral("views-notes-dialog"), [] {
+    DataService::saveUserName(QStringLiteral("Mira"));
+    seedNotes();
+}, openPage(QStringLiteral("dockItem3"), [](UiHarness &ui) {
+    const bool opened = ui.click(QStringLiteral("noteCard_0"));
+    UiHarness::settle(600);
+    return opened;
+}))
+
+QUELO_SCREEN(QStringLiteral("views-web"), [] {
+    DataService::saveUserName(QStringLiteral("Mira"));
+    TestEnvironment::writeConfig({{QStringLiteral("webHomeUrl"), webServer().url(QStringLiteral("/home")).toString()}});
+}, openPage(QStringLiteral("dockItem2"), [](UiHarness &ui) {
+    const bool loaded = UiHarness::waitFor([&ui] {
+        return !ui.property(QStringLiteral("mediaBrowserViewState"), "isLoading").toBool();
+    }, 15000);
+    UiHarness::settle(500);
+    return loaded;
+}))
+
+QUELO_SCREEN(QStringLiteral("views-web-loading"), [] {
+    DataService::saveUserName(QStringLiteral("Mira"));
+    webServer().serve("/slow", {200, "<html><body>late</body></html>", "text/html", {}, 8000});
+    TestEnvironment::writeConfig({{QStringLiteral("webHomeUrl"), webServer().url(QStringLiteral("/slow")).toString()}});
+}, openPage(QStringLiteral("dockItem2")))
+
+QUELO_SCREEN(QStringLiteral("views-notes-dialog-dark"), [] {
+    DataService::saveUserName(QStringLiteral("Mira"));
+    DataService::saveThemeMode(true);
+    seedNotes();
+}, openPage(QStringLiteral("dockItem3"), [](UiHarness &ui) {
+    const bool opened = ui.click(QStringLiteral("newNoteButton"));
+    UiHarness::settle(600);
+    return opened;
+}))

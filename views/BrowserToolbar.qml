@@ -1,0 +1,105 @@
+import QtQuick
+import QtQuick.Controls
+import Quelo
+
+// The web page's toolbar: back, forward, reload, home and the address bar.
+Item {
+    id: toolbar
+    property MediaBrowserViewState browser
+    property QueloTheme theme
+
+    height: content.implicitHeight + 30
+
+    // Rounded top corners, square bottom corners.
+    Item {
+        anchors.fill: parent
+        clip: true
+        Rectangle {
+            width: parent.width
+            height: parent.height + radius
+            radius: 25
+            color: Tint.of(toolbar.theme.glass, 0.8)
+            border.width: 1
+            border.color: Tint.of(toolbar.theme.text, 0.1)
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: Tint.of(toolbar.theme.text, 0.1)
+        }
+    }
+
+    Row {
+        id: content
+        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 20; rightMargin: 20 }
+        spacing: 10
+
+        GlassIconButton {
+            objectName: "browserBackButton"
+            anchors.verticalCenter: parent.verticalCenter
+            icon: "arrow_back_ios_new_rounded"
+            theme: toolbar.theme
+            onTap: toolbar.browser.goBack()
+        }
+        GlassIconButton {
+            objectName: "browserForwardButton"
+            anchors.verticalCenter: parent.verticalCenter
+            icon: "arrow_forward_ios_rounded"
+            theme: toolbar.theme
+            onTap: toolbar.browser.goForward()
+        }
+        GlassIconButton {
+            objectName: "browserReloadButton"
+            anchors.verticalCenter: parent.verticalCenter
+            icon: "refresh_rounded"
+            theme: toolbar.theme
+            onTap: toolbar.browser.reload()
+        }
+        GlassIconButton {
+            id: homeButton
+            objectName: "browserHomeButton"
+            anchors.verticalCenter: parent.verticalCenter
+            icon: "home_rounded"
+            theme: toolbar.theme
+            onTap: toolbar.browser.goHome()
+        }
+
+        Item { width: 10; height: 1 }  // 20 before the address bar
+
+        Rectangle {
+            objectName: "addressBar"
+            anchors.verticalCenter: parent.verticalCenter
+            width: content.width - x
+            height: 44
+            radius: 20
+            color: Tint.of(toolbar.theme.bg, 0.5)
+            border.width: 1
+            border.color: Tint.of(toolbar.theme.text, 0.2)
+
+            Icon {
+                id: lockIcon
+                anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
+                name: "lock"
+                size: 14
+                color: toolbar.theme.active
+            }
+
+            TextField {
+                id: addressField
+                objectName: "addressField"
+                anchors { left: lockIcon.right; leftMargin: 10; right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
+                text: toolbar.browser.addressText
+                onTextEdited: toolbar.browser.addressText = text
+                onAccepted: toolbar.browser.submitUrl(text)
+                placeholderText: "Search or enter web address"
+                placeholderTextColor: Tint.of(toolbar.theme.text, 0.4)
+                color: toolbar.theme.text
+                font.pixelSize: 14
+                padding: 0
+                background: null
+                selectByMouse: true
+            }
+        }
+    }
+}

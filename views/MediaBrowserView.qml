@@ -1,0 +1,142 @@
+import QtQuick
+import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
+import Quelo
+
+// The built-in browser page. Everything here, the web view included, is made when the page is
+// shown and dropped when it is left: each visit starts at the home address with no history.
+Item {
+    id: page
+    objectName: "mediaBrowserView"
+    property QueloShellState shell
+    property QueloTheme theme
+
+    MediaBrowserViewState {
+        id: browser
+        objectName: "mediaBrowserViewState"
+    }
+
+    Text {
+        id: heading
+        x: 50
+        text: "Quelo Web Engine"
+        color: Tint.of(page.theme.text, 0.8)
+        font.pixelSize: 24
+        font.weight: 600
+    }
+
+    BrowserToolbar {
+        id: toolbar
+        anchors { left: parent.left; right: parent.right; top: heading.bottom; topMargin: 20; leftMargin: 50; rightMargin: 50 }
+        browser: browser
+        theme: page.theme
+    }
+
+    DropShadow {
+        anchors.fill: webArea
+        source: webAreaShape
+        color: Qt.rgba(0, 0, 0, 0.2)
+        radius: 20
+        samples: 41
+        transparentBorder: true
+    }
+
+    Item {
+        id: webArea
+        objectName: "webViewArea"
+        anchors { left: parent.left; right: parent.right; top: toolbar.bottom; bottom: parent.bottom; leftMargin: 50; rightMargin: 50; bottomMargin: 20 }
+
+        // White, with rounded bottom corners and no edge on top where it meets the toolbar.
+        Item {
+            id: webAreaShape
+            anchors.fill: parent
+            clip: true
+            Rectangle {
+                y: -radius
+                width: parent.width
+                height: parent.height + radius
+                radius: 25
+                color: "white"
+                border.width: 1
+                border.color: Tint.of(page.theme.text, 0.1)
+            }
+        }
+
+        Item {
+            id: webContent
+            anchors.fill: parent
+            anchors.margins: 1
+            anchors.topMargin: 0
+            layer.enabled: true
+            layer.effect: OpacityMask {
+                maskSource: Item {
+                    width: webContent.width
+                    height: webContent.height
+                    clip: true
+                    Rectangle {
+                        y: -radius
+                        width: parent.width
+                        height: parent.height + radius
+                        radius: 24
+                    }
+                }
+            }
+
+            Loader {
+                anchors.fill: parent
+                Component.onCompleted: setSource(Qt.resolvedUrl("BrowserWebView.qml"), { browser: browser })
+            }
+
+            Rectangle {
+                objectName: "loadingCover"
+                anchors.fill: parent
+                color: "white"
+                visible: browser.isLoading
+
+                Column {
+                    anchors.centerIn: parent
+                    spacing: 20
+
+                    BusyIndicator {
+                        id: spinner
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        running: parent.visible
+                        contentItem: Item {
+                            implicitWidth: 36
+                            implicitHeight: 36
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: width / 2
+                                color: "transparent"
+                                border.width: 4
+                                border.color: page.theme.active
+                                layer.enabled: true
+                                layer.effect: ConicalGradient {
+                                    gradient: Gradient {
+                                        GradientStop { position: 0.0; color: page.theme.active }
+                                        GradientStop { position: 0.75; color: "transparent" }
+                                    }
+                                }
+                            }
+                            RotationAnimator on rotation {
+                                from: 0
+                                to: 360
+                                duration: 900
+                                loops: Animation.Infinite
+                                running: spinner.running
+                            }
+                        }
+                    }
+
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: "Loading..."
+                        color: "#8A000000"
+                        font.weight: 700
+                        font.pixelSize: 14
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,41 @@
+#include "NetworkViewState.h"
+
+#include "DataService.h"
+#include "FilePickers.h"
+#include "LeadingRowsModel.h"
+#include "QueloAudio.h"
+
+NetworkViewState::NetworkViewState(QObject *parent)
+    : QObject(parent), m_recentNotes(new LeadingRowsModel(DataService::notes(), recentNoteCount, this))
+{
+}
+
+QAbstractItemModel *NetworkViewState::recentNotes() const
+{
+    return m_recentNotes;
+}
+
+GameListModel *NetworkViewState::games() const
+{
+    return DataService::library();
+}
+
+BuddyListModel *NetworkViewState::buddies() const
+{
+    return DataService::buddies();
+}
+
+void NetworkViewState::addBuddy()
+{
+    QueloAudio::playClick();
+    FilePickers::pickFileRemembering({FilePickers::FileType::image}, this, [](const QString &path) {
+        DataService::buddies()->append(new Buddy(path));
+        DataService::saveBuddies();
+    });
+}
+
+void NetworkViewState::removeBuddy(Buddy *buddy)
+{
+    if (DataService::buddies()->remove(buddy))
+        DataService::saveBuddies();
+}

@@ -1,0 +1,111 @@
+import QtQuick
+import QtQuick.Controls
+import Quelo
+
+// The note dialog over the notes page, for one NoteDialogState. Its own buttons replace the
+// common pair: "Delete" (only when editing), "Cancel" and "Save".
+QueloDialog {
+    id: popup
+    objectName: "noteDialog"
+    property NoteDialogState dialog
+
+    title: dialog.heading
+    dismissText: ""
+    confirmText: ""
+    onDismissed: dialog.dismiss()
+
+    TextField {
+        id: titleField
+        objectName: "noteTitleField"
+        width: 500
+        text: popup.dialog.workingTitle
+        onTextEdited: popup.dialog.workingTitle = text
+        placeholderText: "Title"
+        placeholderTextColor: Tint.of(popup.theme.text, 0.5)
+        color: popup.theme.text
+        font.pixelSize: 18
+        font.weight: 700
+        leftPadding: 0
+        rightPadding: 0
+        background: null
+        focus: true
+    }
+
+    Item {
+        width: 500
+        height: 21
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+            height: 1
+            color: Tint.of(popup.theme.text, 0.1)
+        }
+    }
+
+    ScrollView {
+        width: 500
+        // Grows with the text up to eight lines, then scrolls.
+        height: Math.min(contentField.implicitHeight,
+                         8 * contentMetrics.lineSpacing + contentField.topPadding + contentField.bottomPadding)
+
+        TextArea {
+            id: contentField
+            objectName: "noteContentField"
+            text: popup.dialog.workingContent
+            onTextChanged: popup.dialog.workingContent = text
+            placeholderText: "Write your thoughts here..."
+            placeholderTextColor: Tint.of(popup.theme.text, 0.3)
+            color: popup.theme.text
+            font.pixelSize: 14
+            wrapMode: TextEdit.Wrap
+            leftPadding: 0
+            rightPadding: 0
+            background: null
+        }
+
+        FontMetrics {
+            id: contentMetrics
+            font: contentField.font
+        }
+    }
+
+    Item { width: 1; height: 4 }
+
+    Row {
+        anchors.right: parent.right
+        spacing: 8
+
+        Item {
+            objectName: "noteDeleteButton"
+            visible: popup.dialog.isEditing
+            width: deleteLabel.implicitWidth + 48
+            height: 40
+            Text {
+                id: deleteLabel
+                anchors.centerIn: parent
+                text: "Delete"
+                color: "#FFFF5252"
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+            }
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: popup.dialog.deleteNote()
+            }
+        }
+        DialogButton {
+            objectName: "noteCancelButton"
+            theme: popup.theme
+            text: "Cancel"
+            onTap: popup.close()
+        }
+        DialogButton {
+            objectName: "noteSaveButton"
+            theme: popup.theme
+            text: "Save"
+            kind: "confirm"
+            onTap: popup.dialog.save()
+        }
+    }
+}

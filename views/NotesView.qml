@@ -1,0 +1,113 @@
+import QtQuick
+import QtQuick.Controls
+import Quelo
+
+// The notes page: a header with "New Note" and every note as a card in a grid, newest first.
+Item {
+    id: page
+    objectName: "notesView"
+    property QueloShellState shell
+    property QueloTheme theme
+
+    NotesViewState {
+        id: notesState
+        objectName: "notesViewState"
+    }
+
+    Item {
+        id: header
+        anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 50; rightMargin: 50 }
+        height: newNoteButton.height
+
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: "My Notes"
+            color: Tint.of(page.theme.text, 0.8)
+            font.pixelSize: 24
+            font.weight: 600
+        }
+
+        Rectangle {
+            id: newNoteButton
+            objectName: "newNoteButton"
+            anchors.right: parent.right
+            width: buttonRow.implicitWidth + 40
+            height: buttonRow.implicitHeight + 24
+            radius: 15
+            color: page.theme.active
+
+            Row {
+                id: buttonRow
+                anchors.centerIn: parent
+                spacing: 8
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "add"
+                    size: 20
+                    color: page.theme.bg
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "New Note"
+                    color: page.theme.bg
+                    font.pixelSize: 14
+                    font.weight: 600
+                }
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: notesState.showNoteDialog()
+            }
+        }
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "notesGrid"
+        anchors { left: parent.left; right: parent.right; top: header.bottom; topMargin: 40; bottom: parent.bottom }
+        contentHeight: grid.height + 25
+        clip: true
+        ScrollBar.vertical: ScrollBar {
+            policy: ScrollBar.AlwaysOn
+            rightPadding: 20
+        }
+
+        Grid {
+            id: grid
+            x: 50
+            width: scroller.width - 100
+            columns: notesState.columnsFor(width)
+            rowSpacing: 25
+            columnSpacing: 25
+            readonly property real tileWidth: notesState.tileWidthFor(width)
+
+            Repeater {
+                model: notesState.notes
+                delegate: NoteCard {
+                    required property var record
+                    required property int index
+                    objectName: "noteCard_" + index
+                    width: grid.tileWidth
+                    height: grid.tileWidth / 1.2
+                    note: record
+                    theme: page.theme
+                    onOpened: notesState.showNoteDialog(note, index)
+                }
+            }
+        }
+    }
+
+    // The dialog exists only while it is open.
+    Loader {
+        active: notesState.noteDialog !== null
+        sourceComponent: Component {
+            NoteDialog {
+                dialog: notesState.noteDialog
+                theme: page.theme
+                Component.onCompleted: open()
+            }
+        }
+    }
+}
