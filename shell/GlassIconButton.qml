@@ -46,5 +46,6 @@ Item {
     }
 
     ToolTip.visible: tooltip !== "" && isHovered
+    ToolTip.delay: 500
     ToolTip.text: tooltip
 }
