@@ -1,0 +1,158 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Quelo
+
+// One game as a cover tile: the cover, a dark fade and the title. It swells and shows a prismatic
+// frame under the pointer and shrinks while pressed. The owner decides its size and what a click
+// (tap) and the pointer entering (hover) do.
+Item {
+    id: card
+
+    property Game game
+    property QueloTheme theme
+
+    property bool isHovered: false
+    property bool isPressed: false
+
+    // A completed primary click.
+    signal tap()
+    // The pointer entered the tile.
+    signal hover()
+    // A secondary button went down over the tile: the game's context menu belongs at this point
+    // (window coordinates).
+    signal contextMenuRequested(point windowPosition)
+
+    readonly property var springCurve: [0.175, 0.885, 0.32, 1.275, 1, 1]
+    readonly property real cornerRadius: isHovered ? 16 : 20
+
+    z: isHovered ? 1 : 0
+    transformOrigin: Item.TopLeft
+    scale: isPressed ? 0.95 : isHovered ? 1.05 : 1.0
+    Behavior on scale {
+        NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: card.springCurve }
+    }
+
+    RectangularGlow {
+        objectName: "gameCardShadow"
+        anchors.fill: parent
+        anchors.topMargin: 5
+        anchors.bottomMargin: -5
+        glowRadius: 10
+        cornerRadius: 20 + glowRadius
+        color: Qt.rgba(0, 0, 0, 0.1)
+        opacity: card.isHovered ? 0 : 1
+        Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: card.springCurve } }
+    }
+
+    RectangularGlow {
+        objectName: "gameCardGlow"
+        anchors.fill: parent
+        glowRadius: 20
+        cornerRadius: 20 + glowRadius
+        color: card.theme ? Tint.of(card.theme.active, 0.5) : "transparent"
+        opacity: card.isHovered ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: card.springCurve } }
+    }
+
+    Rectangle {
+        objectName: "gameCardFrame"
+        anchors.fill: parent
+        radius: 20
+        gradient: PrismaticGradient { colors: card.theme ? card.theme.prismatic : [] }
+        opacity: card.isHovered ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: card.springCurve } }
+    }
+
+    Rectangle {
+        id: body
+        objectName: "gameCardBody"
+        anchors.fill: parent
+        anchors.margins: card.isHovered ? 4 : 0
+        radius: card.cornerRadius
+        color: card.theme ? Tint.of(card.theme.glass, 0.6) : "transparent"
+        border.width: card.isHovered ? 0 : 1
+        border.color: card.theme ? Tint.of(card.theme.text, 0.1) : "transparent"
+        Behavior on radius { NumberAnimation { duration: 300 } }
+
+        Item {
+            id: content
+            anchors.fill: parent
+            layer.enabled: true
+            layer.effect: OpacityMask {
+                maskSource: Rectangle {
+                    width: content.width
+                    height: content.height
+                    radius: body.radius
+                }
+            }
+
+            QueloImage {
+                objectName: "gameCardCover"
+                anchors.fill: parent
+                path: card.game ? card.game.imagePath : ""
+                isCustom: card.game ? card.game.isCustomImage : false
+                theme: card.theme
+            }
+
+            Rectangle {
+                objectName: "gameCardFade"
+                anchors.fill: parent
+                gradient: Gradient {
+                    GradientStop { position: 0; color: "transparent" }
+                    GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.8) }
+                }
+            }
+
+            Text {
+                objectName: "gameCardTitle"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.leftMargin: 10
+                anchors.rightMargin: 10
+                anchors.bottomMargin: 15
+                text: card.game ? card.game.title : ""
+                visible: text !== ""
+                color: "white"
+                font.pixelSize: 14
+                font.weight: Font.Bold
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+
+    MouseArea {
+        objectName: "gameCardPointer"
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        cursorShape: Qt.PointingHandCursor
+
+        onEntered: {
+            QueloAudio.selectionClick();
+            card.isHovered = true;
+            card.hover();
+        }
+        onExited: {
+            card.isHovered = false;
+            card.isPressed = false;
+        }
+        onPressed: (mouse) => {
+            if (mouse.button === Qt.RightButton)
+                card.contextMenuRequested(mapToItem(null, mouse.x, mouse.y));
+            else
+                card.isPressed = true;
+        }
+        onReleased: (mouse) => {
+            if (mouse.button !== Qt.LeftButton)
+                return;
+            // Only a press that stayed on the tile completes a click.
+            const completed = card.isPressed && containsMouse;
+            card.isPressed = false;
+            if (completed)
+                card.tap();
+        }
+        onCanceled: card.isPressed = false
+    }
+}
