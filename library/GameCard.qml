@@ -22,14 +22,13 @@ Item {
     // (window coordinates).
     signal contextMenuRequested(point windowPosition)
 
-    readonly property var springCurve: [0.175, 0.885, 0.32, 1.275, 1, 1]
     readonly property real cornerRadius: isHovered ? 16 : 20
 
     z: isHovered ? 1 : 0
     transformOrigin: Item.TopLeft
     scale: isPressed ? 0.95 : isHovered ? 1.05 : 1.0
     Behavior on scale {
-        NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: card.springCurve }
+        NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: Easings.easeOutBack }
     }
 
     RectangularGlow {
@@ -41,7 +40,7 @@ Item {
         cornerRadius: 20 + glowRadius
         color: Qt.rgba(0, 0, 0, 0.1)
         opacity: card.isHovered ? 0 : 1
-        Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: card.springCurve } }
+        Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: Easings.easeOutBack } }
     }
 
     RectangularGlow {
@@ -51,7 +50,7 @@ Item {
         cornerRadius: 20 + glowRadius
         color: card.theme ? Tint.of(card.theme.active, 0.5) : "transparent"
         opacity: card.isHovered ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: card.springCurve } }
+        Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: Easings.easeOutBack } }
     }
 
     Rectangle {
@@ -60,7 +59,7 @@ Item {
         radius: 20
         gradient: PrismaticGradient { colors: card.theme ? card.theme.prismatic : [] }
         opacity: card.isHovered ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: card.springCurve } }
+        Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: Easings.easeOutBack } }
     }
 
     Rectangle {

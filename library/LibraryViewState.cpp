@@ -28,6 +28,14 @@ LibraryViewState::LibraryViewState(GameListModel *library, QObject *parent)
     connect(this, &LibraryViewState::expandedPlatformChanged, this, &LibraryViewState::expandedCountTextChanged);
 }
 
+void LibraryViewState::setShell(QueloShellState *shell)
+{
+    if (shell == m_shell)
+        return;
+    m_shell = shell;
+    emit shellChanged();
+}
+
 void LibraryViewState::setSearchQuery(const QString &query)
 {
     if (query == m_searchQuery)
@@ -39,7 +47,7 @@ void LibraryViewState::setSearchQuery(const QString &query)
 
 void LibraryViewState::setGridTileSize(qreal size)
 {
-    size = qBound(minimumTileSize, size, maximumTileSize);
+    size = qBound(minimumTileSize(), size, maximumTileSize());
     if (qFuzzyCompare(size, m_gridTileSize))
         return;
     m_gridTileSize = size;
@@ -76,6 +84,16 @@ QString LibraryViewState::emptyGridText() const
         return {};
     return m_library->count() > 0 ? QStringLiteral("No games match this filter.")
                                   : QStringLiteral("Library empty. Click 'Add Game' to begin.");
+}
+
+QUrl LibraryViewState::expandedIconSource() const
+{
+    return LibraryPlatforms::iconSource(m_expandedPlatform);
+}
+
+QString LibraryViewState::expandedFallbackLetter() const
+{
+    return LibraryPlatforms::fallbackLetter(m_expandedPlatform);
 }
 
 QString LibraryViewState::expandedCountText() const
@@ -126,6 +144,19 @@ void LibraryViewState::closeConsole()
     setExpandedPlatform({});
 }
 
+void LibraryViewState::showAddGameDialog()
+{
+    QueloAudio::playClick();
+    emit addGameDialogRequested();
+}
+
+void LibraryViewState::rescan()
+{
+    DataService::loadLibrary();
+    if (m_shell)
+        m_shell->releaseGames();
+}
+
 void LibraryViewState::setExpandedPlatform(const QString &platform)
 {
     if (platform == m_expandedPlatform)
@@ -139,13 +170,13 @@ int LibraryViewState::gridColumns(qreal width, qreal tileSize)
 {
     if (width <= 0 || tileSize <= 0)
         return 1;
-    return qMax(1, int(std::ceil(width / (tileSize + gridSpacing))));
+    return qMax(1, int(std::ceil(width / (tileSize + gridSpacing()))));
 }
 
 qreal LibraryViewState::gridCellWidth(qreal width, qreal tileSize)
 {
     const int columns = gridColumns(width, tileSize);
-    return qMax(0.0, width - gridSpacing * (columns - 1)) / columns;
+    return qMax(0.0, width - gridSpacing() * (columns - 1)) / columns;
 }
 
 qreal LibraryViewState::carouselScale(qreal position, int index)

@@ -2,10 +2,13 @@
 
 #include "GameFilterModel.h"
 #include "PlatformListModel.h"
+#include "QueloShellState.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QSizeF>
 #include <QStringList>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 // What the library page remembers while it is on screen, and its rules: the category chips and the
@@ -15,6 +18,7 @@ class LibraryViewState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(QueloShellState *shell READ shell WRITE setShell NOTIFY shellChanged)
     Q_PROPERTY(QString searchQuery READ searchQuery WRITE setSearchQuery NOTIFY searchQueryChanged)
     Q_PROPERTY(qreal gridTileSize READ gridTileSize WRITE setGridTileSize NOTIFY gridTileSizeChanged)
     Q_PROPERTY(QString selectedCategory READ selectedCategory NOTIFY selectionChanged)
@@ -25,23 +29,30 @@ class LibraryViewState : public QObject
     Q_PROPERTY(QStringList categories READ categories CONSTANT)
     Q_PROPERTY(QString heading READ heading NOTIFY searchQueryChanged)
     Q_PROPERTY(QString emptyGridText READ emptyGridText NOTIFY emptyGridTextChanged)
+    Q_PROPERTY(QUrl expandedIconSource READ expandedIconSource NOTIFY expandedPlatformChanged)
+    Q_PROPERTY(QString expandedFallbackLetter READ expandedFallbackLetter NOTIFY expandedPlatformChanged)
     Q_PROPERTY(QString expandedCountText READ expandedCountText NOTIFY expandedCountTextChanged)
+    Q_PROPERTY(qreal minimumTileSize READ minimumTileSize CONSTANT)
+    Q_PROPERTY(qreal maximumTileSize READ maximumTileSize CONSTANT)
+    Q_PROPERTY(qreal gridSpacing READ gridSpacing CONSTANT)
+    Q_PROPERTY(qreal gridCellRatio READ gridCellRatio CONSTANT)
     Q_PROPERTY(GameFilterModel *gridGames READ gridGames CONSTANT)
     Q_PROPERTY(GameFilterModel *expandedGames READ expandedGames CONSTANT)
     Q_PROPERTY(PlatformListModel *platformList READ platformList CONSTANT)
 
 public:
-    static constexpr qreal minimumTileSize = 150;
-    static constexpr qreal maximumTileSize = 400;
-    static constexpr qreal gridSpacing = 30;
-    static constexpr qreal gridCellRatio = 0.7;  // width to height
-
     // Shows the program's library; tests may give another list.
     explicit LibraryViewState(QObject *parent = nullptr);
     LibraryViewState(GameListModel *library, QObject *parent);
 
+    QueloShellState *shell() const { return m_shell; }
+    void setShell(QueloShellState *shell);
     QString searchQuery() const { return m_searchQuery; }
     void setSearchQuery(const QString &query);
+    static constexpr qreal minimumTileSize() { return 150; }
+    static constexpr qreal maximumTileSize() { return 400; }
+    static constexpr qreal gridSpacing() { return 30; }
+    static constexpr qreal gridCellRatio() { return 0.7; }  // width to height
     qreal gridTileSize() const { return m_gridTileSize; }
     void setGridTileSize(qreal size);
     QString selectedCategory() const { return m_selectedCategory; }
@@ -53,6 +64,8 @@ public:
     QStringList categories() const;
     QString heading() const;
     QString emptyGridText() const;  // empty while the grid shows games
+    QUrl expandedIconSource() const;
+    QString expandedFallbackLetter() const;
     QString expandedCountText() const;
     GameFilterModel *gridGames() const { return m_gridGames; }
     GameFilterModel *expandedGames() const { return m_expandedGames; }
@@ -67,6 +80,11 @@ public:
     // Carousel mode: opens the console's row of games, and goes back to the carousel.
     Q_INVOKABLE void openConsole(const QString &platform);
     Q_INVOKABLE void closeConsole();
+    // "Add Game": plays the click and asks for the add-game dialog.
+    Q_INVOKABLE void showAddGameDialog();
+    // Reads the library again from the store. Every game object is replaced, so the shell lets go
+    // of the selected and the hovered game.
+    Q_INVOKABLE void rescan();
 
     // The grid's columns and cell width for a width: as many cells as it takes to keep each at
     // most the tile size, 30 apart.
@@ -78,18 +96,21 @@ public:
     static qreal carouselScale(qreal position, int index);
 
 signals:
+    void shellChanged();
     void searchQueryChanged();
     void gridTileSizeChanged();
     void selectionChanged();
     void expandedPlatformChanged();
     void carouselPageChanged();
     void emptyGridTextChanged();
+    void addGameDialogRequested();
     void expandedCountTextChanged();
 
 private:
     void setSelection(const QString &category, const QString &platform);
     void setExpandedPlatform(const QString &platform);
 
+    QPointer<QueloShellState> m_shell;
     GameListModel *m_library;
     GameFilterModel *m_gridGames;
     GameFilterModel *m_expandedGames;

@@ -317,6 +317,32 @@ private slots:
         QCOMPARE(state.gridTileSize(), 333.5);
     }
 
+    void rescanReadsTheStoreAndLetsGoOfOldGames()
+    {
+        DataService::saveLibrary();
+        DataService::library()->at(0)->setTitle(QStringLiteral("Renamed, never stored"));
+        QueloShellState shell;
+        LibraryViewState state;
+        state.setShell(&shell);
+        Game *stale = DataService::library()->at(1);
+        shell.handleGameSelection(stale);
+        shell.handleGameHover(stale);
+        QCOMPARE(shell.selectedGame(), stale);
+        QSignalSpy gridReset(state.gridGames(), &QAbstractItemModel::modelReset);
+        QueloAudio::resetCounts();
+
+        state.rescan();
+
+        QCOMPARE(shell.selectedGame(), nullptr);
+        QCOMPARE(shell.hoveredGame(), nullptr);
+        QCOMPARE(QueloAudio::count(QueloAudio::Cue::click), 0);
+        QCOMPARE(gridReset.count(), 1);
+        QCOMPARE(DataService::library()->indexOfRecord(stale), -1);
+        QCOMPARE(state.gridGames()->get(0)->title(), QStringLiteral("Lanternfall"));
+        QCOMPARE(state.gridGames()->get(1), DataService::library()->at(1));
+        QCOMPARE(state.gridGames()->count(), mixedLibrary.size());
+    }
+
     void consoleIconsComeFromAssetsOrTheirLetter_data()
     {
         QTest::addColumn<QString>("platform");

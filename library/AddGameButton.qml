@@ -1,0 +1,41 @@
+import QtQuick
+import Quelo
+
+// "Add Game": the page's filled call to action.
+Rectangle {
+    id: button
+
+    property QueloTheme theme
+    signal clicked()
+
+    width: content.implicitWidth + 40
+    height: 44
+    radius: 15
+    color: theme.active
+
+    Row {
+        id: content
+        anchors.centerIn: parent
+        spacing: 8
+
+        Icon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: "add"
+            size: 20
+            color: button.theme.bg
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Add Game"
+            color: button.theme.bg
+            font.pixelSize: 14
+            font.bold: true
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: button.clicked()
+    }
+}

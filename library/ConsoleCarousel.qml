@@ -1,0 +1,51 @@
+import QtQuick
+import Quelo
+
+// Carousel mode: the 24 consoles as pages, each 0.35 of the width, the nearest to the centre full
+// size and the others shrinking with their distance. It opens on the remembered page.
+ListView {
+    id: carousel
+
+    property LibraryViewState library
+    property QueloTheme theme
+
+    readonly property real pageWidth: width * 0.35
+    readonly property bool laidOut: width > 0
+    // The fractional page at the centre.
+    readonly property real position: laidOut ? (contentX - originX + preferredHighlightBegin) / pageWidth : 0
+
+    objectName: "consoleCarousel"
+    orientation: ListView.Horizontal
+    snapMode: ListView.SnapToItem
+    highlightRangeMode: ListView.StrictlyEnforceRange
+    preferredHighlightBegin: (width - pageWidth) / 2
+    preferredHighlightEnd: (width + pageWidth) / 2
+    highlightMoveDuration: 300
+    boundsBehavior: Flickable.DragAndOvershootBounds
+    model: library.platformList
+
+    Component.onCompleted: positionViewAtIndex(library.carouselPage, ListView.Center)
+    onCurrentIndexChanged: library.carouselPage = currentIndex
+
+    delegate: Item {
+        id: page
+        width: carousel.pageWidth
+        height: carousel.height
+
+        readonly property size cardSize: carousel.library.carouselCardSize(
+            carousel.laidOut ? carousel.position : index, index, Qt.size(width, height))
+
+        ConsoleCarouselCard {
+            objectName: "carouselCard_" + model.name
+            anchors.centerIn: parent
+            width: page.cardSize.width
+            height: page.cardSize.height
+            name: model.name
+            iconSource: model.iconSource
+            fallbackLetter: model.fallbackLetter
+            countText: model.countText
+            theme: carousel.theme
+            onClicked: carousel.library.openConsole(model.name)
+        }
+    }
+}

@@ -1,0 +1,80 @@
+import QtQuick
+import Quelo
+
+// One console page of the carousel: its picture, name and game count on a glass card.
+Rectangle {
+    id: card
+
+    property string name
+    property url iconSource
+    property string fallbackLetter
+    property string countText
+    property QueloTheme theme
+    signal clicked()
+
+    visible: width > 0 && height > 0
+    clip: true
+    radius: 30
+    color: Tint.of(theme.glass, 0.6)
+    border.width: 1
+    border.color: Tint.of(theme.text, 0.1)
+
+    Column {
+        anchors.centerIn: parent
+        spacing: 0
+
+        PlatformPicture {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: name === "All" ? 80 : hasAsset ? 100 : 80
+            height: name === "All" ? 80 : hasAsset ? 100 : 80
+            name: card.name
+            iconSource: card.iconSource
+            fallbackLetter: card.fallbackLetter
+            theme: card.theme
+            allIconSize: 80
+            allIconColor: card.theme.active
+            cornerRadius: hasAsset ? 0 : 20
+            letterSize: 30
+            letterColor: card.theme.text
+            letterBackground: Tint.of(card.theme.text, 0.1)
+        }
+
+        Item { width: 1; height: 20 }
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, card.width - 20)
+            text: card.name
+            color: card.theme.text
+            font.pixelSize: 24
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+
+        Item { width: 1; height: 10 }
+
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: count.implicitWidth + 24
+            height: count.implicitHeight + 12
+            radius: 15
+            color: Tint.of(card.theme.text, 0.1)
+
+            Text {
+                id: count
+                objectName: "carouselCount_" + card.name
+                anchors.centerIn: parent
+                text: card.countText
+                color: Tint.of(card.theme.text, 0.8)
+                font.pixelSize: 14
+            }
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: card.clicked()
+    }
+}

@@ -1,0 +1,126 @@
+import QtQuick
+import Quelo
+
+// One console in list mode: a header with picture, name and game count that opens a row of small
+// covers below it. Opening and closing spring the height.
+Rectangle {
+    id: folder
+
+    property string name
+    property url iconSource
+    property string fallbackLetter
+    property string countText
+    property bool open: false
+    property GameFilterModel games
+    property QueloShellState shell
+    property QueloTheme theme
+    signal headerClicked()
+
+    readonly property real headerHeight: 70
+    readonly property real stripHeight: 180
+
+    height: headerHeight + (open ? stripHeight : 0)
+    Behavior on height { NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: Easings.easeOutBack } }
+    clip: true
+    radius: 15
+    color: Tint.of(theme.glass, 0.3)
+    border.width: 1
+    border.color: Tint.of(theme.text, 0.1)
+
+    Item {
+        id: header
+        objectName: "folderHeader_" + folder.name
+        width: parent.width
+        height: folder.headerHeight
+
+        PlatformPicture {
+            id: picture
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: 40
+            height: 40
+            name: folder.name
+            iconSource: folder.iconSource
+            fallbackLetter: folder.fallbackLetter
+            theme: folder.theme
+            allIconSize: 24
+            allIconColor: folder.theme.active
+            allBackground: Tint.of(folder.theme.active, 0.2)
+            cornerRadius: 8
+            letterSize: 18
+            letterColor: folder.theme.text
+            letterBackground: Tint.of(folder.theme.text, 0.1)
+        }
+
+        Column {
+            anchors.left: picture.right
+            anchors.leftMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+
+            Text {
+                text: folder.name
+                color: folder.theme.text
+                font.pixelSize: 16
+                font.bold: true
+            }
+            Text {
+                objectName: "folderCount_" + folder.name
+                text: folder.countText
+                color: folder.theme.active
+                font.pixelSize: 13
+            }
+        }
+
+        Icon {
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            name: folder.open ? "keyboard_arrow_down" : "chevron_right"
+            color: Qt.rgba(1, 1, 1, 0.54)
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: folder.headerClicked()
+        }
+    }
+
+    Loader {
+        objectName: "folderStrip_" + folder.name
+        y: folder.headerHeight
+        x: 15
+        width: folder.width - 30
+        height: folder.stripHeight - 15
+        active: folder.open
+        sourceComponent: folder.games && folder.games.count > 0 ? coverRow : noGames
+    }
+
+    Component {
+        id: coverRow
+        ListView {
+            orientation: ListView.Horizontal
+            spacing: 15
+            clip: true
+            model: folder.games
+            delegate: MiniGameCard {
+                height: ListView.view.height
+                game: model.game
+                theme: folder.theme
+                onTap: folder.shell.handleGameSelection(model.game)
+            }
+        }
+    }
+
+    Component {
+        id: noGames
+        Item {
+            Text {
+                anchors.centerIn: parent
+                text: "No games here."
+                color: Tint.of(folder.theme.text, 0.5)
+            }
+        }
+    }
+}

@@ -1,0 +1,120 @@
+import QtQuick
+import Quelo
+
+// One console opened from the carousel: a header that leads back, then its games as a row of cards.
+Item {
+    id: expanded
+
+    property LibraryViewState library
+    property QueloShellState shell
+    property QueloTheme theme
+
+    objectName: "expanded_carousel_" + library.expandedPlatform
+
+    Item {
+        id: header
+        objectName: "expandedHeader"
+        width: parent.width
+        height: 48
+
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 15
+
+            Rectangle {
+                objectName: "expandedBackButton"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 44
+                height: 44
+                radius: 12
+                color: Tint.of(expanded.theme.text, 0.1)
+
+                Icon {
+                    anchors.centerIn: parent
+                    name: "arrow_back_rounded"
+                    color: expanded.theme.text
+                }
+            }
+
+            PlatformPicture {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 40
+                height: 40
+                name: expanded.library.expandedPlatform
+                iconSource: expanded.library.expandedIconSource
+                fallbackLetter: expanded.library.expandedFallbackLetter
+                theme: expanded.theme
+                allIconSize: 40
+                allIconColor: expanded.theme.active
+                cornerRadius: 8
+                letterSize: 18
+                letterColor: expanded.theme.text
+                letterBackground: Tint.of(expanded.theme.text, 0.1)
+            }
+
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: expanded.library.expandedPlatform
+                color: expanded.theme.text
+                font.pixelSize: 28
+                font.bold: true
+            }
+
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: countText.implicitWidth + 24
+                height: countText.implicitHeight + 10
+                radius: 12
+                color: Tint.of(expanded.theme.active, 0.2)
+
+                Text {
+                    id: countText
+                    objectName: "expandedCount"
+                    anchors.centerIn: parent
+                    text: expanded.library.expandedCountText
+                    color: expanded.theme.active
+                    font.pixelSize: 14
+                    font.bold: true
+                }
+            }
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: expanded.library.closeConsole()
+        }
+    }
+
+    ListView {
+        id: row
+        objectName: "expandedGames"
+        anchors.top: header.bottom
+        anchors.topMargin: 30
+        anchors.bottom: parent.bottom
+        width: parent.width
+        orientation: ListView.Horizontal
+        spacing: 30
+        clip: true
+        visible: count > 0
+        model: expanded.library.expandedGames
+
+        delegate: GameCard {
+            objectName: "expandedGameCard_" + index
+            width: 260
+            height: row.height - 20
+            game: model.game
+            theme: expanded.theme
+            onTap: expanded.shell.handleGameSelection(model.game)
+            onHover: expanded.shell.handleGameHover(model.game)
+        }
+    }
+
+    Text {
+        anchors.centerIn: row
+        visible: !row.visible
+        text: "No games here."
+        color: Tint.of(expanded.theme.text, 0.5)
+        font.pixelSize: 18
+    }
+}

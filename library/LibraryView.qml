@@ -1,0 +1,160 @@
+import QtQuick
+import Quelo
+
+// The library page: a heading with rescan and (in grid mode) the tile size, the category chips and
+// "Add Game", then the games in the shell's view mode: a grid with a console sidebar, console
+// folders, or a console carousel. The shell makes it afresh when the number of games or the view
+// mode changes.
+Item {
+    id: page
+
+    property QueloShellState shell
+    property QueloTheme theme
+
+    readonly property bool gridMode: shell.viewMode === Enums.ViewMode.grid
+    readonly property alias library: library
+
+    objectName: "libraryView"
+
+    LibraryViewState {
+        id: library
+        objectName: "libraryViewState"
+        searchQuery: page.shell.searchQuery
+        shell: page.shell
+    }
+
+    // Leaving the page clears the hovered game.
+    HoverHandler {
+        onHoveredChanged: if (!hovered) page.shell.handleGameHover(null)
+    }
+
+    Item {
+        id: headingRow
+        x: 50
+        width: parent.width - 100
+        height: 44
+
+        Text {
+            objectName: "libraryHeading"
+            anchors.verticalCenter: parent.verticalCenter
+            text: library.heading
+            color: Tint.of(page.theme.text, 0.8)
+            font.pixelSize: 24
+            font.weight: Font.DemiBold
+        }
+
+        Row {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 12
+
+            GlassIconButton {
+                objectName: "rescanButton"
+                anchors.verticalCenter: parent.verticalCenter
+                icon: "refresh_rounded"
+                tooltip: "Rescan library"
+                theme: page.theme
+                onTap: library.rescan()
+            }
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: page.gridMode
+                name: "grid_view"
+                size: 16
+                color: Tint.of(page.theme.text, 0.5)
+            }
+            TileSizeSlider {
+                objectName: "tileSizeSlider"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: page.gridMode
+                library: library
+                theme: page.theme
+            }
+        }
+    }
+
+    Item {
+        id: controlRow
+        x: 50
+        anchors.top: headingRow.bottom
+        anchors.topMargin: 20
+        width: parent.width - 100
+        height: 44
+
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 10
+            visible: page.gridMode
+
+            Repeater {
+                model: library.categories
+                CategoryChip {
+                    objectName: "categoryChip_" + modelData
+                    text: modelData
+                    selected: library.selectedCategory === modelData
+                    theme: page.theme
+                    onClicked: library.selectCategory(modelData)
+                }
+            }
+        }
+
+        AddGameButton {
+            objectName: "addGameButton"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            theme: page.theme
+            onClicked: library.showAddGameDialog()
+        }
+    }
+
+    Loader {
+        objectName: "libraryContent"
+        x: 50
+        anchors.top: controlRow.bottom
+        anchors.topMargin: 20
+        anchors.bottom: parent.bottom
+        width: parent.width - 100
+        sourceComponent: page.gridMode ? gridContent
+                       : page.shell.viewMode === Enums.ViewMode.list ? folderContent : carouselContent
+    }
+
+    Component {
+        id: gridContent
+        Item {
+            PlatformSidebar {
+                id: sidebar
+                objectName: "platformSidebar"
+                height: parent.height
+                library: library
+                theme: page.theme
+            }
+            LibraryGrid {
+                anchors.left: sidebar.right
+                anchors.leftMargin: 30
+                anchors.right: parent.right
+                height: parent.height
+                library: library
+                shell: page.shell
+                theme: page.theme
+            }
+        }
+    }
+
+    Component {
+        id: folderContent
+        ConsoleFolderList {
+            library: library
+            shell: page.shell
+            theme: page.theme
+        }
+    }
+
+    Component {
+        id: carouselContent
+        CarouselContent {
+            library: library
+            shell: page.shell
+            theme: page.theme
+        }
+    }
+}

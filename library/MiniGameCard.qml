@@ -1,0 +1,91 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Quelo
+
+// A small cover in an open console folder: the cover, a fade and up to two lines of title.
+Item {
+    id: mini
+
+    property Game game
+    property QueloTheme theme
+    signal tap()
+    // A secondary button went down: the game's context menu belongs at this point (window coordinates).
+    signal contextMenuRequested(point windowPosition)
+
+    width: 110
+
+    RectangularGlow {
+        anchors.fill: parent
+        anchors.topMargin: 4
+        anchors.bottomMargin: -4
+        glowRadius: 10
+        cornerRadius: 12 + glowRadius
+        color: Qt.rgba(0, 0, 0, 0.2)
+    }
+
+    Item {
+        id: content
+        anchors.fill: parent
+        layer.enabled: true
+        layer.effect: OpacityMask {
+            maskSource: Rectangle {
+                width: content.width
+                height: content.height
+                radius: 12
+            }
+        }
+
+        QueloImage {
+            anchors.fill: parent
+            path: mini.game ? mini.game.imagePath : ""
+            isCustom: mini.game ? mini.game.isCustomImage : false
+            theme: mini.theme
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0; color: "transparent" }
+                GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.8) }
+            }
+        }
+
+        Text {
+            objectName: "miniGameCardTitle"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 8
+            text: mini.game ? mini.game.title : ""
+            color: "white"
+            font.pixelSize: 10
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 12
+        color: "transparent"
+        border.width: 1
+        border.color: Tint.of(mini.theme.text, 0.2)
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        cursorShape: Qt.PointingHandCursor
+        onPressed: (mouse) => {
+            if (mouse.button === Qt.RightButton)
+                mini.contextMenuRequested(mapToItem(null, mouse.x, mouse.y));
+        }
+        onClicked: (mouse) => {
+            if (mouse.button === Qt.LeftButton)
+                mini.tap();
+        }
+    }
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import Quelo
+
+// The grid's console sidebar: a scrolling column of the 24 platforms; a click filters the grid.
+ListView {
+    id: sidebar
+
+    property LibraryViewState library
+    property QueloTheme theme
+
+    width: 90
+    clip: true
+    spacing: 20
+    model: library.platformList
+
+    delegate: Item {
+        width: sidebar.width
+        height: 80
+
+        PlatformTile {
+            objectName: "platformTile_" + model.name
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: model.name
+            iconSource: model.iconSource
+            fallbackLetter: model.fallbackLetter
+            selected: sidebar.library.selectedPlatform === model.name
+            theme: sidebar.theme
+            onClicked: sidebar.library.selectPlatform(model.name)
+        }
+    }
+}
