@@ -11,8 +11,6 @@ ListView {
 
     readonly property real pageWidth: width * 0.35
     readonly property bool laidOut: width > 0
-    // The fractional page at the centre.
-    readonly property real position: laidOut ? (contentX - originX + preferredHighlightBegin) / pageWidth : 0
 
     objectName: "consoleCarousel"
     orientation: ListView.Horizontal
@@ -24,16 +22,28 @@ ListView {
     boundsBehavior: Flickable.DragAndOvershootBounds
     model: library.platformList
 
-    Component.onCompleted: positionViewAtIndex(library.carouselPage, ListView.Center)
-    onCurrentIndexChanged: library.carouselPage = currentIndex
+    // Only the settled page of a carousel on screen counts: not the first page it has while being
+    // made, nor what it shows while it is faded out and released.
+    property bool remembersPage: false
+
+    Component.onCompleted: {
+        const page = library.carouselPage;
+        positionViewAtIndex(page, ListView.Center);
+        currentIndex = page;
+        remembersPage = true;
+    }
+    onCurrentIndexChanged: if (remembersPage && enabled) library.carouselPage = currentIndex
 
     delegate: Item {
         id: page
         width: carousel.pageWidth
         height: carousel.height
 
-        readonly property size cardSize: carousel.library.carouselCardSize(
-            carousel.laidOut ? carousel.position : index, index, Qt.size(width, height))
+        // The strip's fractional page position, seen from this page: its index plus its distance
+        // from the centre, in pages.
+        readonly property real position: carousel.laidOut
+            ? index + (carousel.contentX + carousel.preferredHighlightBegin - x) / carousel.pageWidth : index
+        readonly property size cardSize: carousel.library.carouselCardSize(position, index, Qt.size(width, height))
 
         ConsoleCarouselCard {
             objectName: "carouselCard_" + model.name

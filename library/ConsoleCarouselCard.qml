@@ -43,7 +43,7 @@ Rectangle {
 
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(implicitWidth, card.width - 20)
+            width: card.width - 20
             text: card.name
             color: card.theme.text
             font.pixelSize: 24

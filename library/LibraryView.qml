@@ -12,12 +12,12 @@ Item {
     property QueloTheme theme
 
     readonly property bool gridMode: shell.viewMode === Enums.ViewMode.grid
-    readonly property alias library: library
+    readonly property alias library: viewState
 
     objectName: "libraryView"
 
     LibraryViewState {
-        id: library
+        id: viewState
         objectName: "libraryViewState"
         searchQuery: page.shell.searchQuery
         shell: page.shell
@@ -37,7 +37,7 @@ Item {
         Text {
             objectName: "libraryHeading"
             anchors.verticalCenter: parent.verticalCenter
-            text: library.heading
+            text: viewState.heading
             color: Tint.of(page.theme.text, 0.8)
             font.pixelSize: 24
             font.weight: Font.DemiBold
@@ -54,7 +54,7 @@ Item {
                 icon: "refresh_rounded"
                 tooltip: "Rescan library"
                 theme: page.theme
-                onTap: library.rescan()
+                onTap: viewState.rescan()
             }
             Icon {
                 anchors.verticalCenter: parent.verticalCenter
@@ -67,7 +67,7 @@ Item {
                 objectName: "tileSizeSlider"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: page.gridMode
-                library: library
+                library: viewState
                 theme: page.theme
             }
         }
@@ -87,13 +87,13 @@ Item {
             visible: page.gridMode
 
             Repeater {
-                model: library.categories
+                model: viewState.categories
                 CategoryChip {
                     objectName: "categoryChip_" + modelData
                     text: modelData
-                    selected: library.selectedCategory === modelData
+                    selected: viewState.selectedCategory === modelData
                     theme: page.theme
-                    onClicked: library.selectCategory(modelData)
+                    onClicked: viewState.selectCategory(modelData)
                 }
             }
         }
@@ -103,7 +103,7 @@ Item {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             theme: page.theme
-            onClicked: library.showAddGameDialog()
+            onClicked: viewState.showAddGameDialog()
         }
     }
 
@@ -125,7 +125,7 @@ Item {
                 id: sidebar
                 objectName: "platformSidebar"
                 height: parent.height
-                library: library
+                library: viewState
                 theme: page.theme
             }
             LibraryGrid {
@@ -133,7 +133,7 @@ Item {
                 anchors.leftMargin: 30
                 anchors.right: parent.right
                 height: parent.height
-                library: library
+                library: viewState
                 shell: page.shell
                 theme: page.theme
             }
@@ -143,7 +143,7 @@ Item {
     Component {
         id: folderContent
         ConsoleFolderList {
-            library: library
+            library: viewState
             shell: page.shell
             theme: page.theme
         }
@@ -152,7 +152,7 @@ Item {
     Component {
         id: carouselContent
         CarouselContent {
-            library: library
+            library: viewState
             shell: page.shell
             theme: page.theme
         }

@@ -170,7 +170,8 @@ int LibraryViewState::gridColumns(qreal width, qreal tileSize)
 {
     if (width <= 0 || tileSize <= 0)
         return 1;
-    return qMax(1, int(std::ceil(width / (tileSize + gridSpacing()))));
+    // n cells take n * cell + (n - 1) * spacing: the fewest columns whose cells stay within the tile size.
+    return qMax(1, int(std::ceil((width + gridSpacing()) / (tileSize + gridSpacing()))));
 }
 
 qreal LibraryViewState::gridCellWidth(qreal width, qreal tileSize)

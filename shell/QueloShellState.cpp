@@ -127,6 +127,12 @@ void QueloShellState::closeDetails()
     setSelectedGame(nullptr);
 }
 
+void QueloShellState::releaseGames()
+{
+    setSelectedGame(nullptr);
+    setHoveredGame(nullptr);
+}
+
 void QueloShellState::addGameToLibrary(Game *game)
 {
     if (!game)

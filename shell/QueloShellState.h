@@ -93,6 +93,9 @@ public:
     Q_INVOKABLE void handleGameSelection(Game *game);
     Q_INVOKABLE void openDetails(Game *game);
     Q_INVOKABLE void closeDetails();
+    // The library was read again and its game objects replaced: selection and hover are let go
+    // (the detail overlay closes) without the click.
+    void releaseGames();
     Q_INVOKABLE void addGameToLibrary(Game *game);  // takes ownership
     Q_INVOKABLE void removeGame(Game *game);
     Q_INVOKABLE void removeSelectedGame();

@@ -33,7 +33,6 @@ public:
     explicit CardHost(Game::Fields fields) : m_game(std::move(fields))
     {
         QueloRuntime::prepareEngine(m_engine);
-        m_engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&m_engine);
         component.setData(hostQml, QUrl(QStringLiteral("qrc:/CardHost.qml")));
         if (!component.isReady()) {
@@ -69,7 +68,6 @@ private:
     std::unique_ptr<QQuickWindow> m_window;
 };
 
-void settle() { QTest::qWait(400); }
 }
 
 class GameCardTest : public QObject
@@ -89,25 +87,21 @@ private slots:
         QTRY_VERIFY(host.flag("isHovered"));
         QCOMPARE(hovers.count(), 1);
         QCOMPARE(QueloAudio::count(QueloAudio::Cue::selectionClick), 1);
-        settle();
-        QCOMPARE(host.card()->scale(), 1.05);
+        QTRY_COMPARE(host.card()->scale(), 1.05);
 
         QTest::mousePress(host.window(), Qt::LeftButton, {}, host.centre());
         QVERIFY(host.flag("isPressed"));
-        settle();
-        QCOMPARE(host.card()->scale(), 0.95);
+        QTRY_COMPARE(host.card()->scale(), 0.95);
 
         QTest::mouseRelease(host.window(), Qt::LeftButton, {}, host.centre());
         QCOMPARE(taps.count(), 1);
         QVERIFY(!host.flag("isPressed"));
         QVERIFY(host.flag("isHovered"));
-        settle();
-        QCOMPARE(host.card()->scale(), 1.05);
+        QTRY_COMPARE(host.card()->scale(), 1.05);
 
         QTest::mouseMove(host.window(), CardHost::outside);
         QTRY_VERIFY(!host.flag("isHovered"));
-        settle();
-        QCOMPARE(host.card()->scale(), 1.0);
+        QTRY_COMPARE(host.card()->scale(), 1.0);
         QCOMPARE(taps.count(), 1);
     }
 
@@ -161,12 +155,11 @@ private slots:
         QCOMPARE(body->property("border").value<QObject *>()->property("width").toInt(), 1);
         host.hoverCentre();
         QTRY_VERIFY(host.flag("isHovered"));
-        settle();
         QCOMPARE(body->width(), 192.0);
-        QCOMPARE(body->property("radius").toReal(), 16.0);
         QCOMPARE(body->property("border").value<QObject *>()->property("width").toInt(), 0);
-        QCOMPARE(host.part("gameCardFrame")->opacity(), 1.0);
-        QCOMPARE(host.part("gameCardShadow")->opacity(), 0.0);
+        QTRY_COMPARE(body->property("radius").toReal(), 16.0);
+        QTRY_COMPARE(host.part("gameCardFrame")->opacity(), 1.0);
+        QTRY_COMPARE(host.part("gameCardShadow")->opacity(), 0.0);
         // The frame's left edge shows the first accent colour (the tile stands at x 100).
         const QColor left = host.window()->grabWindow().pixelColor(102, 250);
         const QColor first = BuiltInThemes::darkThemes().first()->prismaticColors().first().value<QColor>();

@@ -292,6 +292,7 @@ private slots:
         QTest::addColumn<qreal>("cellWidth");
         QTest::newRow("four narrower cells") << 1000.0 << 240.0 << 4 << 227.5;
         QTest::newRow("exact fit") << 1050.0 << 240.0 << 4 << 240.0;
+        QTest::newRow("just over four tiles") << 1060.0 << 240.0 << 5 << 188.0;
         QTest::newRow("largest tiles") << 1000.0 << 400.0 << 3 << (1000.0 - 60) / 3;
         QTest::newRow("narrower than one tile") << 100.0 << 150.0 << 1 << 100.0;
     }

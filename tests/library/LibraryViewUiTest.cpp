@@ -1,0 +1,145 @@
+#include "DataService.h"
+#include "LibrarySeed.h"
+#include "LibraryViewState.h"
+#include "QueloShellState.h"
+#include "TestEnvironment.h"
+#include "TestRegistry.h"
+#include "UiHarness.h"
+
+#include <QQuickItem>
+#include <QTest>
+#include <memory>
+
+// The library page on the real window: the shell's search, page remaking and the carousel.
+class LibraryViewUiTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<UiHarness> ui;
+
+    QueloShellState *shell() const { return qobject_cast<QueloShellState *>(ui->find(QStringLiteral("shellState"))); }
+    LibraryViewState *library() const
+    {
+        return qobject_cast<LibraryViewState *>(ui->find(QStringLiteral("libraryViewState")));
+    }
+    // Waits for the page transition to end, so only the new page is left.
+    LibraryViewState *pageAfterChange(LibraryViewState *old) const
+    {
+        UiHarness::waitFor([&] { return library() && library() != old; });
+        UiHarness::settle(600);
+        return library();
+    }
+
+private slots:
+    void init()
+    {
+        TestEnvironment::freshStore();
+        LibrarySeed::storeMixedLibrary();
+        ui = std::make_unique<UiHarness>();
+        QVERIFY(ui->waitUntilReady());
+        QTRY_VERIFY(library());
+        QTRY_VERIFY(ui->item(QStringLiteral("gameCard_0")));
+        QTRY_VERIFY(ui->item(QStringLiteral("platformTile_PC")));
+    }
+    void cleanup() { ui.reset(); }
+
+    void searchNarrowsTheGridUntilCleared()
+    {
+        const int all = DataService::library()->count();
+        QCOMPARE(library()->gridGames()->count(), all);
+        QVERIFY(ui->click(QStringLiteral("searchButton")));
+        QTRY_VERIFY(shell()->isSearchOpen());
+        ui->type(QStringLiteral("EMBER"));
+        QCOMPARE(shell()->searchQuery(), QStringLiteral("EMBER"));
+        QCOMPARE(library()->gridGames()->count(), 2);
+        QCOMPARE(ui->property(QStringLiteral("libraryHeading"), "text").toString(), QStringLiteral("Search Results"));
+
+        UiHarness::settle(400);
+        QVERIFY(ui->click(QStringLiteral("searchButton")));
+        QTRY_VERIFY(!shell()->isSearchOpen());
+        QCOMPARE(library()->gridGames()->count(), 2);
+
+        QVERIFY(ui->click(QStringLiteral("searchButton")));
+        QTRY_VERIFY(shell()->isSearchOpen());
+        for (int i = 0; i < 5; ++i)
+            ui->key(Qt::Key_Backspace);
+        QCOMPARE(shell()->searchQuery(), QString());
+        QCOMPARE(library()->gridGames()->count(), all);
+        QCOMPARE(ui->property(QStringLiteral("libraryHeading"), "text").toString(), QStringLiteral("Your Sanctuary"));
+    }
+
+    void addingAGameMakesAFreshPage()
+    {
+        LibraryViewState *first = library();
+        QVERIFY(ui->click(QStringLiteral("platformTile_PC")));
+        QCOMPARE(first->selectedCategory(), QStringLiteral("PC"));
+        first->setGridTileSize(320);
+        shell()->addGameToLibrary(new Game({QStringLiteral("Fresh Start"), QStringLiteral("PC")}));
+        LibraryViewState *second = pageAfterChange(first);
+        QVERIFY(second);
+        QCOMPARE(second->selectedPlatform(), QStringLiteral("All"));
+        QCOMPARE(second->selectedCategory(), QStringLiteral("All"));
+        QCOMPARE(second->gridTileSize(), 240.0);
+        QCOMPARE(second->gridGames()->get(0)->title(), QStringLiteral("Fresh Start"));
+    }
+
+    void changingTheViewModeStartsOver()
+    {
+        QVERIFY(ui->click(QStringLiteral("platformTile_PC")));
+        LibraryViewState *grid = library();
+        QVERIFY(ui->click(QStringLiteral("viewToggleList")));
+        LibraryViewState *list = pageAfterChange(grid);
+        QVERIFY(ui->click(QStringLiteral("folderHeader_PC")));
+        QCOMPARE(list->expandedPlatform(), QStringLiteral("PC"));
+        QTRY_VERIFY(ui->find(QStringLiteral("folderStrip_PC")));
+
+        QVERIFY(ui->click(QStringLiteral("viewToggleCarousel")));
+        LibraryViewState *carousel = pageAfterChange(list);
+        QCOMPARE(carousel->expandedPlatform(), QString());
+        QVERIFY(ui->find(QStringLiteral("consoleCarousel")));
+
+        QVERIFY(ui->click(QStringLiteral("viewToggleGrid")));
+        LibraryViewState *gridAgain = pageAfterChange(carousel);
+        QCOMPARE(gridAgain->selectedPlatform(), QStringLiteral("All"));
+    }
+
+    void carouselReturnsToTheOpenedConsole()
+    {
+        LibraryViewState *grid = library();
+        shell()->setViewMode(ViewMode::carousel);
+        LibraryViewState *state = pageAfterChange(grid);
+        QQuickItem *carousel = ui->item(QStringLiteral("consoleCarousel"));
+        const int playStation2 = int(state->platforms().indexOf(QStringLiteral("PlayStation 2")));
+        carousel->setProperty("currentIndex", playStation2);
+        QTRY_COMPARE(state->carouselPage(), playStation2);
+        UiHarness::settle(600);
+        QCOMPARE(ui->item(QStringLiteral("carouselCard_PlayStation 2"))->width(), 300.0);
+
+        QVERIFY(ui->click(QStringLiteral("carouselCard_PlayStation 2")));
+        QTRY_VERIFY(ui->find(QStringLiteral("expanded_carousel_PlayStation 2")));
+        UiHarness::settle(600);
+        QCOMPARE(ui->property(QStringLiteral("expandedCount"), "text").toString(), QStringLiteral("3 Games"));
+
+        QVERIFY(ui->click(QStringLiteral("expandedHeader")));
+        QTRY_VERIFY(ui->find(QStringLiteral("consoleCarousel")));
+        UiHarness::settle(600);
+        QCOMPARE(state->carouselPage(), playStation2);
+        QCOMPARE(ui->item(QStringLiteral("consoleCarousel"))->property("currentIndex").toInt(), playStation2);
+        QCOMPARE(ui->item(QStringLiteral("carouselCard_PlayStation 2"))->width(), 300.0);
+    }
+
+    void cardClickSelectsAndRescanLetsGo()
+    {
+        QVERIFY(ui->click(QStringLiteral("gameCard_0")));
+        QTRY_VERIFY(shell()->selectedGame());
+        QCOMPARE(shell()->selectedGame()->title(), QStringLiteral("Lanternfall"));
+        QVERIFY(shell()->hoveredGame());
+        QVERIFY(ui->click(QStringLiteral("rescanButton")));
+        QCOMPARE(shell()->selectedGame(), nullptr);
+        QCOMPARE(shell()->hoveredGame(), nullptr);
+        QCOMPARE(library()->gridGames()->count(), DataService::library()->count());
+    }
+};
+
+QUELO_TEST(LibraryViewUiTest)
+#include "LibraryViewUiTest.moc"

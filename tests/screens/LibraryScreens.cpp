@@ -1,0 +1,80 @@
+#include "ScreenRegistry.h"
+
+#include "DataService.h"
+#include "Enums.h"
+#include "LibrarySeed.h"
+
+#include <QQuickItem>
+
+namespace {
+void seedDark()
+{
+    LibrarySeed::storeMixedLibrary();
+    DataService::saveThemeMode(true);
+}
+
+bool setViewMode(UiHarness &ui, ViewMode mode)
+{
+    QObject *shell = ui.find(QStringLiteral("shellState"));
+    if (!ui.waitUntilReady() || !shell)
+        return false;
+    shell->setProperty("viewMode", QVariant::fromValue(mode));
+    UiHarness::settle(900);
+    return ui.find(QStringLiteral("libraryView")) != nullptr;
+}
+
+bool gridWithHoveredCard(UiHarness &ui)
+{
+    if (!setViewMode(ui, ViewMode::grid))
+        return false;
+    QQuickItem *card = ui.item(QStringLiteral("gameCard_1"));
+    if (!card)
+        return false;
+    ui.moveTo(ui.centreOf(card));
+    UiHarness::settle(900);
+    return true;
+}
+
+bool listWithOpenFolder(UiHarness &ui)
+{
+    if (!setViewMode(ui, ViewMode::list) || !ui.click(QStringLiteral("folderHeader_PC")))
+        return false;
+    UiHarness::settle(900);
+    return true;
+}
+
+bool carouselOn(UiHarness &ui, const QString &console)
+{
+    if (!setViewMode(ui, ViewMode::carousel))
+        return false;
+    QQuickItem *carousel = ui.item(QStringLiteral("consoleCarousel"));
+    QObject *state = ui.find(QStringLiteral("libraryViewState"));
+    if (!carousel || !state)
+        return false;
+    carousel->setProperty("currentIndex", state->property("platforms").toStringList().indexOf(console));
+    UiHarness::settle(900);
+    return true;
+}
+
+bool carouselOnPlayStation2(UiHarness &ui)
+{
+    return carouselOn(ui, QStringLiteral("PlayStation 2"));
+}
+
+bool expandedPlayStation2(UiHarness &ui)
+{
+    if (!carouselOn(ui, QStringLiteral("PlayStation 2")) || !ui.click(QStringLiteral("carouselCard_PlayStation 2")))
+        return false;
+    UiHarness::settle(900);
+    return ui.find(QStringLiteral("expanded_carousel_PlayStation 2")) != nullptr;
+}
+}
+
+QUELO_SCREEN(QStringLiteral("library-grid-hover"), LibrarySeed::storeMixedLibrary, gridWithHoveredCard)
+QUELO_SCREEN(QStringLiteral("library-grid-hover-dark"), seedDark, gridWithHoveredCard)
+QUELO_SCREEN(QStringLiteral("library-list-open"), LibrarySeed::storeMixedLibrary, listWithOpenFolder)
+QUELO_SCREEN(QStringLiteral("library-list-open-dark"), seedDark, listWithOpenFolder)
+QUELO_SCREEN(QStringLiteral("library-carousel"), LibrarySeed::storeMixedLibrary, carouselOnPlayStation2)
+QUELO_SCREEN(QStringLiteral("library-carousel-dark"), seedDark, carouselOnPlayStation2)
+QUELO_SCREEN(QStringLiteral("library-expanded"), LibrarySeed::storeMixedLibrary, expandedPlayStation2)
+QUELO_SCREEN(QStringLiteral("library-expanded-dark"), seedDark, expandedPlayStation2)
