@@ -55,7 +55,7 @@ void HsvPicker::updateSV(double x, double y, double squareWidth)
 {
     HsvColor next = m_hsv;
     next.saturation = std::clamp(x / squareWidth, 0.0, 1.0);
-    next.value = std::clamp(1.0 - y / squareHeight, 0.0, 1.0);
+    next.value = std::clamp(1.0 - y / valueAxisHeight, 0.0, 1.0);
     setHsv(next);
     emitColor();
 }

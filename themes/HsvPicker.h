@@ -20,10 +20,11 @@ class HsvPicker : public QObject
     Q_PROPERTY(QColor color READ color NOTIFY hsvChanged)
     Q_PROPERTY(QColor pureHue READ pureHue NOTIFY hsvChanged)
     Q_PROPERTY(QString hexText READ hexText NOTIFY hexTextChanged)
+    Q_PROPERTY(double squareHeight READ squareHeight CONSTANT)
 
 public:
     // The saturation/value square is this high; its value axis is measured against it.
-    static constexpr double squareHeight = 150;
+    static constexpr double valueAxisHeight = 150;
 
     explicit HsvPicker(QObject *parent = nullptr);
 
@@ -37,6 +38,7 @@ public:
     QColor color() const;
     QColor pureHue() const;
     QString hexText() const { return m_hexText; }
+    double squareHeight() const { return valueAxisHeight; }
 
     // "#RRGGBB", upper case, alpha left out.
     Q_INVOKABLE static QString hex(const QColor &color);

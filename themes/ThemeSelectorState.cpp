@@ -27,9 +27,10 @@ QVariantList ThemeSelectorState::entries() const
                             {QStringLiteral("name"), theme->name()},
                             {QStringLiteral("swatch"), theme->active()},
                             {QStringLiteral("isCurrent"), theme == m_theme},
-                            {QStringLiteral("isCustom"), theme->isCustom()}};
+                            {QStringLiteral("isCustom"), theme->isCustom()},
+                            {QStringLiteral("isStudio"), false}};
     }
-    list << QVariantMap{{QStringLiteral("value"), studioEntryValue}};
+    list << QVariantMap{{QStringLiteral("value"), studioEntryValue}, {QStringLiteral("isStudio"), true}};
     return list;
 }
 

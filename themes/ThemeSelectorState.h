@@ -16,8 +16,8 @@ class ThemeSelectorState : public QObject
     QML_ELEMENT
     Q_PROPERTY(QueloTheme *theme READ theme WRITE setTheme NOTIFY entriesChanged)
     Q_PROPERTY(QList<QueloTheme *> themes READ themes WRITE setThemes NOTIFY entriesChanged)
-    // Maps with "value", "name", "swatch" (the theme's active colour), "isCurrent", "isCustom";
-    // the last one is the studio entry with only "value".
+    // Maps with "value", "name", "swatch" (the theme's active colour), "isCurrent", "isCustom" and
+    // "isStudio"; the last one is the studio entry, with only "value" and "isStudio".
     Q_PROPERTY(QVariantList entries READ entries NOTIFY entriesChanged)
 
 public:

@@ -37,7 +37,7 @@ class ThemeStudioState : public QObject
 
 public:
     // The swatches in the order they are shown.
-    enum Swatch { background, textSwatch, accent, panel, orbOne, orbTwo, swatchCount };
+    enum Swatch { backgroundSwatch, textSwatch, accentSwatch, panelSwatch, orb1Swatch, orb2Swatch, swatchCount };
     Q_ENUM(Swatch)
 
     static constexpr int snackMilliseconds = 2000;
@@ -48,12 +48,12 @@ public:
     void setName(const QString &name);
     bool isDark() const { return m_isDark; }
     void setIsDark(bool dark);
-    QColor bg() const { return m_colors[background]; }
+    QColor bg() const { return m_colors[backgroundSwatch]; }
     QColor text() const { return m_colors[textSwatch]; }
-    QColor active() const { return m_colors[accent]; }
-    QColor glass() const { return m_colors[panel]; }
-    QColor orb1() const { return m_colors[orbOne]; }
-    QColor orb2() const { return m_colors[orbTwo]; }
+    QColor active() const { return m_colors[accentSwatch]; }
+    QColor glass() const { return m_colors[panelSwatch]; }
+    QColor orb1() const { return m_colors[orb1Swatch]; }
+    QColor orb2() const { return m_colors[orb2Swatch]; }
     // The name as typed, or "Preview" while the field is empty.
     QString previewName() const;
     QStringList swatchLabels() const;

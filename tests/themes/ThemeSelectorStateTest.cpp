@@ -70,6 +70,7 @@ private slots:
         }
         QCOMPARE(current, 2);
         QCOMPARE(entries.last().toMap().value(QStringLiteral("value")).toInt(), ThemeSelectorState::studioEntryValue);
+        QVERIFY(entries.last().toMap().value(QStringLiteral("isStudio")).toBool());
     }
 
     void choosingRoutesByValue()

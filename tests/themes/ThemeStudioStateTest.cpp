@@ -97,7 +97,7 @@ private slots:
     {
         ThemeStudioState studio;
         studio.seed(BuiltInThemes::darkThemes().at(1));
-        studio.setSwatchColor(ThemeStudioState::accent, QColor::fromRgba(0x80123456));
+        studio.setSwatchColor(ThemeStudioState::accentSwatch, QColor::fromRgba(0x80123456));
         QueloTheme *theme = studio.buildTheme();
         const QueloTheme::Colors &c = theme->colors();
         const QueloTheme::Colors &seed = BuiltInThemes::darkThemes().at(1)->colors();

@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls
+import Quelo
+
+// "Import Theme": reads a pasted theme code. A valid code is saved (it becomes the current theme)
+// and the dialog closes; an invalid one shows "Invalid theme code" under the field until the
+// dialog closes.
+QueloDialog {
+    id: dialog
+    objectName: "importThemeDialog"
+    property var saveCustomTheme
+
+    dismissText: "Cancel"
+    confirmText: "Import"
+    onConfirmed: {
+        const theme = importState.readCode(codeField.text)
+        if (theme) {
+            dialog.saveCustomTheme(theme)
+            dialog.accept()
+        }
+    }
+
+    ThemeImportState { id: importState }
+
+    Column {
+        width: 380
+        spacing: 0
+
+        Text {
+            text: "Import Theme"
+            color: dialog.theme.text
+            font.pixelSize: 18
+        }
+        Item { width: 1; height: 8 }
+        Text {
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: "Paste a theme code shared by someone else."
+            color: Tint.of(dialog.theme.text, 0.6)
+            font.pixelSize: 13
+        }
+        Item { width: 1; height: 12 }
+        Item {
+            width: parent.width
+            height: 3 * Math.ceil(fontMetrics.height) + 2 * 12
+
+            Rectangle {
+                anchors.fill: parent
+                color: "transparent"
+                radius: 8
+                border.width: codeField.activeFocus ? 2 : 1
+                border.color: codeField.activeFocus ? dialog.theme.active : Tint.of(dialog.theme.text, 0.2)
+            }
+            ScrollView {
+                anchors.fill: parent
+                anchors.margins: 2
+                TextArea {
+                    id: codeField
+                    objectName: "importCodeField"
+                    wrapMode: TextEdit.WrapAnywhere
+                    focus: true
+                    color: dialog.theme.text
+                    font.pixelSize: 12
+                    placeholderText: "Paste code here..."
+                    placeholderTextColor: Tint.of(dialog.theme.text, 0.3)
+                    selectByMouse: true
+                    selectionColor: Tint.of(dialog.theme.active, 0.4)
+                    padding: 10
+                    background: null
+                }
+            }
+            FontMetrics { id: fontMetrics; font: codeField.font }
+        }
+        Text {
+            objectName: "importError"
+            visible: importState.errorText !== ""
+            topPadding: 6
+            leftPadding: 12
+            text: importState.errorText
+            color: "#FFFF5252"
+            font.pixelSize: 12
+        }
+    }
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import Quelo
+
+// "Pick a Color": an HSV picker on the starting colour. "Select" gives back the last colour the
+// picker reported (the starting colour if nothing changed); any other way out gives back nothing.
+QueloDialog {
+    id: dialog
+    objectName: "pickColorDialog"
+    property color startColor
+    property color lastColor: startColor
+    signal picked(color color)
+
+    dismissText: "Cancel"
+    confirmText: "Select"
+    onConfirmed: {
+        QueloAudio.playClick()
+        dialog.picked(dialog.lastColor)
+        dialog.accept()
+    }
+
+    Column {
+        spacing: 20
+
+        Text {
+            text: "Pick a Color"
+            color: dialog.theme.text
+            font.pixelSize: 18
+        }
+
+        HsvPickerView {
+            objectName: "hsvPicker"
+            width: 320
+            initial: dialog.startColor
+            accent: dialog.theme.active
+            textColor: dialog.theme.text
+            backing: dialog.theme.glass
+            onChanged: color => dialog.lastColor = color
+        }
+    }
+}

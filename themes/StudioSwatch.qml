@@ -1,0 +1,47 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Quelo
+
+// One of the studio's six colour boxes with its label under it; a click asks for a new colour.
+Column {
+    id: swatch
+    property QueloTheme theme
+    property color value
+    property string label
+    signal tap()
+
+    spacing: 6
+
+    Item {
+        width: swatch.width
+        height: 44
+
+        RectangularGlow {
+            anchors.fill: box
+            glowRadius: 5
+            spread: 0
+            cornerRadius: box.radius + glowRadius
+            color: "#33000000"
+        }
+        Rectangle {
+            id: box
+            anchors.fill: parent
+            radius: 10
+            color: swatch.value
+            border.width: 1.5
+            border.color: "#4DFFFFFF"
+        }
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: swatch.tap()
+        }
+    }
+    Text {
+        width: swatch.width
+        horizontalAlignment: Text.AlignHCenter
+        text: swatch.label
+        color: Tint.of(swatch.theme.text, 0.7)
+        font.pixelSize: 10
+    }
+}

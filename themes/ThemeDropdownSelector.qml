@@ -1,0 +1,152 @@
+import QtQuick
+import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
+import Quelo
+
+// The theme chip of the top bar: shows the current theme's name and drops down the themes of the
+// current mode, then "Create / Manage Themes", which opens the theme studio.
+Item {
+    id: selector
+    objectName: "themeSelector"
+    property QueloTheme theme
+    property var themes
+    property var setTheme
+    property var saveCustomTheme
+    property var deleteCustomTheme
+
+    readonly property bool isHovered: pointer.isHovered
+    readonly property bool isPressed: pointer.isPressed
+
+    implicitWidth: chip.width
+    implicitHeight: chip.height
+
+    ThemeSelectorState {
+        id: menuState
+        theme: selector.theme
+        themes: selector.themes
+        onThemeChosen: index => selector.setTheme(index)
+        onStudioRequested: {
+            studioState.seed(selector.theme)
+            QueloAudio.playClick()
+            studio.open()
+        }
+    }
+    ThemeStudioState {
+        id: studioState
+        objectName: "themeStudioState"
+    }
+
+    Rectangle {
+        id: chip
+        objectName: "themeSelectorChip"
+        width: content.implicitWidth + 32
+        height: 44
+        radius: height / 2
+        color: Tint.of(selector.theme.text, selector.isHovered ? 0.2 : 0.1)
+        border.width: 1
+        border.color: Tint.of(selector.theme.text, 0.2)
+        scale: selector.isPressed ? 0.95 : 1
+        Behavior on color { ColorAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: Easings.easeOutBack } }
+        Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: Easings.easeOutBack } }
+
+        Row {
+            id: content
+            anchors.centerIn: parent
+            spacing: 8
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "palette_rounded"
+                size: 18
+                color: selector.theme.text
+            }
+            Text {
+                objectName: "themeSelectorName"
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, 200)
+                elide: Text.ElideRight
+                text: selector.theme.name
+                color: selector.theme.text
+                font.pixelSize: 14
+                font.bold: true
+            }
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "arrow_drop_down"
+                size: 20
+                color: selector.theme.text
+            }
+        }
+
+        GlassPointerArea {
+            id: pointer
+            anchors.fill: parent
+            onCompleted: {
+                QueloAudio.playClick()
+                menu.open()
+            }
+        }
+
+        ToolTip.visible: selector.isHovered && !menu.visible
+        ToolTip.delay: 500
+        ToolTip.text: "Select Theme"
+    }
+
+    Popup {
+        id: menu
+        objectName: "themeMenu"
+        y: 50
+        width: 280
+        padding: 0
+        topPadding: 8
+        bottomPadding: 8
+        focus: true
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        background: Item {
+            RectangularGlow {
+                anchors.fill: menuPanel
+                anchors.topMargin: 8
+                glowRadius: 20
+                spread: 0
+                cornerRadius: menuPanel.radius + glowRadius
+                color: "#40000000"
+            }
+            Rectangle {
+                id: menuPanel
+                anchors.fill: parent
+                radius: 16
+                color: Tint.of(selector.theme.glass, 0.95)
+                border.width: 1
+                border.color: Tint.of(selector.theme.text, 0.2)
+            }
+        }
+
+        contentItem: Column {
+            Repeater {
+                model: menuState.entries
+                ThemeMenuEntry {
+                    objectName: modelData.isStudio ? "themeMenuStudioEntry" : "themeMenuEntry" + index
+                    width: menu.width
+                    theme: selector.theme
+                    details: modelData
+                    onChosen: {
+                        menu.close()
+                        menuState.choose(modelData.value)
+                    }
+                }
+            }
+        }
+    }
+
+    DialogLoader {
+        id: studio
+        sourceComponent: ThemeStudioDialog {
+            theme: studioState.paintTheme
+            studio: studioState
+            saveCustomTheme: selector.saveCustomTheme
+            deleteCustomTheme: selector.deleteCustomTheme
+        }
+    }
+
+    ThemeCodeSnackBar { message: studioState.snackMessage }
+}
