@@ -26,8 +26,8 @@ Item {
         themes: selector.themes
         onThemeChosen: index => selector.setTheme(index)
         onStudioRequested: {
-            studioState.seed(selector.theme)
             QueloAudio.playClick()
+            studioState.seed(selector.theme)
             studio.open()
         }
     }
@@ -96,6 +96,7 @@ Item {
         objectName: "themeMenu"
         y: 50
         width: 280
+        margins: 8
         padding: 0
         topPadding: 8
         bottomPadding: 8

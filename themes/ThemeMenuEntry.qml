@@ -34,7 +34,7 @@ Rectangle {
         Text {
             objectName: "themeMenuName"
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, entry.width - 16 - 16 - 12 - 19 - 40)
+            width: Math.min(implicitWidth, entry.width - 120)  // room for the swatch, the mark and the check
             elide: Text.ElideRight
             text: entry.details.name ?? ""
             color: entry.theme.text
