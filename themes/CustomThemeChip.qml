@@ -34,6 +34,7 @@ Rectangle {
             width: Math.min(implicitWidth, 220)
             elide: Text.ElideRight
             text: chip.entry.name
+            textFormat: Text.PlainText
             color: chip.theme.text
             font.pixelSize: 13
         }

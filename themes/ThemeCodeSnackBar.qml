@@ -24,6 +24,7 @@ Popup {
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         text: snackBar.message
+        textFormat: Text.PlainText
         color: "#FFFFFFFF"
         font.pixelSize: 14
     }

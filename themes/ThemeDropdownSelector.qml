@@ -65,6 +65,7 @@ Item {
                 width: Math.min(implicitWidth, 200)
                 elide: Text.ElideRight
                 text: selector.theme.name
+                textFormat: Text.PlainText
                 color: selector.theme.text
                 font.pixelSize: 14
                 font.bold: true

@@ -37,6 +37,7 @@ Rectangle {
             width: Math.min(implicitWidth, entry.width - 120)  // room for the swatch, the mark and the check
             elide: Text.ElideRight
             text: entry.details.name ?? ""
+            textFormat: Text.PlainText
             color: entry.theme.text
             font.pixelSize: 14
             font.bold: entry.details.isCurrent === true

@@ -95,6 +95,7 @@ Rectangle {
                     width: parent.width
                     elide: Text.ElideRight
                     text: card.studio.previewName
+                    textFormat: Text.PlainText
                     color: card.studio.text
                     font.pixelSize: 14
                     font.bold: true

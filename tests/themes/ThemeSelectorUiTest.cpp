@@ -3,6 +3,7 @@
 #include "TestRegistry.h"
 #include "ThemeUi.h"
 
+#include <QFontMetricsF>
 #include <QTest>
 
 using namespace ThemeUi;
@@ -71,6 +72,21 @@ private slots:
         QVERIFY(ui.click(QStringLiteral("themeMenuEntry6")));
         QCOMPARE(currentTheme(ui)->name(), QStringLiteral("Mint"));
         QCOMPARE(QueloAudio::count(QueloAudio::Cue::click), 3);
+    }
+
+    // Names come from shared codes: markup in them is shown as typed, never interpreted.
+    void markupInNamesShowsAsTyped()
+    {
+        const QString markup = QStringLiteral("<i>Shared</i> <img src=\"http://127.0.0.1:9/x.png\">");
+        DataService::themes()->append(makeCustom(markup, false));
+        DataService::saveCustomThemes();
+        UiHarness ui;
+        QVERIFY(openMenu(ui));
+        QVERIFY(ui.click(QStringLiteral("themeMenuEntry7")));
+        QQuickItem *chipName = ui.item(QStringLiteral("themeSelectorName"));
+        QTRY_COMPARE(chipName->property("text").toString(), markup);
+        const QFont font = chipName->property("font").value<QFont>();
+        QVERIFY(qAbs(chipName->implicitWidth() - QFontMetricsF(font).horizontalAdvance(markup)) < 2);
     }
 
     void escapeDismissesMenuWithoutChange()
