@@ -8,11 +8,12 @@ Item {
     id: root
     property QueloTheme theme
     property string text
+    property string icon  // optional, before the text
     property string kind: "dismiss"
     signal tap()
 
     readonly property bool filled: kind !== "dismiss"
-    implicitWidth: label.implicitWidth + 48
+    implicitWidth: content.implicitWidth + 48
     implicitHeight: 40
     opacity: enabled ? 1 : 0.4
 
@@ -23,14 +24,27 @@ Item {
         color: root.kind === "destructive" ? "#FFFF5252" : root.theme.active
     }
 
-    Text {
-        id: label
+    Row {
+        id: content
         anchors.centerIn: parent
-        text: root.text
-        color: root.kind === "dismiss" ? Tint.of(root.theme.text, 0.5)
-                                       : root.kind === "destructive" ? "#FFFFFFFF" : root.theme.bg
-        font.pixelSize: 14
-        font.weight: Font.DemiBold
+        spacing: 8
+
+        Icon {
+            visible: root.icon !== ""
+            anchors.verticalCenter: parent.verticalCenter
+            name: root.icon
+            size: 18
+            color: label.color
+        }
+        Text {
+            id: label
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.text
+            color: root.kind === "dismiss" ? Tint.of(root.theme.text, 0.5)
+                                           : root.kind === "destructive" ? "#FFFFFFFF" : root.theme.bg
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+        }
     }
 
     MouseArea {

@@ -13,6 +13,7 @@ Popup {
     property string title
     property string dismissText: "Cancel"
     property string confirmText
+    property string confirmIcon
     property bool confirmDestructive: false
     property bool confirmEnabled: true
     default property alias content: body.data
@@ -81,6 +82,7 @@ Popup {
                 enabled: dialog.confirmEnabled
                 theme: dialog.theme
                 text: dialog.confirmText
+                icon: dialog.confirmIcon
                 kind: dialog.confirmDestructive ? "destructive" : "confirm"
                 onTap: dialog.confirmed()
             }

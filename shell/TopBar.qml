@@ -127,23 +127,13 @@ Item {
             onTap: bar.toggleMode()
         }
 
-        Rectangle {
-            objectName: "themeSelectorPlace"
+        ThemeDropdownSelector {
             anchors.verticalCenter: parent.verticalCenter
-            width: themeName.implicitWidth + 32
-            height: 44
-            radius: 22
-            color: Tint.of(bar.theme.text, 0.1)
-            border.width: 1
-            border.color: Tint.of(bar.theme.text, 0.2)
-            Text {
-                id: themeName
-                anchors.centerIn: parent
-                text: bar.theme.name
-                color: bar.theme.text
-                font.pixelSize: 13
-                font.weight: Font.Bold
-            }
+            theme: bar.theme
+            themes: bar.themeList
+            setTheme: bar.setTheme
+            saveCustomTheme: bar.saveCustomTheme
+            deleteCustomTheme: bar.deleteCustomTheme
         }
 
         ProfileAvatar {

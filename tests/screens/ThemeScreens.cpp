@@ -26,6 +26,9 @@ bool isOpen(UiHarness &ui, const QString &popup)
 
 bool openMenu(UiHarness &ui)
 {
+    if (!ui.waitUntilReady())
+        return false;
+    UiHarness::settle(600);
     if (!ui.click(QStringLiteral("themeSelectorChip")))
         return false;
     UiHarness::settle(400);
