@@ -112,3 +112,19 @@ QUELO_SCREEN(QStringLiteral("themes-snackbar"), seedCustomThemes, [](UiHarness &
     UiHarness::settle(400);
     return true;
 })
+
+QUELO_SCREEN(QStringLiteral("themes-chip-tooltip"), [] { DataService::saveUserName(QStringLiteral("Robin")); },
+             [](UiHarness &ui) {
+    if (!ui.waitUntilReady())
+        return false;
+    UiHarness::settle(600);
+    QQuickItem *chip = ui.item(QStringLiteral("themeSelectorChip"));
+    if (!chip)
+        return false;
+    ui.moveTo(ui.centreOf(chip));
+    UiHarness::settle(1200);
+    return true;
+})
+
+QUELO_SCREEN(QStringLiteral("themes-studio-empty"), [] { DataService::saveUserName(QStringLiteral("Robin")); },
+             openStudio)
