@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMutex>
 #include <QTest>
 #include <QTextStream>
 #include <QtMath>
@@ -26,10 +27,15 @@ int main(int argc, char **argv)
         return 1;
     UiHarness::settle(1500);
 
+    // frameSwapped comes from the render thread when Qt Quick renders threaded.
     QList<qint64> swaps;
+    QMutex swapsLock;
     QElapsedTimer clock;
     clock.start();
-    QObject::connect(ui.window(), &QQuickWindow::frameSwapped, [&] { swaps << clock.nsecsElapsed(); });
+    const auto watch = QObject::connect(ui.window(), &QQuickWindow::frameSwapped, ui.window(), [&] {
+        const QMutexLocker locked(&swapsLock);
+        swaps << clock.nsecsElapsed();
+    }, Qt::DirectConnection);
 
     const int durationMs = 4000;
     while (clock.elapsed() < durationMs) {
@@ -39,6 +45,8 @@ int main(int argc, char **argv)
         QTest::qWait(8);
     }
 
+    QObject::disconnect(watch);
+    const QMutexLocker locked(&swapsLock);
     QList<double> intervals;
     for (int i = 1; i < swaps.size(); ++i)
         intervals << (swaps.at(i) - swaps.at(i - 1)) / 1e6;
