@@ -19,6 +19,7 @@ Item {
     Component { id: pageSlot; PageSlot {} }
 
     property PageSlot current: null
+    readonly property Item currentPage: current ? current.page : null
 
     function showPage(animated) {
         const component = area.pages[area.shell.currentTab] ?? emptyPage

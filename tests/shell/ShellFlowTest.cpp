@@ -31,6 +31,7 @@ class ShellFlowTest : public QObject
     Q_OBJECT
 
     QObject *shell(UiHarness &ui) { return ui.find(QStringLiteral("shellState")); }
+    QObject *currentPage(UiHarness &ui) { return ui.property(QStringLiteral("pageArea"), "currentPage").value<QObject *>(); }
 
     bool readyWithName(UiHarness &ui)
     {
@@ -113,6 +114,8 @@ private slots:
         QVERIFY(readyWithName(ui));
         QVERIFY(ui.property(QStringLiteral("dockItem0"), "isActive").toBool());
         QVERIFY(ui.item(QStringLiteral("viewModeGroup"))->isVisible());
+        QPointer<QObject> libraryPage = currentPage(ui);
+        QVERIFY(libraryPage);
 
         QVERIFY(ui.click(QStringLiteral("dockItem3")));
         QCOMPARE(shell(ui)->property("currentTab").toInt(), 3);
@@ -120,8 +123,8 @@ private slots:
         QTRY_COMPARE(ui.property(QStringLiteral("statusPill"), "shownText").toString(), QStringLiteral("Notes"));
         QVERIFY(ui.property(QStringLiteral("dockItem3"), "isActive").toBool());
         QVERIFY(!ui.property(QStringLiteral("dockItem0"), "isActive").toBool());
-        QTRY_VERIFY(ui.find(QStringLiteral("pagePlace3")));
-        QTRY_VERIFY(!ui.find(QStringLiteral("pagePlace0")));
+        QTRY_VERIFY(!libraryPage);
+        QVERIFY(currentPage(ui) && currentPage(ui) != libraryPage);
         QVERIFY(!ui.item(QStringLiteral("viewModeGroup"))->isVisible());
 
         QVERIFY(ui.click(QStringLiteral("dockItem0")));
@@ -234,14 +237,13 @@ private slots:
         DataService::saveUserName(QStringLiteral("Mira"));
         UiHarness ui;
         QVERIFY(readyWithName(ui));
-        QObject *before = ui.find(QStringLiteral("pagePlace0"));
-        QVERIFY(before);
-        QPointer<QObject> watch(before);
+        QPointer<QObject> watch = currentPage(ui);
+        QVERIFY(watch);
         Game::Fields fields;
         fields.title = QStringLiteral("Lanternfall");
         QMetaObject::invokeMethod(shell(ui), "addGameToLibrary", Q_ARG(Game *, new Game(fields)));
         QTRY_VERIFY(!watch);
-        QVERIFY(ui.find(QStringLiteral("pagePlace0")));
+        QVERIFY(currentPage(ui));
     }
 
     void hoveredGameTintsTheBackdrop()
