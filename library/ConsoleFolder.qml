@@ -105,10 +105,12 @@ Rectangle {
             clip: true
             model: folder.games
             delegate: MiniGameCard {
+                objectName: "miniGameCard_" + folder.name + "_" + index
                 height: ListView.view.height
                 game: model.game
                 theme: folder.theme
                 onTap: folder.shell.handleGameSelection(model.game)
+                onContextMenuRequested: windowPosition => folder.shell.gameContextMenu.showGameContextMenu(model.game, windowPosition)
             }
         }
     }

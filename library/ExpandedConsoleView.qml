@@ -106,6 +106,7 @@ Item {
             game: model.game
             theme: expanded.theme
             onTap: expanded.shell.handleGameSelection(model.game)
+            onContextMenuRequested: windowPosition => expanded.shell.gameContextMenu.showGameContextMenu(model.game, windowPosition)
             onHover: expanded.shell.handleGameHover(model.game)
         }
     }

@@ -44,6 +44,7 @@ Item {
                 game: model.game
                 theme: gridArea.theme
                 onTap: gridArea.shell.handleGameSelection(model.game)
+                onContextMenuRequested: windowPosition => gridArea.shell.gameContextMenu.showGameContextMenu(model.game, windowPosition)
                 onHover: gridArea.shell.handleGameHover(model.game)
             }
         }

@@ -72,9 +72,44 @@ private slots:
         shell->setShowControlCenter(true);
         ui->clickAt(ui->centreOf(description));
         QVERIFY(shell->showControlCenter());  // the panel keeps its clicks
-        ui->clickAt(QPointF(100, 300));
-        QVERIFY(!shell->showControlCenter());  // beside the panel, the page takes them
+        QObject *library = ui->find(QStringLiteral("libraryViewState"));
+        QVERIFY(ui->click(QStringLiteral("categoryChip_PC")));  // beside the panel, the page takes them
+        QCOMPARE(library->property("selectedCategory").toString(), QStringLiteral("PC"));
         QVERIFY(shell->selectedGame());
+        QVERIFY(ui->click(QStringLiteral("categoryChip_All")));
+        shell->setShowControlCenter(false);
+    }
+
+    void secondaryClickOnACardOpensTheMenuAtThePointer_data()
+    {
+        QTest::addColumn<Enums::ViewMode>("mode");
+        QTest::addColumn<QString>("card");
+        QTest::newRow("grid card") << ViewMode::grid << QStringLiteral("gameCard_1");
+        QTest::newRow("card of a console folder") << ViewMode::list << QStringLiteral("miniGameCard_PC_0");
+    }
+    void secondaryClickOnACardOpensTheMenuAtThePointer()
+    {
+        QFETCH(Enums::ViewMode, mode);
+        QFETCH(QString, card);
+        shell->setViewMode(mode);
+        UiHarness::settle(600);
+        if (mode == ViewMode::list)
+            QVERIFY(ui->click(QStringLiteral("folderHeader_PC")));
+        UiHarness::settle(500);
+        QQuickItem *tile = ui->item(card);
+        QVERIFY(tile);
+        Game *game = qvariant_cast<Game *>(tile->property("game"));
+        const QPointF pointer = ui->centreOf(tile);
+        ui->clickAt(pointer, Qt::RightButton);
+        QVERIFY(UiHarness::waitFor([this] { return isShown("gameContextMenu"); }));
+        QCOMPARE(shell->gameContextMenu()->game(), game);
+        QObject *menu = ui->find(QStringLiteral("gameContextMenu"));
+        QCOMPARE(QPointF(menu->property("x").toReal(), menu->property("y").toReal()), pointer.toPoint());
+        QCOMPARE(shell->selectedGame(), nullptr);  // a secondary click is no selection
+        ui->key(Qt::Key_Escape);
+        QVERIFY(UiHarness::waitFor([this] { return !isShown("gameContextMenu"); }));
+        shell->setViewMode(ViewMode::grid);
+        UiHarness::settle(600);
     }
 
     void playAndCloseActOnTheShownGame()
