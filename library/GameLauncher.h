@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QtQml/qqmlregistration.h>
 
 class ChildProcess;
 
@@ -15,8 +14,6 @@ class ChildProcess;
 class GameLauncher : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Owned by the shell")
     Q_PROPERTY(Game *runningGame READ runningGame NOTIFY runningGameChanged)
 
 public:

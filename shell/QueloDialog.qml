@@ -11,6 +11,7 @@ Popup {
     id: dialog
     property QueloTheme theme
     property string title
+    property int titleSize: 22
     property string dismissText: "Cancel"
     property string confirmText
     property string confirmIcon
@@ -57,7 +58,7 @@ Popup {
             visible: dialog.title !== ""
             text: dialog.title
             color: dialog.theme.text
-            font.pixelSize: 22
+            font.pixelSize: dialog.titleSize
             font.weight: Font.Bold
         }
 

@@ -102,10 +102,18 @@ Item {
         theme: screen.theme
     }
 
-    Item {
+    Loader {
         objectName: "curtainPlace"
         anchors.fill: parent
-        visible: shellState.runningGame !== null
+        active: shellState.runningGame !== null
+        sourceComponent: Component {
+            NowPlayingCurtain {
+                objectName: "nowPlayingCurtain"
+                shell: shellState
+                theme: screen.theme
+                game: shellState.runningGame
+            }
+        }
     }
 
     ControlCenter {

@@ -22,6 +22,8 @@ QueloShellState::QueloShellState(QObject *parent)
     m_startupDecision.setSingleShot(true);
     m_startupDecision.setInterval(startupDelayMs);
     connect(&m_startupDecision, &QTimer::timeout, this, &QueloShellState::decideStartup);
+    connect(&m_launcher, &GameLauncher::runningGameChanged, this, &QueloShellState::runningGameChanged);
+    connect(&m_launcher, &GameLauncher::statusChanged, this, &QueloShellState::setStatusMessage);
 }
 
 QString QueloShellState::displayName() const
@@ -103,7 +105,7 @@ void QueloShellState::handleGameSelection(Game *game)
     if (!game)
         return;
     if (m_quickLaunch) {
-        emit launchRequested(game);
+        launchGame(game);
         return;
     }
     QueloAudio::playClick();
@@ -131,6 +133,20 @@ void QueloShellState::releaseGames()
 {
     setSelectedGame(nullptr);
     setHoveredGame(nullptr);
+}
+
+void QueloShellState::launchGame(Game *game)
+{
+    if (!game)
+        return;
+    setSelectedGame(nullptr);
+    setShowControlCenter(false);
+    m_launcher.launchGame(game);
+}
+
+void QueloShellState::exitGame()
+{
+    m_launcher.exitGame();
 }
 
 void QueloShellState::addGameToLibrary(Game *game)
@@ -345,8 +361,3 @@ void QueloShellState::setHoveredGame(Game *game)
         emit hoveredGameChanged();
 }
 
-void QueloShellState::setRunningGame(Game *game)
-{
-    if (m_runningGame.point(game, this, &QueloShellState::runningGameChanged))
-        emit runningGameChanged();
-}

@@ -2,6 +2,7 @@
 
 #include "Enums.h"
 #include "Game.h"
+#include "GameLauncher.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -57,7 +58,7 @@ public:
     int currentTab() const { return m_currentTab; }
     QPointF mousePosition() const { return m_mousePosition; }
     Game *selectedGame() const { return m_selectedGame.get(); }
-    Game *runningGame() const { return m_runningGame.get(); }
+    Game *runningGame() const { return m_launcher.runningGame(); }
     Game *hoveredGame() const { return m_hoveredGame.get(); }
     bool isSearchOpen() const { return m_isSearchOpen; }
     bool showControlCenter() const { return m_showControlCenter; }
@@ -79,7 +80,6 @@ public:
     void setShowControlCenter(bool show);
     void setViewMode(ViewMode mode);
     void setSearchQuery(const QString &query);
-    void setRunningGame(Game *game);
     void setStatusMessage(const QString &message);
 
     // The shell came on screen: the clock starts and the start-up decision is due in 3 seconds.
@@ -101,6 +101,10 @@ public:
     Q_INVOKABLE void removeSelectedGame();
     // Asks before removing the game (the game context menu's "Remove").
     Q_INVOKABLE void confirmRemoveGame(Game *game);
+    // Closes the overlay and the control centre and starts the game behind the curtain.
+    Q_INVOKABLE void launchGame(Game *game);
+    // Ends the running game (if it still runs) and drops the curtain.
+    Q_INVOKABLE void exitGame();
     Q_INVOKABLE void completeOnboarding(const QString &name, const QString &picturePath);
 
     Q_INVOKABLE void toggleSearch();
@@ -135,8 +139,6 @@ signals:
     void pageKeyChanged();
     void searchQueryChanged();
     void nowChanged();
-    // Quick launch is on and a game was clicked: the game is to be started at once.
-    void launchRequested(Game *game);
 
 private:
     void setAppState(AppState state);
@@ -161,7 +163,6 @@ private:
     };
 
     TrackedGame m_selectedGame;
-    TrackedGame m_runningGame;
     TrackedGame m_hoveredGame;
     bool m_isSearchOpen = false;
     bool m_showControlCenter = false;
@@ -177,4 +178,5 @@ private:
     QTimer m_startupDecision;
     GameContextMenuState *m_gameContextMenu;
     RemoveGameConfirmation *m_removeConfirmation;
+    GameLauncher m_launcher;
 };

@@ -11,7 +11,7 @@ std::optional<QStringList> findCovers(const QString &title, QObject *context)
 {
     std::optional<QStringList> result;
     SteamGridService::findCovers(title, context, [&result](const QStringList &covers) { result = covers; });
-    QTest::qWaitFor([&result] { return result.has_value(); }, 5000);
+    (void)QTest::qWaitFor([&result] { return result.has_value(); }, 5000);  // nullopt when no answer came
     return result;
 }
 

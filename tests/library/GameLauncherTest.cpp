@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
-#include <csignal>
 #include <memory>
 
 namespace {
@@ -22,11 +21,6 @@ std::unique_ptr<Game> makeGame(const QString &title, GameType type, const QStrin
     fields.executablePath = executable;
     fields.romPath = rom;
     return std::make_unique<Game>(fields);
-}
-
-bool processIsGone(qint64 pid)
-{
-    return ::kill(pid_t(pid), 0) != 0;
 }
 }
 
@@ -173,7 +167,7 @@ private slots:
         second.arm(QStringLiteral("wait"));
         launcher->launchGame(secondGame.get());
         QTRY_VERIFY(first.hasEnded());  // asked to end, it leaves 500 ms later
-        QTRY_VERIFY(processIsGone(first.pid()));
+        QTRY_VERIFY(first.isGone());
         QTest::qWait(100);
 
         QCOMPARE(launcher->runningGame(), secondGame.get());
@@ -193,8 +187,8 @@ private slots:
 
         launcher->exitGame();
         QTest::qWait(500);
-        QVERIFY2(!processIsGone(probe.pid()), "ended before the grace period");
-        QTRY_VERIFY_WITH_TIMEOUT(processIsGone(probe.pid()), ChildProcess::stopGracePeriodMs + 3000);
+        QVERIFY2(!probe.isGone(), "ended before the grace period");
+        QTRY_VERIFY_WITH_TIMEOUT(probe.isGone(), ChildProcess::stopGracePeriodMs + 3000);
         QVERIFY(!probe.hasEnded());
     }
 

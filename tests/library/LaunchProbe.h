@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <csignal>
 
 // The launch_probe helper as a game or an emulator: where it is, how to make it behave, and
 // what it recorded (see tests/helpers/launch_probe.cpp).
@@ -46,6 +47,8 @@ struct LaunchProbe {
         return lines;
     }
     qint64 pid() const { return record().value(0).toLongLong(); }
+    // The started probe has ended and been reaped, however it ended.
+    bool isGone() const { return ::kill(pid_t(pid()), 0) != 0; }
     QString workingFolder() const { return record().value(1); }
     QStringList arguments() const { return record().mid(2); }
 };

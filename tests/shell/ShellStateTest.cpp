@@ -169,22 +169,19 @@ private slots:
         Game *game = makeGame(QStringLiteral("Lanternfall"));
         DataService::library()->append(game);
         QueloShellState shell;
-        QSignalSpy launches(&shell, &QueloShellState::launchRequested);
 
         shell.handleGameSelection(game);
         QCOMPARE(shell.selectedGame(), game);
         QCOMPARE(shell.statusMessage(), QStringLiteral("Viewing Lanternfall."));
-        QCOMPARE(launches.count(), 0);
         QCOMPARE(clicks(), 1);
 
         shell.closeDetails();
         shell.setQuickLaunch(true);
         QueloAudio::resetCounts();
-        shell.handleGameSelection(game);
+        shell.handleGameSelection(game);  // launched at once; it has no executable
         QCOMPARE(shell.selectedGame(), nullptr);
-        QCOMPARE(launches.count(), 1);
-        QCOMPARE(launches.first().first().value<Game *>(), game);
-        QCOMPARE(clicks(), 0);  // the launch plays it
+        QCOMPARE(shell.statusMessage(), QStringLiteral("No executable path found."));
+        QCOMPARE(clicks(), 1);  // the launch's own
     }
 
     void openDetailsIgnoresQuickLaunchAndClosesControlCentre()

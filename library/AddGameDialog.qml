@@ -1,0 +1,157 @@
+import QtQuick
+import Quelo
+
+// The add-game dialog. openForNewGame() opens it with a new, empty game (the library page's
+// showAddGameDialog plays the click); its rules live in AddGameDialogState.
+QueloDialog {
+    id: dialog
+    objectName: "addGameDialog"
+    property QueloShellState shell
+
+    title: "Add Game to Sanctuary"
+    confirmText: "Add Game"
+
+    function openForNewGame() {
+        form.reset()
+        open()
+    }
+
+    onConfirmed: {
+        if (form.confirm(dialog.shell))
+            dialog.accept()
+    }
+
+    AddGameDialogState {
+        id: form
+        objectName: "addGameState"
+        onTitlePrefilled: titleField.cursorPosition = titleField.text.length
+    }
+
+    CoverPicker {
+        id: coverPicker
+        theme: dialog.theme
+    }
+
+    Flickable {
+        width: 420
+        height: Math.min(fields.implicitHeight, dialog.parent ? dialog.parent.height - 220 : fields.implicitHeight)
+        contentHeight: fields.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: fields
+            width: parent.width
+            spacing: 14
+            topPadding: 8
+
+            ModeSwitch {
+                width: parent.width
+                theme: dialog.theme
+                type: form.type
+                onChoose: type => form.chooseType(type)
+            }
+
+            OutlinedField {
+                id: titleField
+                objectName: "addGameTitleField"
+                width: parent.width
+                theme: dialog.theme
+                label: "Game Title"
+                text: form.title
+                onTextEdited: form.title = text
+            }
+
+            OutlinedField {
+                objectName: "addGameConsoleField"
+                width: parent.width
+                visible: form.isEmulation
+                theme: dialog.theme
+                label: "Console Name (e.g. ps2, 3ds, wii)"
+                text: form.consoleText
+                onTextEdited: form.consoleText = text
+            }
+
+            Column {
+                width: parent.width
+                spacing: 6
+
+                FormButton {
+                    objectName: "addGameExecutableButton"
+                    width: parent.width
+                    icon: "folder"
+                    label: form.executableButtonText
+                    color: Tint.of(dialog.theme.text, 0.1)
+                    textColor: dialog.theme.text
+                    onTap: form.pickExecutable()
+                }
+                SelectedLine {
+                    objectName: "addGameExecutableSelected"
+                    text: form.executableSelectedText
+                    theme: dialog.theme
+                }
+            }
+
+            Column {
+                width: parent.width
+                spacing: 6
+                visible: form.isEmulation
+
+                FormButton {
+                    objectName: "addGameRomButton"
+                    width: parent.width
+                    icon: "gamepad"
+                    label: "Select ROM/ISO File"
+                    color: Tint.of(dialog.theme.text, 0.1)
+                    textColor: dialog.theme.text
+                    onTap: form.pickRom()
+                }
+                Text {
+                    objectName: "addGameFolderLink"
+                    text: "\u2026or select a game folder (PS3 JB)"
+                    color: dialog.theme.active
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    font.underline: true
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: form.pickRomFolder()
+                    }
+                }
+                SelectedLine {
+                    objectName: "addGameRomSelected"
+                    text: form.romSelectedText
+                    theme: dialog.theme
+                }
+            }
+
+            FormButton {
+                objectName: "findCoverArtButton"
+                width: parent.width
+                icon: "image_search"
+                label: "Find Cover Art (SteamGridDB)"
+                color: Tint.of(dialog.theme.active, 0.15)
+                textColor: dialog.theme.active
+                enabled: form.canFindCover
+                onTap: coverPicker.showCoverPicker(form.title, address => form.coverAddress = address)
+            }
+
+            Row {
+                objectName: "addGameCoverPreview"
+                visible: form.coverAddress !== ""
+                spacing: 12
+
+                CoverThumbnail {
+                    address: form.coverAddress
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Cover selected"
+                    color: dialog.theme.active
+                    font.pixelSize: 12
+                }
+            }
+        }
+    }
+}

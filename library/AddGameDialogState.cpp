@@ -1,0 +1,135 @@
+#include "AddGameDialogState.h"
+
+#include "Config.h"
+#include "ConsoleNames.h"
+#include "DataService.h"
+#include "FilePickers.h"
+#include "Game.h"
+#include "QueloAudio.h"
+#include "UriComponent.h"
+
+#include <QFileInfo>
+
+AddGameDialogState::AddGameDialogState(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QString AddGameDialogState::executableButtonText() const
+{
+    return isEmulation() ? QStringLiteral("Select Emulator (.exe/.app)") : QStringLiteral("Select Game File (.exe/.app)");
+}
+
+QString AddGameDialogState::selectedText(const QString &path)
+{
+    return path.isEmpty() ? QString() : QStringLiteral("Selected: ") + QFileInfo(path).fileName();
+}
+
+void AddGameDialogState::setTitle(const QString &title)
+{
+    if (m_title == title)
+        return;
+    m_title = title;
+    emit changed();
+}
+
+void AddGameDialogState::setConsoleText(const QString &text)
+{
+    if (m_consoleText == text)
+        return;
+    m_consoleText = text;
+    if (m_executablePath.isEmpty()) {
+        const QString console = normalizeConsoleName(text);
+        for (const auto &[name, emulator] : DataService::loadEmulators()) {
+            if (name == console) {
+                m_executablePath = emulator;
+                break;
+            }
+        }
+    }
+    emit changed();
+}
+
+void AddGameDialogState::setCoverAddress(const QString &address)
+{
+    if (m_coverAddress == address)
+        return;
+    m_coverAddress = address;
+    emit changed();
+}
+
+void AddGameDialogState::reset()
+{
+    m_type = GameType::pc;
+    m_title.clear();
+    m_consoleText = QStringLiteral("PC");
+    m_executablePath.clear();
+    m_romPath.clear();
+    m_coverAddress.clear();
+    emit changed();
+}
+
+void AddGameDialogState::chooseType(Enums::GameType type)
+{
+    QueloAudio::playClick();
+    m_type = type;
+    m_consoleText = type == GameType::pc ? QStringLiteral("PC") : QString();
+    emit changed();
+}
+
+void AddGameDialogState::takePick(QString &target, const QString &path, bool mayPrefill)
+{
+    target = path;
+    const bool prefill = mayPrefill && m_title.isEmpty();
+    if (prefill)
+        m_title = prettifyTitle(path);
+    emit changed();
+    if (prefill)
+        emit titlePrefilled();
+}
+
+void AddGameDialogState::pickExecutable()
+{
+    FilePickers::pickFileRemembering({FilePickers::FileType::custom, {QStringLiteral("exe")}, {}}, this, [this](const QString &path) {
+        takePick(m_executablePath, path, m_type == GameType::pc);
+    });
+}
+
+void AddGameDialogState::pickRom()
+{
+    FilePickers::pickFileRemembering({}, this, [this](const QString &path) { takePick(m_romPath, path, true); });
+}
+
+void AddGameDialogState::pickRomFolder()
+{
+    FilePickers::pickDirectoryRemembering(this, [this](const QString &folder) { takePick(m_romPath, folder, true); });
+}
+
+QString AddGameDialogState::placeholderCover(const QString &title)
+{
+    return Config::placeholderBaseUrl().toString() + QStringLiteral("/400x600/1E1E2E/00E5FF/png?text=")
+        + encodeUriComponent(title);
+}
+
+bool AddGameDialogState::confirm(QueloShellState *shell)
+{
+    if (m_title.isEmpty() || m_executablePath.isEmpty() || !shell)
+        return false;
+    const bool emulated = m_type == GameType::emulation;
+    const QString console = emulated ? normalizeConsoleName(m_consoleText) : QStringLiteral("PC");
+    if (emulated)
+        DataService::saveEmulator(console, m_executablePath);
+
+    Game::Fields fields;
+    fields.title = m_title;
+    fields.console = console;
+    fields.imagePath = m_coverAddress.isEmpty() ? placeholderCover(m_title) : m_coverAddress;
+    fields.description = emulated ? QStringLiteral("An Emulated Game.\nEmulator: ") + m_executablePath
+                                  : QStringLiteral("A local PC Game.");
+    fields.executablePath = m_executablePath;
+    fields.romPath = m_romPath;
+    fields.type = m_type;
+    fields.tags = {console, QStringLiteral("Manual Add")};
+    shell->addGameToLibrary(new Game(fields));
+    return true;
+}

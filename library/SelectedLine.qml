@@ -1,0 +1,12 @@
+import QtQuick
+import Quelo
+
+// "Selected: <file name>" under a picker button, shown only while something is selected.
+Text {
+    property QueloTheme theme
+    visible: text !== ""
+    color: theme.active
+    font.pixelSize: 12
+    elide: Text.ElideMiddle
+    width: parent.width
+}

@@ -1,0 +1,66 @@
+#include "DataService.h"
+#include "Game.h"
+#include "LaunchProbe.h"
+#include "QueloShellState.h"
+#include "TestEnvironment.h"
+#include "TestRegistry.h"
+
+#include <QTest>
+#include <memory>
+
+// Launching through the shell: the overlay and the control centre close, the curtain's game is
+// the shell's running game, and a game outlives the shell that started it.
+class ShellLaunchTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void launchClosesOverlaysAndGameOutlivesTheShell()
+    {
+        Game::Fields fields;
+        fields.title = QStringLiteral("Long Game");
+        fields.executablePath = LaunchProbe::program();
+        auto *game = new Game(fields);
+        DataService::library()->append(game);
+        const LaunchProbe probe{TestEnvironment::makeFolder(QStringLiteral("probe-shell"))};
+        probe.arm(QStringLiteral("wait"));
+
+        auto shell = std::make_unique<QueloShellState>();
+        shell->openDetails(game);
+        shell->setShowControlCenter(true);
+        shell->launchGame(game);
+        QCOMPARE(shell->selectedGame(), nullptr);
+        QVERIFY(!shell->showControlCenter());
+        QCOMPARE(shell->runningGame(), game);
+        QCOMPARE(shell->statusMessage(), QStringLiteral("Launching Long Game..."));
+        QTRY_VERIFY(probe.hasStarted());
+
+        shell.reset();  // the launcher quits
+        QTest::qWait(200);
+        QVERIFY(!probe.hasEnded());
+        probe.release();
+        QTRY_VERIFY(probe.hasEnded());
+    }
+
+    void returnDropsTheCurtain()
+    {
+        Game::Fields fields;
+        fields.title = QStringLiteral("Short Game");
+        fields.executablePath = LaunchProbe::program();
+        auto *game = new Game(fields);
+        DataService::library()->append(game);
+        const LaunchProbe probe{TestEnvironment::makeFolder(QStringLiteral("probe-shell-return"))};
+        probe.arm(QStringLiteral("wait"));
+
+        QueloShellState shell;
+        shell.launchGame(game);
+        QTRY_VERIFY(probe.hasStarted());
+        shell.exitGame();
+        QCOMPARE(shell.runningGame(), nullptr);
+        QCOMPARE(shell.statusMessage(), QStringLiteral("Ready."));
+        QTRY_VERIFY(probe.isGone());  // asked to end, it did
+    }
+};
+
+QUELO_TEST(ShellLaunchTest)
+#include "ShellLaunchTest.moc"
