@@ -55,7 +55,7 @@ void GameContextMenuState::choose(const QString &value)
     if (!game)
         return;
     if (value == QLatin1String("play"))
-        emit m_shell->launchRequested(game);
+        m_shell->launchGame(game);
     else if (value == QLatin1String("details"))
         m_shell->openDetails(game);
     else if (value == QLatin1String("remove"))

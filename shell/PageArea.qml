@@ -73,7 +73,7 @@ Item {
                 shell: area.shell
                 theme: area.theme
                 onClose: area.shell.closeDetails()
-                onPlay: area.shell.launchRequested(area.shell.selectedGame)
+                onPlay: area.shell.launchGame(area.shell.selectedGame)
                 onUpdated: DataService.saveLibrary()
                 onRemove: area.shell.removeSelectedGame()
             }

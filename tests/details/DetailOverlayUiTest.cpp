@@ -115,12 +115,16 @@ private slots:
     void playAndCloseActOnTheShownGame()
     {
         openDetails(QStringLiteral("Moss Garden"));
-        QSignalSpy launches(shell, &QueloShellState::launchRequested);
+        QList<Game *> launched;
+        connect(shell, &QueloShellState::runningGameChanged, this, [this, &launched] {
+            if (shell->runningGame())
+                launched << shell->runningGame();
+        });
         ui->moveTo(ui->centreOf(item("detailPlayButton")));
         QCOMPARE(QueloAudio::count(QueloAudio::Cue::selectionClick), 1);
         QVERIFY(ui->click(QStringLiteral("detailPlayButton")));
-        QCOMPARE(launches.count(), 1);
-        QCOMPARE(launches[0][0].value<Game *>(), DetailSeed::gameTitled(QStringLiteral("Moss Garden")));
+        QCOMPARE(launched, QList<Game *>{DetailSeed::gameTitled(QStringLiteral("Moss Garden"))});
+        openDetails(QStringLiteral("Moss Garden"));  // the launch closed the overlay
 
         QueloAudio::resetCounts();
         QVERIFY(ui->click(QStringLiteral("detailCloseButton")));

@@ -80,11 +80,14 @@ private slots:
     {
         QueloShellState shell;
         Game *halo = addStoredGame(QStringLiteral("Halo"));
-        QSignalSpy launches(&shell, &QueloShellState::launchRequested);
+        QList<Game *> launched;
+        connect(&shell, &QueloShellState::runningGameChanged, this, [&shell, &launched] {
+            if (shell.runningGame())
+                launched << shell.runningGame();
+        });
         shell.gameContextMenu()->showGameContextMenu(halo, QPointF(10, 10));
         shell.gameContextMenu()->choose(QStringLiteral("play"));
-        QCOMPARE(launches.count(), 1);
-        QCOMPARE(launches[0][0].value<Game *>(), halo);
+        QCOMPARE(launched, QList<Game *>{halo});
         QVERIFY(!shell.gameContextMenu()->isOpen());
     }
 
