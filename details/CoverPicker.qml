@@ -42,14 +42,14 @@ QueloDialog {
             objectName: "coverPickerSearching"
             anchors.centerIn: parent
             color: picker.theme.active
-            visible: pickerState.phase === CoverPickerState.searching
+            visible: pickerState.phase === CoverPickerState.Phase.searching
         }
 
         Text {
             objectName: "coverPickerEmpty"
             anchors.centerIn: parent
             width: parent.width
-            visible: pickerState.phase === CoverPickerState.noResult
+            visible: pickerState.phase === CoverPickerState.Phase.noResult
             text: pickerState.emptyText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -60,11 +60,11 @@ QueloDialog {
         GridView {
             id: grid
             objectName: "coverPickerGrid"
-            readonly property size tile: CoverPickerState.tileSize(parent.width)
+            readonly property size tile: pickerState.tileSize(parent.width)
             width: parent.width + pickerState.tileSpacing
             height: parent.height
             clip: true
-            visible: pickerState.phase === CoverPickerState.results
+            visible: pickerState.phase === CoverPickerState.Phase.results
             model: visible ? pickerState.covers : []
             cellWidth: tile.width + pickerState.tileSpacing
             cellHeight: tile.height + pickerState.tileSpacing

@@ -13,10 +13,17 @@ Item {
     readonly property bool loading: picture.status !== Image.Ready && picture.status !== Image.Error
 
     Rectangle {
-        id: mask
         anchors.fill: parent
         radius: 12
         color: Tint.of(tile.theme.text, 0.1)
+        visible: picture.status !== Image.Ready
+    }
+
+    Rectangle {
+        id: mask
+        anchors.fill: parent
+        radius: 12
+        visible: false
     }
 
     Image {

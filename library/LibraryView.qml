@@ -21,6 +21,13 @@ Item {
         objectName: "libraryViewState"
         searchQuery: page.shell.searchQuery
         shell: page.shell
+        onAddGameDialogRequested: addGameDialog.openForNewGame()
+    }
+
+    AddGameDialog {
+        id: addGameDialog
+        shell: page.shell
+        theme: page.theme
     }
 
     // Leaving the page clears the hovered game.

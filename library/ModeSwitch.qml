@@ -11,8 +11,8 @@ Row {
     spacing: 8
 
     Repeater {
-        model: [{ label: "PC Game", type: Enums.pc, name: "modePc" },
-                { label: "Emulation", type: Enums.emulation, name: "modeEmulation" }]
+        model: [{ label: "PC Game", type: Enums.GameType.pc, name: "modePc" },
+                { label: "Emulation", type: Enums.GameType.emulation, name: "modeEmulation" }]
 
         Rectangle {
             required property var modelData
