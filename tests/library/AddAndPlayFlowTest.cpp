@@ -40,6 +40,12 @@ private slots:
         QCOMPARE(ui.property(QStringLiteral("addGameTitleField"), "text").toString(), QStringLiteral("Lantern Fall"));
         QCOMPARE(ui.property(QStringLiteral("addGameTitleField"), "cursorPosition").toInt(), 12);
 
+        QVERIFY(ui.click(QStringLiteral("findCoverArtButton")));  // Cancel picks nothing
+        QTRY_VERIFY(ui.property(QStringLiteral("coverPicker"), "opened").toBool());
+        QVERIFY(ui.click(QStringLiteral("coverPickerDismiss")));
+        QTRY_VERIFY(!ui.property(QStringLiteral("coverPicker"), "visible").toBool());
+        QCOMPARE(ui.property(QStringLiteral("addGameState"), "coverAddress").toString(), QString());
+
         QVERIFY(ui.click(QStringLiteral("findCoverArtButton")));
         QTRY_VERIFY(ui.item(QStringLiteral("coverTile0")) && ui.item(QStringLiteral("coverTile0"))->isVisible());
         UiHarness::settle(300);
