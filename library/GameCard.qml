@@ -31,6 +31,13 @@ Item {
         NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: Easings.easeOutBack }
     }
 
+    // 0 at rest, 1 under the pointer, animated with the scale; the glow and the prismatic frame
+    // exist only while it is above 0.
+    property real hoverLevel: isHovered ? 1 : 0
+    Behavior on hoverLevel {
+        NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: Easings.easeOutBack }
+    }
+
     RectangularGlow {
         objectName: "gameCardShadow"
         anchors.fill: parent
@@ -39,27 +46,30 @@ Item {
         glowRadius: 10
         cornerRadius: 20 + glowRadius
         color: Qt.rgba(0, 0, 0, 0.1)
-        opacity: card.isHovered ? 0 : 1
-        Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: Easings.easeOutBack } }
+        opacity: 1 - card.hoverLevel
     }
 
-    RectangularGlow {
-        objectName: "gameCardGlow"
+    Loader {
         anchors.fill: parent
-        glowRadius: 20
-        cornerRadius: 20 + glowRadius
-        color: card.theme ? Tint.of(card.theme.active, 0.5) : "transparent"
-        opacity: card.isHovered ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: Easings.easeOutBack } }
-    }
+        active: card.hoverLevel > 0
+        sourceComponent: Item {
+            opacity: card.hoverLevel
 
-    Rectangle {
-        objectName: "gameCardFrame"
-        anchors.fill: parent
-        radius: 20
-        gradient: PrismaticGradient { colors: card.theme ? card.theme.prismatic : [] }
-        opacity: card.isHovered ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: Easings.easeOutBack } }
+            RectangularGlow {
+                objectName: "gameCardGlow"
+                anchors.fill: parent
+                glowRadius: 20
+                cornerRadius: 20 + glowRadius
+                color: card.theme ? Tint.of(card.theme.active, 0.5) : "transparent"
+            }
+
+            Rectangle {
+                objectName: "gameCardFrame"
+                anchors.fill: parent
+                radius: 20
+                gradient: PrismaticGradient { colors: card.theme ? card.theme.prismatic : [] }
+            }
+        }
     }
 
     Rectangle {

@@ -2,19 +2,23 @@
 
 #include "LibraryPlatforms.h"
 
+#include <algorithm>
+
 GameFilterModel::GameFilterModel(GameListModel *source, QObject *parent)
     : QAbstractListModel(parent), m_source(source)
 {
-    // Games were added, removed or replaced: the rows may hold other objects even where the
-    // count stays the same (a rescan), so views are always told.
-    const auto sourceChanged = [this] {
-        m_lowerTitles.clear();
-        refilter(true);
-    };
-    connect(source, &QAbstractItemModel::modelReset, this, sourceChanged);
-    connect(source, &QAbstractItemModel::rowsInserted, this, sourceChanged);
-    connect(source, &QAbstractItemModel::rowsRemoved, this, sourceChanged);
-    connect(source, &QAbstractItemModel::rowsMoved, this, sourceChanged);
+    // A replaced list or a replaced game may hold other objects in the same rows: views are
+    // told in every case.
+    const auto sourceReplaced = [this] { refilter(true); };
+    connect(source, &QAbstractItemModel::modelReset, this, sourceReplaced);
+    connect(source, &QAbstractItemModel::rowsMoved, this, sourceReplaced);
+    connect(source, &QAbstractItemModel::dataChanged, this, sourceReplaced);
+    connect(source, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int last) { sourceRowsInserted(first, last); });
+    connect(source, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex &, int first, int last) { sourceRowsAboutToBeRemoved(first, last); });
+    connect(source, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex &, int first, int last) { sourceRowsRemoved(first, last); });
     refilter(true);
 }
 
@@ -47,6 +51,7 @@ void GameFilterModel::setSearchText(const QString &text)
     if (text == m_searchText)
         return;
     m_searchText = text;
+    m_lowerQuery = text.toLower();
     refilter();
 }
 
@@ -58,38 +63,46 @@ void GameFilterModel::setPlatform(const QString &platform)
     refilter();
 }
 
-bool GameFilterModel::matchesSearch(int sourceRow, const QString &lowerQuery)
+bool GameFilterModel::titleMatches(const QString &title, const QString &lowerQuery)
 {
-    const QString &title = m_source->at(sourceRow)->fields().title;
-    LowerTitle &cached = m_lowerTitles[sourceRow];
-    if (title.constData() != cached.title.constData() || title.size() != cached.title.size())
-        cached = {title, title.toLower()};
-    return cached.lower.contains(lowerQuery);
+    // Plain ASCII titles are compared in place, letter by letter, without making a lower-case
+    // copy; a title with any other character is lower-cased as a whole (some characters change
+    // length or become ASCII letters when lower-cased).
+    const qsizetype n = title.size();
+    const qsizetype m = lowerQuery.size();
+    const QChar *text = title.constData();
+    const QChar *query = lowerQuery.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (text[i].unicode() >= 0x80)
+            return title.toLower().contains(lowerQuery);
+    }
+    for (qsizetype start = 0; start + m <= n; ++start) {
+        qsizetype j = 0;
+        while (j < m && QChar::toLower(text[start + j].unicode()) == query[j].unicode())
+            ++j;
+        if (j == m)
+            return true;
+    }
+    return false;
 }
 
-bool GameFilterModel::matchesPlatform(const Game *game) const
+bool GameFilterModel::accepts(int sourceRow) const
 {
-    return LibraryPlatforms::belongsTo(*game, m_platform);
+    const Game *game = m_source->at(sourceRow);
+    return !m_platform.isEmpty() && LibraryPlatforms::belongsTo(*game, m_platform)
+           && titleMatches(game->fields().title, m_lowerQuery);
 }
 
-void GameFilterModel::refilter(bool sourceChanged)
+void GameFilterModel::refilter(bool sourceReplaced)
 {
     QList<int> rows;
-    const int total = m_source ? m_source->count() : 0;
-    const QString lowerQuery = m_searchText.toLower();
-    if (!lowerQuery.isEmpty() && m_lowerTitles.size() != total)
-        m_lowerTitles.resize(total);
-    // No platform chosen (no folder open) shows nothing.
-    const int candidates = m_platform.isEmpty() ? 0 : total;
-    rows.reserve(candidates);
-    for (int row = 0; row < candidates; ++row) {
-        if (!matchesPlatform(m_source->at(row)))
-            continue;
-        if (!lowerQuery.isEmpty() && !matchesSearch(row, lowerQuery))
-            continue;
-        rows.append(row);
+    const int total = m_source && !m_platform.isEmpty() ? m_source->count() : 0;
+    rows.reserve(total);
+    for (int row = 0; row < total; ++row) {
+        if (accepts(row))
+            rows.append(row);
     }
-    if (!sourceChanged && rows == m_rows)
+    if (!sourceReplaced && rows == m_rows)
         return;
     const bool countDiffers = rows.size() != m_rows.size();
     beginResetModel();
@@ -97,4 +110,46 @@ void GameFilterModel::refilter(bool sourceChanged)
     endResetModel();
     if (countDiffers)
         emit countChanged();
+}
+
+void GameFilterModel::sourceRowsInserted(int first, int last)
+{
+    const int added = last - first + 1;
+    const auto insertAt = std::lower_bound(m_rows.begin(), m_rows.end(), first);
+    const qsizetype position = insertAt - m_rows.begin();
+    for (auto it = insertAt; it != m_rows.end(); ++it)
+        *it += added;
+    QList<int> accepted;
+    for (int row = first; row <= last; ++row) {
+        if (accepts(row))
+            accepted.append(row);
+    }
+    if (accepted.isEmpty())
+        return;
+    beginInsertRows({}, int(position), int(position + accepted.size() - 1));
+    m_rows.insert(position, accepted.size(), 0);
+    std::copy(accepted.begin(), accepted.end(), m_rows.begin() + position);
+    endInsertRows();
+    emit countChanged();
+}
+
+void GameFilterModel::sourceRowsAboutToBeRemoved(int first, int last)
+{
+    const auto from = std::lower_bound(m_rows.begin(), m_rows.end(), first);
+    const auto to = std::upper_bound(from, m_rows.end(), last);
+    if (from == to)
+        return;
+    const qsizetype position = from - m_rows.begin();
+    const qsizetype removed = to - from;
+    beginRemoveRows({}, int(position), int(position + removed - 1));
+    m_rows.remove(position, removed);
+    endRemoveRows();
+    emit countChanged();
+}
+
+void GameFilterModel::sourceRowsRemoved(int first, int last)
+{
+    const int removed = last - first + 1;
+    for (auto it = std::upper_bound(m_rows.begin(), m_rows.end(), last); it != m_rows.end(); ++it)
+        *it -= removed;
 }

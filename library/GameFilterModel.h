@@ -8,7 +8,8 @@
 
 // The games of the library that a view shows: those whose title contains the search text (both
 // lower-cased; empty text keeps all) and whose console is the chosen platform ("All" keeps every
-// console), in stored order. Filtering runs over the whole library in C++ on each change.
+// console), in stored order. Filtering runs over the whole library in C++; games added to or
+// removed from the library reach views as row changes.
 class GameFilterModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -31,26 +32,25 @@ public:
     QString searchText() const { return m_searchText; }
     void setSearchText(const QString &text);
     QString platform() const { return m_platform; }
+    // An empty platform (no console chosen) shows nothing.
     void setPlatform(const QString &platform);
+
+    // The lower-cased title contains the lower-cased query (an empty query always matches).
+    static bool titleMatches(const QString &title, const QString &lowerQuery);
 
 signals:
     void countChanged();
 
 private:
-    // A title and its lower-case form. The title keeps a reference to the text it was made from,
-    // so an unchanged title still shares that text: a different data pointer means a rename.
-    struct LowerTitle {
-        QString title;
-        QString lower;
-    };
-
-    void refilter(bool sourceChanged = false);
-    bool matchesSearch(int sourceRow, const QString &lowerQuery);
-    bool matchesPlatform(const Game *game) const;
+    bool accepts(int sourceRow) const;
+    void refilter(bool sourceReplaced = false);
+    void sourceRowsInserted(int first, int last);
+    void sourceRowsAboutToBeRemoved(int first, int last);
+    void sourceRowsRemoved(int first, int last);
 
     QPointer<GameListModel> m_source;
     QString m_searchText;
+    QString m_lowerQuery;
     QString m_platform = QStringLiteral("All");
     QList<int> m_rows;  // source rows shown, ascending
-    QList<LowerTitle> m_lowerTitles;  // per source row; built on the first search
 };

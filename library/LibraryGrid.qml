@@ -24,7 +24,6 @@ Item {
         model: gridArea.library.gridGames
         cellWidth: gridArea.cardWidth + gridArea.library.gridSpacing
         cellHeight: gridArea.cardWidth / gridArea.library.gridCellRatio + gridArea.library.gridSpacing
-        cacheBuffer: 0
 
         ScrollBar.vertical: ScrollBar {
             objectName: "libraryGridScrollBar"

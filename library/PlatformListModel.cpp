@@ -7,11 +7,16 @@
 PlatformListModel::PlatformListModel(GameListModel *library, QObject *parent)
     : QAbstractListModel(parent), m_library(library)
 {
-    for (const QString &name : LibraryPlatforms::all())
+    for (const QString &name : LibraryPlatforms::all()) {
+        m_rowOfPlatform.insert(name, int(m_platforms.size()));
         m_platforms.append({name, LibraryPlatforms::iconSource(name)});
+    }
     connect(library, &QAbstractItemModel::modelReset, this, &PlatformListModel::recount);
-    connect(library, &QAbstractItemModel::rowsInserted, this, &PlatformListModel::recount);
-    connect(library, &QAbstractItemModel::rowsRemoved, this, &PlatformListModel::recount);
+    connect(library, &QAbstractItemModel::dataChanged, this, &PlatformListModel::recount);
+    connect(library, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int last) { adjustCounts(first, last, 1); });
+    connect(library, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex &, int first, int last) { adjustCounts(first, last, -1); });
     recount();
 }
 
@@ -52,11 +57,24 @@ QHash<int, QByteArray> PlatformListModel::roleNames() const
 
 int PlatformListModel::gameCount(const QString &platform) const
 {
-    for (const Platform &entry : m_platforms) {
-        if (entry.name == platform)
-            return entry.gameCount;
+    const auto row = m_rowOfPlatform.constFind(platform);
+    return row == m_rowOfPlatform.cend() ? 0 : m_platforms.at(*row).gameCount;
+}
+
+void PlatformListModel::adjustCounts(int first, int last, int delta)
+{
+    const int allRow = m_rowOfPlatform.value(LibraryPlatforms::allPlatforms);
+    QList<int> changed = {allRow};
+    m_platforms[allRow].gameCount += delta * (last - first + 1);
+    for (int row = first; row <= last; ++row) {
+        const auto platformRow = m_rowOfPlatform.constFind(m_library->at(row)->fields().console);
+        if (platformRow == m_rowOfPlatform.cend() || *platformRow == allRow)
+            continue;
+        m_platforms[*platformRow].gameCount += delta;
+        changed.append(*platformRow);
     }
-    return 0;
+    for (const int row : changed)
+        emit dataChanged(index(row), index(row), {GameCountRole, CountTextRole});
 }
 
 void PlatformListModel::recount()

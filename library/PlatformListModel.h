@@ -35,7 +35,10 @@ private:
     };
 
     void recount();
+    // Adds delta to the counts of the games in rows first..last of the library.
+    void adjustCounts(int first, int last, int delta);
 
     QPointer<GameListModel> m_library;
     QList<Platform> m_platforms;
+    QHash<QString, int> m_rowOfPlatform;
 };

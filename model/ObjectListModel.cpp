@@ -1,6 +1,7 @@
 #include "ObjectListModel.h"
 
 #include <QQmlEngine>
+#include <QSet>
 
 int ObjectListModel::rowCount(const QModelIndex &parent) const
 {
@@ -76,8 +77,9 @@ void ObjectListModel::resetObjects(const QList<QObject *> &objects)
     for (QObject *object : objects)
         adopt(object);
     endResetModel();
+    const QSet<QObject *> kept(objects.begin(), objects.end());
     for (QObject *object : old) {
-        if (!objects.contains(object))
+        if (!kept.contains(object))
             release(object);
     }
     if (oldCount != count())

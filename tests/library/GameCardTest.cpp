@@ -158,8 +158,9 @@ private slots:
         QCOMPARE(body->width(), 192.0);
         QCOMPARE(body->property("border").value<QObject *>()->property("width").toInt(), 0);
         QTRY_COMPARE(body->property("radius").toReal(), 16.0);
-        QTRY_COMPARE(host.part("gameCardFrame")->opacity(), 1.0);
-        QTRY_COMPARE(host.part("gameCardShadow")->opacity(), 0.0);
+        QTRY_COMPARE(host.card()->property("hoverLevel").toReal(), 1.0);
+        QVERIFY(host.part("gameCardFrame"));
+        QCOMPARE(host.part("gameCardShadow")->opacity(), 0.0);
         // The frame's left edge shows the first accent colour (the tile stands at x 100).
         const QColor left = host.window()->grabWindow().pixelColor(102, 250);
         const QColor first = BuiltInThemes::darkThemes().first()->prismaticColors().first().value<QColor>();

@@ -213,15 +213,54 @@ private slots:
         QCOMPARE(state.expandedCountText(), countText);
     }
 
-    void countsFollowTheLibrary()
+    void addsAndRemovalsReachViewsAsRowChanges()
     {
         LibraryViewState state;
-        QSignalSpy countsChanged(state.platformList(), &QAbstractItemModel::dataChanged);
+        state.setSearchQuery(QStringLiteral("r"));
+        const QStringList before = titles(state.gridGames());
+        QSignalSpy inserted(state.gridGames(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(state.gridGames(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(state.gridGames(), &QAbstractItemModel::modelReset);
+
         DataService::library()->insert(0, new Game({QStringLiteral("Star Dust"), QStringLiteral("Sega Saturn")}));
-        QCOMPARE(countsChanged.count(), 1);
+        DataService::library()->insert(3, new Game({QStringLiteral("Zzz"), QStringLiteral("PC")}));
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(titles(state.gridGames()), QStringList{QStringLiteral("Star Dust")} + before);
         QCOMPARE(platformData(state, QStringLiteral("Sega Saturn"), PlatformListModel::GameCountRole).toInt(), 1);
-        QCOMPARE(platformData(state, QStringLiteral("All"), PlatformListModel::CountTextRole).toString(), QStringLiteral("8 Games"));
-        QCOMPARE(state.gridGames()->get(0)->title(), QStringLiteral("Star Dust"));
+        QCOMPARE(platformData(state, QStringLiteral("PC"), PlatformListModel::GameCountRole).toInt(), 3);
+        QCOMPARE(platformData(state, QStringLiteral("All"), PlatformListModel::CountTextRole).toString(), QStringLiteral("9 Games"));
+
+        DataService::library()->removeAt(2);  // Moon Hopper
+        QCOMPARE(removed.count(), 1);
+        QVERIFY(!titles(state.gridGames()).contains(QStringLiteral("Moon Hopper")));
+        QCOMPARE(state.gridGames()->count(), before.size());
+        QCOMPARE(state.gridGames()->get(2)->title(), QStringLiteral("Sky Fort"));
+        QCOMPARE(platformData(state, QStringLiteral("Nintendo DS"), PlatformListModel::GameCountRole).toInt(), 1);
+        QCOMPARE(platformData(state, QStringLiteral("All"), PlatformListModel::GameCountRole).toInt(), 8);
+        QCOMPARE(reset.count(), 0);
+    }
+
+    void titleMatchingLowerCasesBothSides_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("empty query") << "Sky Fort" << "" << true;
+        QTest::newRow("inner") << "Sky Fort" << "y f" << true;
+        QTest::newRow("whole") << "SKY" << "sky" << true;
+        QTest::newRow("longer query") << "Sky" << "skyf" << false;
+        QTest::newRow("accented") << QStringLiteral("Pok\u00C9MON Caf\u00E9") << QStringLiteral("pok\u00E9mon") << true;
+        QTest::newRow("accent differs") << QStringLiteral("Pokemon") << QStringLiteral("pok\u00E9mon") << false;
+        QTest::newRow("kelvin sign lower-cases to k") << QStringLiteral("\u212Aart") << "kart" << true;
+        QTest::newRow("empty title") << "" << "a" << false;
+    }
+    void titleMatchingLowerCasesBothSides()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, query);
+        QFETCH(bool, matches);
+        QCOMPARE(GameFilterModel::titleMatches(title, query), matches);
+        QCOMPARE(GameFilterModel::titleMatches(title, query), title.toLower().contains(query));
     }
 
     void oneFolderOpenAtATime()

@@ -128,14 +128,26 @@ private slots:
         QCOMPARE(ui->item(QStringLiteral("carouselCard_PlayStation 2"))->width(), 300.0);
     }
 
-    void cardClickSelectsAndRescanLetsGo()
+    void leavingThePageClearsTheHoveredGame()
+    {
+        ui->moveTo(ui->centreOf(ui->item(QStringLiteral("gameCard_2"))));
+        QTRY_VERIFY(shell()->hoveredGame());
+        QCOMPARE(shell()->hoveredGame()->title(), QStringLiteral("Sky Fort"));
+        ui->moveTo(ui->centreOf(ui->item(QStringLiteral("libraryHeading"))));
+        QCOMPARE(shell()->hoveredGame()->title(), QStringLiteral("Sky Fort"));
+        ui->moveTo(QPointF(640, 40));
+        QTRY_COMPARE(shell()->hoveredGame(), nullptr);
+    }
+
+    void cardClickSelectsAndRescanLetsGoOfTheHoveredGame()
     {
         QVERIFY(ui->click(QStringLiteral("gameCard_0")));
         QTRY_VERIFY(shell()->selectedGame());
         QCOMPARE(shell()->selectedGame()->title(), QStringLiteral("Lanternfall"));
-        QVERIFY(shell()->hoveredGame());
+        shell()->closeDetails();
+        ui->moveTo(ui->centreOf(ui->item(QStringLiteral("gameCard_1"))));
+        QTRY_VERIFY(shell()->hoveredGame());
         QVERIFY(ui->click(QStringLiteral("rescanButton")));
-        QCOMPARE(shell()->selectedGame(), nullptr);
         QCOMPARE(shell()->hoveredGame(), nullptr);
         QCOMPARE(library()->gridGames()->count(), DataService::library()->count());
     }
