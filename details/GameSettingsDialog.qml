@@ -51,6 +51,16 @@ QueloDialog {
         }
 
         SettingsActionButton {
+            objectName: "gameSettingsFindCover"
+            icon: "image_search"
+            text: "Find Cover Art (SteamGridDB)"
+            fill: Tint.of(dialog.theme.active, 0.15)
+            ink: dialog.theme.active
+            onTap: coverPicker.showCoverPicker(dialog.editor.coverSearchTitle,
+                                               address => dialog.editor.applyServiceCover(address))
+        }
+
+        SettingsActionButton {
             objectName: "gameSettingsLocalCover"
             icon: "image"
             text: "Change Cover (Local File)"
@@ -67,5 +77,10 @@ QueloDialog {
             ink: dialog.theme.text
             onTap: dialog.editor.changeExecutable()
         }
+    }
+
+    CoverPicker {
+        id: coverPicker
+        theme: dialog.theme
     }
 }

@@ -5,11 +5,13 @@
 #include "QueloAudio.h"
 #include "QueloShellState.h"
 #include "RemoveGameConfirmation.h"
+#include "SteamGridFixture.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 #include "UiHarness.h"
 
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -122,6 +124,7 @@ private slots:
         });
         ui->moveTo(ui->centreOf(item("detailPlayButton")));
         QCOMPARE(QueloAudio::count(QueloAudio::Cue::selectionClick), 1);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Failed to launch game: ")));
         QVERIFY(ui->click(QStringLiteral("detailPlayButton")));
         QCOMPARE(launched, QList<Game *>{DetailSeed::gameTitled(QStringLiteral("Moss Garden"))});
         openDetails(QStringLiteral("Moss Garden"));  // the launch closed the overlay
@@ -163,6 +166,41 @@ private slots:
         DataService::flush();
         moss->setTitle(QStringLiteral("Moss Garden"));  // back for the next tests
         DataService::saveLibrary();
+    }
+
+    void findCoverArtSearchesTheStoredTitleForABlankFieldAndStoresThePick()
+    {
+        SteamGridFixture api;
+        const QString cover = api.servePicture("/covers/moss.png",
+                                               SteamGridFixture::coverPng(QStringLiteral("Moss"), Qt::darkGreen, Qt::black));
+        api.serveGame("Moss%20Garden", 7, {cover});
+        openDetails(QStringLiteral("Moss Garden"));
+        Game *moss = shell->selectedGame();
+        const QString ownCover = moss->imagePath();
+        QVERIFY(ui->click(QStringLiteral("detailSettingsButton")));
+        QVERIFY(UiHarness::waitFor([this] { return isShown("gameSettingsDialog"); }));
+        QQuickItem *field = item("gameSettingsTitleField");
+        ui->clickAt(ui->centreOf(field));
+        QTest::keyClick(ui->window(), Qt::Key_A, Qt::ControlModifier);
+        ui->type(QStringLiteral("   "));
+
+        QVERIFY(ui->click(QStringLiteral("gameSettingsFindCover")));
+        QVERIFY(UiHarness::waitFor([this] { return item("coverTile0") && item("coverTile0")->isVisible(); }));
+        UiHarness::settle(300);
+        QVERIFY(ui->click(QStringLiteral("coverTile0")));
+        QVERIFY(UiHarness::waitFor([this] { return !isShown("coverPicker"); }));
+
+        QCOMPARE(moss->imagePath(), cover);
+        QCOMPARE(moss->isCustomImage(), false);
+        QCOMPARE(item("gameSettingsCover")->findChild<QObject *>()->property("path").toString(), cover);
+        QVERIFY(isShown("gameSettingsDialog"));
+        QCOMPARE(field->property("text").toString(), QStringLiteral("   "));
+        QVERIFY(ui->click(QStringLiteral("gameSettingsDialogDismiss")));
+        QVERIFY(UiHarness::waitFor([this] { return !isShown("gameSettingsDialog"); }));
+        QCOMPARE(moss->title(), QStringLiteral("Moss Garden"));
+        moss->setImage(ownCover, true);  // the served cover goes away with the stand-in
+        DataService::saveLibrary();
+        TestEnvironment::writeConfig({});
     }
 
     void cancellingTheEditorKeepsTheTitle()
