@@ -12,7 +12,7 @@ Item {
     // The page of each tab; any other tab shows an empty area.
     readonly property var pages: [libraryPage, networkPage, webPage, notesPage]
     Component { id: libraryPage; LibraryView { shell: area.shell; theme: area.theme } }
-    Component { id: networkPage; Item { objectName: "pagePlace1" } }
+    Component { id: networkPage; NetworkView { shell: area.shell; theme: area.theme } }
     Component { id: webPage; MediaBrowserView { shell: area.shell; theme: area.theme } }
     Component { id: notesPage; NotesView { shell: area.shell; theme: area.theme } }
     Component { id: emptyPage; Item {} }

@@ -74,6 +74,12 @@ Item {
             rightPadding: 20
         }
 
+        // Empty spots close the search field and the control centre, as elsewhere in the page area.
+        EmptySpotArea {
+            flickable: scroller
+            onClicked: page.shell.dismissPopups()
+        }
+
         Grid {
             id: grid
             x: 50

@@ -34,6 +34,44 @@ void seedNotes()
     DataService::saveNotes();
 }
 
+QString makePicture(const QString &name, QColor from, QColor to, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, size.width(), size.height());
+    gradient.setColorAt(0, from);
+    gradient.setColorAt(1, to);
+    painter.fillRect(image.rect(), gradient);
+    painter.setBrush(QColor(255, 255, 255, 200));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QPointF(size.width() / 2.0, size.height() / 2.0), size.width() / 5.0, size.width() / 5.0);
+    painter.end();
+    const QString path = TestEnvironment::makeFolder(QStringLiteral("screens-") + name) + QStringLiteral("/") + name + QStringLiteral(".png");
+    image.save(path);
+    return path;
+}
+
+void seedDashboard()
+{
+    seedNotes();
+    const QColor colours[][2] = {{QColor(0x3a7bd5), QColor(0x00d2ff)}, {QColor(0xf7971e), QColor(0xffd200)},
+                                 {QColor(0x8e2de2), QColor(0x4a00e0)}};
+    const char *titles[] = {"Sky Garden", "Ember Road", "Night Signal"};
+    for (int i = 0; i < 3; ++i) {
+        Game::Fields fields;
+        fields.title = QString::fromUtf8(titles[i]);
+        fields.console = QStringLiteral("PC");
+        fields.imagePath = makePicture(QStringLiteral("cover%1").arg(i), colours[i][0], colours[i][1], QSize(340, 480));
+        fields.isCustomImage = true;
+        DataService::library()->append(new Game(fields));
+    }
+    DataService::saveLibrary();
+    DataService::buddies()->append(new Buddy(makePicture(QStringLiteral("buddy1"), QColor(0xff9a9e), QColor(0xfad0c4), QSize(300, 300))));
+    DataService::buddies()->append(new Buddy(makePicture(QStringLiteral("buddy2"), QColor(0x43e97b), QColor(0x38f9d7), QSize(60, 40))));
+    DataService::buddies()->append(new Buddy(QStringLiteral("/nowhere/deleted-picture.png")));
+    DataService::saveBuddies();
+}
+
 // Seeds the user and the store, then opens a dock page and lets it settle.
 std::function<bool(UiHarness &)> openPage(const QString &dockItem, std::function<bool(UiHarness &)> then = {})
 {
@@ -71,6 +109,26 @@ QUELO_SCREEN(QStringLiteral("views-notes-dialog"), [] {
     UiHarness::settle(600);
     return opened;
 }))
+
+QUELO_SCREEN(QStringLiteral("views-network"), [] {
+    DataService::saveUserName(QStringLiteral("Mira"));
+    seedDashboard();
+}, openPage(QStringLiteral("dockItem1"), [](UiHarness &ui) {
+    // Scroll down to the buddies and hover the first one to show its remove badge.
+    QObject *scroller = ui.find(QStringLiteral("networkScroller"));
+    QQuickItem *bubble = ui.item(QStringLiteral("buddyBubble_0"));
+    if (!scroller || !bubble)
+        return false;
+    scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->property("height").toReal());
+    UiHarness::settle(300);
+    ui.moveTo(ui.centreOf(bubble));
+    UiHarness::settle(400);
+    return true;
+}))
+
+QUELO_SCREEN(QStringLiteral("views-network-empty"), [] {
+    DataService::saveUserName(QStringLiteral("Mira"));
+}, openPage(QStringLiteral("dockItem1")))
 
 QUELO_SCREEN(QStringLiteral("views-web"), [] {
     DataService::saveUserName(QStringLiteral("Mira"));
