@@ -135,24 +135,30 @@ ChildFigures startChild()
     return figures;
 }
 
-// One search keystroke after another over the whole library, as the top bar types them.
+// One search keystroke after another over the whole library, as the top bar types them, then the
+// text cleared at once; each figure is the median of five typings.
 QList<double> keystrokeMs()
 {
     DataService::init(Paths::storeDir());
     LibraryViewState state;
-    QList<double> times;
-    for (qsizetype length = 1; length <= searchText.size(); ++length) {
+    QList<QList<double>> runs(searchText.size() + 1);
+    for (int typing = 0; typing < 5; ++typing) {
+        for (qsizetype length = 1; length <= searchText.size(); ++length) {
+            QElapsedTimer timer;
+            timer.start();
+            state.setSearchQuery(searchText.left(length));
+            runs[length - 1] << milliseconds(timer);
+        }
         QElapsedTimer timer;
         timer.start();
-        state.setSearchQuery(searchText.left(length));
-        times << milliseconds(timer);
+        state.setSearchQuery(QString());
+        runs.last() << milliseconds(timer);
     }
-    QElapsedTimer timer;
-    timer.start();
-    state.setSearchQuery(QString());
-    times << milliseconds(timer);
     DataService::shutdown();
-    return times;
+    QList<double> medians;
+    for (const QList<double> &keystroke : runs)
+        medians << median(keystroke);
+    return medians;
 }
 
 bool waitForFrame(QQuickWindow *window, int timeoutMs = 10000)

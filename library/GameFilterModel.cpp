@@ -68,17 +68,23 @@ bool GameFilterModel::titleMatches(const QString &title, const QString &lowerQue
     // Plain ASCII titles are compared in place, letter by letter, without making a lower-case
     // copy; a title with any other character is lower-cased as a whole (some characters change
     // length or become ASCII letters when lower-cased).
+    const char16_t *text = reinterpret_cast<const char16_t *>(title.constData());
+    const char16_t *query = reinterpret_cast<const char16_t *>(lowerQuery.constData());
     const qsizetype n = title.size();
     const qsizetype m = lowerQuery.size();
-    const QChar *text = title.constData();
-    const QChar *query = lowerQuery.constData();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (text[i].unicode() >= 0x80)
-            return title.toLower().contains(lowerQuery);
-    }
+    if (m == 0)
+        return true;
+    char16_t allBits = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        allBits |= text[i];
+    if (allBits >= 0x80)
+        return title.toLower().contains(lowerQuery);
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; };
     for (qsizetype start = 0; start + m <= n; ++start) {
-        qsizetype j = 0;
-        while (j < m && QChar::toLower(text[start + j].unicode()) == query[j].unicode())
+        if (lower(text[start]) != query[0])
+            continue;
+        qsizetype j = 1;
+        while (j < m && lower(text[start + j]) == query[j])
             ++j;
         if (j == m)
             return true;
@@ -89,8 +95,7 @@ bool GameFilterModel::titleMatches(const QString &title, const QString &lowerQue
 bool GameFilterModel::accepts(int sourceRow) const
 {
     const Game *game = m_source->at(sourceRow);
-    return !m_platform.isEmpty() && LibraryPlatforms::belongsTo(*game, m_platform)
-           && titleMatches(game->fields().title, m_lowerQuery);
+    return !m_platform.isEmpty() && LibraryPlatforms::belongsTo(*game, m_platform) && titleMatches(game->fields().title, m_lowerQuery);
 }
 
 void GameFilterModel::refilter(bool sourceReplaced)
