@@ -1,4 +1,5 @@
 #include "DataService.h"
+#include "MemoryRelease.h"
 #include "Paths.h"
 #include "QueloRuntime.h"
 #include "WindowControl.h"
@@ -17,11 +18,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QueloRuntime::prepareApplication();
 
-    DataService::init(Paths::storeDir());
+    // The library is read on a worker while the window's QML loads; both are done before it shows.
+    DataService::beginInit(Paths::storeDir());
 
     QQmlApplicationEngine engine;
     QueloRuntime::prepareEngine(engine);
     engine.load(QueloRuntime::rootUrl());
+    DataService::completeInit();
+    MemoryRelease::returnFreedMemory();
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     if (!window)
         return 1;

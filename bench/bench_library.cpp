@@ -5,6 +5,7 @@
 
 #include "ConsoleNames.h"
 #include "DataService.h"
+#include "MemoryRelease.h"
 #include "LibraryViewState.h"
 #include "Paths.h"
 #include "QueloRuntime.h"
@@ -174,8 +175,11 @@ bool waitForFrame(QQuickWindow *window, int timeoutMs = 10000)
 int runChild(QApplication &)
 {
     QueloRuntime::prepareApplication();
-    DataService::init(Paths::storeDir());
+    // As the program starts: the library is read while the window's QML loads.
+    DataService::beginInit(Paths::storeDir());
     UiHarness ui;
+    DataService::completeInit();
+    MemoryRelease::returnFreedMemory();
     QObject *shell = ui.find(QStringLiteral("shellState"));
     if (!shell || !UiHarness::waitFor([&] { return ui.find(QStringLiteral("libraryView")) != nullptr; }, 20000))
         return 1;

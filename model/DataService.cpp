@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QQmlEngine>
+#include <QThread>
 
 namespace {
 const QString libraryKey = QStringLiteral("myLibrary");
@@ -23,22 +24,68 @@ const QString emulatorsKey = QStringLiteral("emulators");
 
 // A stored value that cannot be read back whole is never lost: its raw text is copied beside the
 // store before the next save can replace it, and one diagnostic line names the key and the copy.
-void keepDamagedValue(const QString &key, const QString &raw, const QString &why)
+void keepDamagedValue(const QString &key, const QByteArray &raw, const QString &why)
 {
     QDir().mkpath(Paths::backupDir());
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
     const QString backup = Paths::backupDir() + QLatin1Char('/') + key + QLatin1Char('-') + stamp + QStringLiteral(".json");
     QFile file(backup);
     if (file.open(QIODevice::WriteOnly))
-        file.write(raw.toUtf8());
+        file.write(raw);
     DiagnosticLog::write(QStringLiteral("Stored value could not be read back: "),
                          key + QStringLiteral(" (") + why + QStringLiteral("); raw copy kept at ") + backup);
 }
 
-ordered_json parse(const QString &text)
+ordered_json parse(const QByteArray &utf8)
 {
-    const QByteArray utf8 = text.toUtf8();
     return ordered_json::parse(utf8.begin(), utf8.end(), nullptr, false);
+}
+
+// Records read from a stored list, or why some could not be read (the raw value is then kept).
+template <typename Record>
+struct ParsedList {
+    QList<Record *> records;
+    QString damage;
+    QByteArray raw;
+};
+
+// Pure work: may run on any thread; the records are handed to the thread `home`.
+template <typename Record>
+ParsedList<Record> parseList(const QByteArray &bytes, QThread *home)
+{
+    ParsedList<Record> parsed;
+    const ordered_json value = parse(bytes);
+    if (!value.is_array()) {
+        parsed.damage = value.is_discarded() ? QStringLiteral("not JSON") : QStringLiteral("not a JSON array");
+        parsed.raw = bytes;
+        return parsed;
+    }
+    parsed.records.reserve(qsizetype(value.size()));
+    int unreadable = 0;
+    QString firstError;
+    for (const auto &element : value) {
+        try {
+            Record *record = Record::fromJson(element).release();
+            record->moveToThread(home);
+            parsed.records << record;
+        } catch (const JsonFormError &error) {
+            if (unreadable++ == 0)
+                firstError = error.text();
+        }
+    }
+    if (unreadable > 0) {
+        parsed.damage = QStringLiteral("%1 unreadable record(s), first: %2").arg(unreadable).arg(firstError);
+        parsed.raw = bytes;
+    }
+    return parsed;
+}
+
+template <typename Record, typename Model>
+void applyList(const QString &key, ParsedList<Record> parsed, Model *model)
+{
+    if (!parsed.damage.isEmpty())
+        keepDamagedValue(key, parsed.raw, parsed.damage);
+    model->reset(parsed.records);
 }
 }
 
@@ -73,17 +120,39 @@ KeyValueStore &DataService::store()
 
 void DataService::init(const QString &storeFolder)
 {
+    beginInit(storeFolder);
+    completeInit();
+}
+
+void DataService::beginInit(const QString &storeFolder)
+{
     DataService *service = instance();
+    completeInit();  // a previous beginInit is never left running
     service->m_store.reset();
     service->m_store = std::make_unique<KeyValueStore>(storeFolder);
     service->m_library->reset({});
     service->m_notes->reset({});
     service->m_buddies->reset({});
     service->m_themes->reset({});
-    loadLibrary();
+    // The library can be tens of megabytes: it is read on a worker while the caller goes on.
+    if (const auto bytes = store().listBytes(libraryKey)) {
+        QThread *home = service->thread();
+        service->m_pendingLibrary = std::async(std::launch::async, [bytes = *bytes, home] {
+            return std::shared_ptr<void>(std::make_shared<ParsedList<Game>>(parseList<Game>(bytes, home)));
+        });
+    }
     loadNotes();
     loadBuddies();
     loadCustomThemes();
+}
+
+void DataService::completeInit()
+{
+    DataService *service = instance();
+    if (!service->m_pendingLibrary.valid())
+        return;
+    const auto parsed = service->m_pendingLibrary.get();
+    applyList(libraryKey, std::move(*std::static_pointer_cast<ParsedList<Game>>(parsed)), service->m_library);
 }
 
 void DataService::shutdown()
@@ -100,30 +169,10 @@ void DataService::flush()
 template <typename Record, typename Model>
 void DataService::loadList(const QString &key, Model *model)
 {
-    const auto text = store().text(key);
-    if (!text)
+    const auto bytes = store().listBytes(key);
+    if (!bytes)
         return;
-    const ordered_json value = parse(*text);
-    if (!value.is_array()) {
-        keepDamagedValue(key, *text, value.is_discarded() ? QStringLiteral("not JSON") : QStringLiteral("not a JSON array"));
-        model->reset({});
-        return;
-    }
-    QList<Record *> records;
-    records.reserve(qsizetype(value.size()));
-    int unreadable = 0;
-    QString firstError;
-    for (const auto &element : value) {
-        try {
-            records << Record::fromJson(element).release();
-        } catch (const JsonFormError &error) {
-            if (unreadable++ == 0)
-                firstError = error.text();
-        }
-    }
-    if (unreadable > 0)
-        keepDamagedValue(key, *text, QStringLiteral("%1 unreadable record(s), first: %2").arg(unreadable).arg(firstError));
-    model->reset(records);
+    applyList(key, parseList<Record>(*bytes, instance()->thread()), model);
 }
 
 template <typename Model>
@@ -160,7 +209,7 @@ DataService::EmulatorMap DataService::loadEmulators()
     const auto text = store().text(emulatorsKey);
     if (!text)
         return {};
-    const ordered_json value = parse(*text);
+    const ordered_json value = parse(text->toUtf8());
     EmulatorMap map;
     bool damaged = !value.is_object();
     if (!damaged) {
@@ -174,7 +223,7 @@ DataService::EmulatorMap DataService::loadEmulators()
     }
     if (damaged) {
         // Read once per session only: after the first look the value is rewritten in readable form.
-        keepDamagedValue(emulatorsKey, *text, QStringLiteral("not an object of texts"));
+        keepDamagedValue(emulatorsKey, text->toUtf8(), QStringLiteral("not an object of texts"));
         ordered_json repaired = ordered_json::object();
         for (const auto &[console, path] : map)
             repaired[JsonRead::toStd(console)] = JsonRead::toStd(path);

@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -35,6 +36,10 @@ public:
     // Opens the store in the folder and loads the four lists. Calling it again (tests) closes the
     // previous store first, finishing its writes, and starts with empty lists.
     static void init(const QString &storeFolder);
+    // init() in two halves, so start-up can load the window while the library is read on a
+    // worker: the library list is filled by completeInit(), the other lists at once.
+    static void beginInit(const QString &storeFolder);
+    static void completeInit();
     static void shutdown();  // finishes pending writes and closes the store
     static void flush();     // finishes pending writes
 
@@ -84,4 +89,5 @@ private:
     BuddyListModel *m_buddies;
     ThemeListModel *m_themes;
     std::unique_ptr<KeyValueStore> m_store;
+    std::future<std::shared_ptr<void>> m_pendingLibrary;
 };

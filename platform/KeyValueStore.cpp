@@ -113,7 +113,7 @@ KeyValueStore::KeyValueStore(const QString &directory)
     : m_directory(directory)
 {
     QDir().mkpath(m_directory);
-    loadFiles();
+    loadSettings();
     m_writer = new Writer(m_directory);
 }
 
@@ -129,44 +129,48 @@ bool KeyValueStore::isListKey(const QString &key)
     return lists.contains(key);
 }
 
-void KeyValueStore::loadFiles()
+void KeyValueStore::loadSettings()
 {
-    const QDir dir(m_directory);
-    for (const QString &fileName : dir.entryList({QStringLiteral("*.json")}, QDir::Files)) {
-        QFile file(dir.filePath(fileName));
-        if (!file.open(QIODevice::ReadOnly))
+    QFile file(m_directory + QLatin1Char('/') + settingsFileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray raw = file.readAll();
+    const ordered_json settings = ordered_json::parse(raw.begin(), raw.end(), nullptr, false);
+    if (!settings.is_object()) {
+        backUp(settingsFileName, raw, QStringLiteral("not a JSON object"));
+        return;
+    }
+    for (const auto &[key, value] : settings.items()) {
+        const QString name = QString::fromStdString(key);
+        if (value.is_boolean())
+            m_flags.insert(name, value.get<bool>());
+        else if (value.is_string())
+            m_texts.insert(name, QString::fromStdString(value.get<std::string>()));
+        else
             continue;
-        const QByteArray raw = file.readAll();
-        if (fileName == settingsFileName) {
-            const ordered_json settings = ordered_json::parse(raw.begin(), raw.end(), nullptr, false);
-            if (!settings.is_object()) {
-                backUp(fileName, raw, QStringLiteral("not a JSON object"));
-                continue;
-            }
-            for (const auto &[key, value] : settings.items()) {
-                const QString name = QString::fromStdString(key);
-                if (value.is_boolean())
-                    m_flags.insert(name, value.get<bool>());
-                else if (value.is_string())
-                    m_texts.insert(name, QString::fromStdString(value.get<std::string>()));
-                else
-                    continue;
-                m_settingsOrder << name;
-            }
-        } else {
-            const QString key = fileName.chopped(5);
-            if (isListKey(key))
-                m_texts.insert(key, QString::fromUtf8(raw));
-        }
+        m_settingsOrder << name;
     }
 }
 
 std::optional<QString> KeyValueStore::text(const QString &key) const
 {
+    if (isListKey(key)) {
+        const auto bytes = listBytes(key);
+        return bytes ? std::optional<QString>(QString::fromUtf8(*bytes)) : std::nullopt;
+    }
     const auto it = m_texts.constFind(key);
     if (it == m_texts.constEnd())
         return std::nullopt;
     return *it;
+}
+
+std::optional<QByteArray> KeyValueStore::listBytes(const QString &key) const
+{
+    flush();
+    QFile file(m_directory + QLatin1Char('/') + listFileName(key));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
 }
 
 std::optional<bool> KeyValueStore::flag(const QString &key) const
@@ -179,12 +183,12 @@ std::optional<bool> KeyValueStore::flag(const QString &key) const
 
 void KeyValueStore::setText(const QString &key, const QString &value)
 {
-    m_flags.remove(key);
-    m_texts.insert(key, value);
     if (isListKey(key)) {
         queue(listFileName(key), value.toUtf8());
         return;
     }
+    m_flags.remove(key);
+    m_texts.insert(key, value);
     if (!m_settingsOrder.contains(key))
         m_settingsOrder << key;
     queueSettingsFile();
@@ -216,7 +220,7 @@ void KeyValueStore::queue(const QString &fileName, const QByteArray &contents)
     m_writer->queue(fileName, contents);
 }
 
-void KeyValueStore::flush()
+void KeyValueStore::flush() const
 {
     m_writer->flush();
 }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QThread>
 
 namespace {
 Game *game(const QString &title)
@@ -83,6 +84,7 @@ private slots:
         QCOMPARE(*DataService::getUserName(), QStringLiteral("Ada"));  // read back at once, before the disk
         TestEnvironment::reopenStore();
         QCOMPARE(titles(), QStringList({"A", "B"}));
+        QCOMPARE(DataService::library()->at(0)->thread(), QThread::currentThread());  // read on a worker
         QCOMPARE(DataService::notes()->at(0)->title(), QStringLiteral("n"));
         QCOMPARE(DataService::buddies()->at(0)->imagePath(), QStringLiteral("/pics/a.png"));
         QVERIFY(DataService::loadQuickLaunch());
