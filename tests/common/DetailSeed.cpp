@@ -81,4 +81,15 @@ Game *gameTitled(const QString &title)
     return nullptr;
 }
 
+Game *addStoredGame(const QString &title)
+{
+    Game::Fields fields;
+    fields.title = title;
+    fields.console = QStringLiteral("PC");
+    auto *game = new Game(fields);
+    DataService::library()->append(game);
+    DataService::saveLibrary();
+    return game;
+}
+
 }

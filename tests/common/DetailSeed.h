@@ -12,4 +12,6 @@ QString paintCover(const QString &name, const QColor &top, const QColor &bottom)
 // Stores the user name and three games; the first has a long description and many tags.
 void seedLibrary();
 Game *gameTitled(const QString &title);
+// Appends a plain PC game to the library and stores the library.
+Game *addStoredGame(const QString &title);
 }

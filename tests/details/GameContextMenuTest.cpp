@@ -1,4 +1,5 @@
 #include "DataService.h"
+#include "DetailSeed.h"
 #include "GameContextMenuState.h"
 #include "QueloAudio.h"
 #include "QueloShellState.h"
@@ -8,19 +9,6 @@
 
 #include <QSignalSpy>
 #include <QTest>
-
-namespace {
-Game *addStoredGame(const QString &title)
-{
-    Game::Fields fields;
-    fields.title = title;
-    fields.console = QStringLiteral("PC");
-    auto *game = new Game(fields);
-    DataService::library()->append(game);
-    DataService::saveLibrary();
-    return game;
-}
-}
 
 class GameContextMenuTest : public QObject
 {
@@ -39,7 +27,7 @@ private slots:
         GameContextMenuState *menu = shell.gameContextMenu();
         menu->setWindowSize(QSizeF(1280, 720));
         menu->setMenuSize(QSizeF(180, 176));
-        Game *halo = addStoredGame(QStringLiteral("Halo"));
+        Game *halo = DetailSeed::addStoredGame(QStringLiteral("Halo"));
 
         menu->showGameContextMenu(halo, QPointF(1275, 715));
 
@@ -52,8 +40,8 @@ private slots:
     void viewDetailsSwitchesTheOverlayToThatGame()
     {
         QueloShellState shell;
-        Game *halo = addStoredGame(QStringLiteral("Halo"));
-        Game *doom = addStoredGame(QStringLiteral("Doom"));
+        Game *halo = DetailSeed::addStoredGame(QStringLiteral("Halo"));
+        Game *doom = DetailSeed::addStoredGame(QStringLiteral("Doom"));
         shell.openDetails(halo);
         shell.setShowControlCenter(true);
 
@@ -69,7 +57,7 @@ private slots:
     void removeAsksFirst()
     {
         QueloShellState shell;
-        Game *halo = addStoredGame(QStringLiteral("Halo"));
+        Game *halo = DetailSeed::addStoredGame(QStringLiteral("Halo"));
         shell.gameContextMenu()->showGameContextMenu(halo, QPointF(10, 10));
         shell.gameContextMenu()->choose(QStringLiteral("remove"));
         QCOMPARE(shell.removeConfirmation()->game(), halo);
@@ -79,7 +67,7 @@ private slots:
     void playLaunchesTheGame()
     {
         QueloShellState shell;
-        Game *halo = addStoredGame(QStringLiteral("Halo"));
+        Game *halo = DetailSeed::addStoredGame(QStringLiteral("Halo"));
         QList<Game *> launched;
         connect(&shell, &QueloShellState::runningGameChanged, this, [&shell, &launched] {
             if (shell.runningGame())
@@ -94,7 +82,7 @@ private slots:
     void dismissingDoesNothing()
     {
         QueloShellState shell;
-        Game *halo = addStoredGame(QStringLiteral("Halo"));
+        Game *halo = DetailSeed::addStoredGame(QStringLiteral("Halo"));
         shell.setStatusMessage(QStringLiteral("Ready."));
         halo->setTitle(QStringLiteral("Unsaved"));  // shows whether anything wrote the library
         shell.gameContextMenu()->showGameContextMenu(halo, QPointF(10, 10));

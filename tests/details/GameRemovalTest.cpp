@@ -1,4 +1,5 @@
 #include "DataService.h"
+#include "DetailSeed.h"
 #include "QueloAudio.h"
 #include "QueloShellState.h"
 #include "RemoveGameConfirmation.h"
@@ -8,17 +9,6 @@
 #include <QTest>
 
 namespace {
-Game *addStoredGame(const QString &title)
-{
-    Game::Fields fields;
-    fields.title = title;
-    fields.console = QStringLiteral("PC");
-    auto *game = new Game(fields);
-    DataService::library()->append(game);
-    DataService::saveLibrary();
-    return game;
-}
-
 QStringList storedTitles()
 {
     TestEnvironment::reopenStore();
@@ -59,7 +49,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, question);
         QueloShellState shell;
-        Game *game = addStoredGame(title);
+        Game *game = DetailSeed::addStoredGame(title);
         shell.confirmRemoveGame(game);
         QCOMPARE(shell.removeConfirmation()->game(), game);
         QCOMPARE(shell.removeConfirmation()->question(), question);
@@ -75,8 +65,8 @@ private slots:
     {
         QFETCH(bool, removeTheSelected);
         QueloShellState shell;
-        Game *halo = addStoredGame(QStringLiteral("Halo"));
-        Game *doom = addStoredGame(QStringLiteral("Doom"));
+        Game *halo = DetailSeed::addStoredGame(QStringLiteral("Halo"));
+        Game *doom = DetailSeed::addStoredGame(QStringLiteral("Doom"));
         shell.openDetails(halo);
         Game *removed = removeTheSelected ? halo : doom;
         const QString removedTitle = removed->title();
@@ -95,7 +85,7 @@ private slots:
     void dismissingRemovesAndSavesNothing()
     {
         QueloShellState shell;
-        Game *halo = addStoredGame(QStringLiteral("Halo"));
+        Game *halo = DetailSeed::addStoredGame(QStringLiteral("Halo"));
         shell.openDetails(halo);
         const QString status = shell.statusMessage();
         // An unsaved rename shows whether anything wrote the library.
@@ -116,7 +106,7 @@ private slots:
     void aGameThatAlreadyLeftTheLibraryIsNotReportedRemoved()
     {
         QueloShellState shell;
-        Game *halo = addStoredGame(QStringLiteral("Halo"));
+        Game *halo = DetailSeed::addStoredGame(QStringLiteral("Halo"));
         shell.setStatusMessage(QStringLiteral("Ready."));
         shell.confirmRemoveGame(halo);
         DataService::library()->remove(halo);  // the entry is gone, the object lives on a moment
