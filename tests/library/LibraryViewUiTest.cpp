@@ -54,11 +54,12 @@ private slots:
         QCOMPARE(library()->gridGames()->count(), 2);
         QCOMPARE(ui->property(QStringLiteral("libraryHeading"), "text").toString(), QStringLiteral("Search Results"));
 
-        UiHarness::settle(400);
+        UiHarness::settle(400);  // two clicks in quick succession would make a double click
         QVERIFY(ui->click(QStringLiteral("searchButton")));
         QTRY_VERIFY(!shell()->isSearchOpen());
         QCOMPARE(library()->gridGames()->count(), 2);
 
+        UiHarness::settle(400);  // two clicks in quick succession would make a double click
         QVERIFY(ui->click(QStringLiteral("searchButton")));
         QTRY_VERIFY(shell()->isSearchOpen());
         for (int i = 0; i < 5; ++i)
@@ -112,8 +113,7 @@ private slots:
         const int playStation2 = int(state->platforms().indexOf(QStringLiteral("PlayStation 2")));
         carousel->setProperty("currentIndex", playStation2);
         QTRY_COMPARE(state->carouselPage(), playStation2);
-        UiHarness::settle(600);
-        QCOMPARE(ui->item(QStringLiteral("carouselCard_PlayStation 2"))->width(), 300.0);
+        QTRY_COMPARE(ui->item(QStringLiteral("carouselCard_PlayStation 2"))->width(), 300.0);
 
         QVERIFY(ui->click(QStringLiteral("carouselCard_PlayStation 2")));
         QTRY_VERIFY(ui->find(QStringLiteral("expanded_carousel_PlayStation 2")));
@@ -125,7 +125,7 @@ private slots:
         UiHarness::settle(600);
         QCOMPARE(state->carouselPage(), playStation2);
         QCOMPARE(ui->item(QStringLiteral("consoleCarousel"))->property("currentIndex").toInt(), playStation2);
-        QCOMPARE(ui->item(QStringLiteral("carouselCard_PlayStation 2"))->width(), 300.0);
+        QTRY_COMPARE(ui->item(QStringLiteral("carouselCard_PlayStation 2"))->width(), 300.0);
     }
 
     void leavingThePageClearsTheHoveredGame()
