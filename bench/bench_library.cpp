@@ -28,6 +28,7 @@ namespace {
 
 const QList<int> librarySizes = {0, 1000, 10000, 40000};
 const QString searchText = QStringLiteral("moon hop");
+const int startRounds = 7;
 
 double milliseconds(const QElapsedTimer &timer)
 {
@@ -207,6 +208,11 @@ int runChild()
     return 0;
 }
 
+void sortByStart(QList<ChildFigures> &runs)
+{
+    std::sort(runs.begin(), runs.end(), [](const auto &a, const auto &b) { return a.startMs < b.startMs; });
+}
+
 void printFigures()
 {
     QTemporaryDir scratch;
@@ -214,28 +220,45 @@ void printFigures()
 #ifndef QUELO_BENCHMARK_BUILD
     out << "note: not a benchmark build; every start includes the 3-second splash\n";
 #endif
+    const auto storeRoot = [&scratch](int size) { return scratch.path() + QLatin1Char('/') + QString::number(size); };
+    QList<double> loadMs;
+    for (const int size : librarySizes) {
+        pointDataAt(storeRoot(size));
+        writeLibrary(size);
+        loadMs << storeLoadMs();
+    }
+    // Each round starts the program once on every store, so a change in the machine's speed during
+    // the run falls on every size alike; each size's figures come from its median start.
+    QList<QList<ChildFigures>> runs(librarySizes.size());
+    for (int round = 0; round < startRounds; ++round) {
+        for (qsizetype i = 0; i < librarySizes.size(); ++i) {
+            pointDataAt(storeRoot(librarySizes.at(i)));
+            runs[i] << startChild();
+        }
+    }
     out << "games   store load ms   start to ready frame ms   RSS MB   new page after add ms   add to frame ms   search to frame ms\n";
     QList<ChildFigures> starts;
-    for (const int size : librarySizes) {
-        pointDataAt(scratch.path() + QStringLiteral("/") + QString::number(size));
-        writeLibrary(size);
-        const double loadMs = storeLoadMs();
-        QList<ChildFigures> runs;
-        for (int i = 0; i < 5; ++i)
-            runs << startChild();
-        std::sort(runs.begin(), runs.end(), [](const auto &a, const auto &b) { return a.startMs < b.startMs; });
-        const ChildFigures figures = runs.at(2);
+    for (qsizetype i = 0; i < librarySizes.size(); ++i) {
+        sortByStart(runs[i]);
+        const ChildFigures figures = runs.at(i).at(startRounds / 2);
         starts << figures;
         out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
-                   .arg(size, 5)
-                   .arg(loadMs, 15, 'f', 1)
+                   .arg(librarySizes.at(i), 5)
+                   .arg(loadMs.at(i), 15, 'f', 1)
                    .arg(figures.startMs, 25, 'f', 0)
                    .arg(figures.rssMb, 8, 'f', 1)
                    .arg(figures.addPageMs, 23, 'f', 1)
                    .arg(figures.addFrameMs, 17, 'f', 1)
                    .arg(figures.searchFrameMs, 20, 'f', 1);
-        out.flush();
     }
+    out << "\nevery start, fastest first (ms):\n";
+    for (qsizetype i = 0; i < librarySizes.size(); ++i) {
+        out << QStringLiteral("%1 ").arg(librarySizes.at(i), 5);
+        for (const ChildFigures &run : runs.at(i))
+            out << ' ' << QString::number(run.startMs, 'f', 0);
+        out << '\n';
+    }
+    out.flush();
     const QList<double> keys = keystrokeMs();
     out << "\nsearch keystrokes over " << librarySizes.last() << " games (\"" << searchText << "\", then cleared), ms:";
     for (const double ms : keys)

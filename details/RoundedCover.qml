@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Quelo
 
 // A game's cover through the shell's image rule, clipped to rounded corners.
@@ -10,24 +9,10 @@ Item {
     property real radius: 20
 
     QueloImage {
-        id: cover
         anchors.fill: parent
         path: root.game ? root.game.imagePath : ""
         isCustom: root.game ? root.game.isCustomImage : false
         theme: root.theme
-        visible: false
-    }
-
-    Rectangle {
-        id: shape
-        anchors.fill: parent
         radius: root.radius
-        visible: false
-    }
-
-    OpacityMask {
-        anchors.fill: parent
-        source: cover
-        maskSource: shape
     }
 }

@@ -84,16 +84,8 @@ Item {
         Behavior on radius { NumberAnimation { duration: 300 } }
 
         Item {
-            id: content
             anchors.fill: parent
-            layer.enabled: true
-            layer.effect: OpacityMask {
-                maskSource: Rectangle {
-                    width: content.width
-                    height: content.height
-                    radius: body.radius
-                }
-            }
+            clip: true  // a title too long for the tile stays inside it
 
             QueloImage {
                 objectName: "gameCardCover"
@@ -101,11 +93,13 @@ Item {
                 path: card.game ? card.game.imagePath : ""
                 isCustom: card.game ? card.game.isCustomImage : false
                 theme: card.theme
+                radius: body.radius
             }
 
             Rectangle {
                 objectName: "gameCardFade"
                 anchors.fill: parent
+                radius: body.radius
                 gradient: Gradient {
                     GradientStop { position: 0; color: "transparent" }
                     GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.8) }

@@ -24,26 +24,20 @@ Item {
     }
 
     Item {
-        id: content
         anchors.fill: parent
-        layer.enabled: true
-        layer.effect: OpacityMask {
-            maskSource: Rectangle {
-                width: content.width
-                height: content.height
-                radius: 12
-            }
-        }
+        clip: true  // a title too long for the tile stays inside it
 
         QueloImage {
             anchors.fill: parent
             path: mini.game ? mini.game.imagePath : ""
             isCustom: mini.game ? mini.game.isCustomImage : false
             theme: mini.theme
+            radius: 12
         }
 
         Rectangle {
             anchors.fill: parent
+            radius: 12
             gradient: Gradient {
                 GradientStop { position: 0; color: "transparent" }
                 GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.8) }

@@ -3,12 +3,13 @@ import Quelo
 
 // A cover or picture through the program's image-source rule: scaled to cover its area (centred,
 // cropped), loaded in the background at its shown size, with a fallback icon on a glass fill when
-// it cannot be shown.
+// it cannot be shown. With a corner radius the picture and the fallback have rounded corners.
 Item {
     id: root
     property string path
     property bool isCustom: false
     property QueloTheme theme
+    property real radius: 0
 
     readonly property var source: ImageSource.resolve(path, isCustom)
     readonly property bool failed: source.url.toString() === "" || picture.status === Image.Error
@@ -24,13 +25,33 @@ Item {
         asynchronous: true
         cache: true
         sourceSize: Qt.size(Math.ceil(root.width), Math.ceil(root.height))
-        visible: !root.failed
+        visible: !root.failed && root.radius <= 0
+    }
+
+    // Rounded corners come from a shader that samples the loaded picture directly, so a grid of
+    // covers needs no offscreen layer or mask per cover.
+    ShaderEffect {
+        objectName: "queloImageRounded"
+        anchors.fill: parent
+        visible: root.radius > 0 && picture.status === Image.Ready
+
+        readonly property real coverScale: Math.max(width / Math.max(1, picture.implicitWidth),
+                                                    height / Math.max(1, picture.implicitHeight))
+        readonly property real cropWidth: Math.min(1, width / coverScale / Math.max(1, picture.implicitWidth))
+        readonly property real cropHeight: Math.min(1, height / coverScale / Math.max(1, picture.implicitHeight))
+
+        property Item source: picture
+        property size itemSize: Qt.size(width, height)
+        property real radius: root.radius
+        property rect crop: Qt.rect((1 - cropWidth) / 2, (1 - cropHeight) / 2, cropWidth, cropHeight)
+        fragmentShader: "RoundedPicture.frag.qsb"
     }
 
     Rectangle {
         objectName: "queloImageFallback"
         anchors.fill: parent
         visible: root.failed
+        radius: root.radius
         color: root.theme ? root.theme.glass : "transparent"
 
         Icon {

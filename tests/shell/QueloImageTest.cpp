@@ -8,6 +8,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -21,6 +23,23 @@ const char *imageQml =
     "    QueloBetaAppState { id: app }\n"
     "    QueloImage { id: picture; objectName: \"picture\"; width: 120; height: 180; theme: app.currentTheme }\n"
     "}\n";
+
+// The same picture twice: plain (cropped by the item's clip) and with rounded corners, on a
+// background colour that no picture uses.
+const char *roundedQml =
+    "import QtQuick\n"
+    "import Quelo\n"
+    "Window {\n"
+    "    id: win; width: 300; height: 200; visible: true; color: \"#ff00ff\"\n"
+    "    property string path\n"
+    "    QueloImage { objectName: \"plain\"; x: 10; y: 10; width: 120; height: 180; path: win.path; isCustom: true }\n"
+    "    QueloImage { objectName: \"rounded\"; x: 160; y: 10; width: 120; height: 180; path: win.path; isCustom: true; radius: 20 }\n"
+    "}\n";
+
+int largestChannelDifference(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
 }
 
 // The image-source rule on screen: a picture that cannot be shown gives way to its fallback icon.
@@ -84,6 +103,56 @@ private slots:
         QVERIFY(!picture->isVisible());
         auto *icon = window->findChild<QQuickItem *>(QStringLiteral("queloImageFallbackIcon"));
         QCOMPARE(icon->property("name").toString(), fallback);
+    }
+
+    // Rounded corners come from a shader of our own: away from the corners it must show exactly
+    // the part of the picture the plain one shows (the middle of a wide picture, not all of it
+    // squeezed), and the corners must let the background through.
+    void roundedPictureShowsTheSameCrop()
+    {
+        const QString picture = TestEnvironment::makeFolder(QStringLiteral("rounded")) + QStringLiteral("/bands.png");
+        QImage bands(400, 100, QImage::Format_RGB32);
+        const QList<QColor> colours = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+        for (int band = 0; band < colours.size(); ++band) {
+            for (int x = band * 100; x < band * 100 + 100; ++x) {
+                for (int y = 0; y < bands.height(); ++y)
+                    bands.setPixel(x, y, colours.at(band).rgb());
+            }
+        }
+        QVERIFY(bands.save(picture));
+
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData(roundedQml, QUrl(QStringLiteral("qrc:/rounded.qml")));
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
+        QVERIFY2(window, qPrintable(component.errorString()));
+        window->setProperty("path", picture);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto *rounded = window->findChild<QQuickItem *>(QStringLiteral("rounded"));
+        QTRY_VERIFY(rounded->findChild<QQuickItem *>(QStringLiteral("queloImageRounded"))->isVisible());
+
+        QImage shot;
+        const auto side = [&shot](int left, int x, int y) { return shot.pixel(left + x, 10 + y); };
+        QTRY_VERIFY((shot = window->grabWindow(), side(160, 30, 90) == side(10, 30, 90)));
+        QCOMPARE(QColor(side(10, 30, 90)), QColor(Qt::green));  // the middle bands, green then blue
+        QCOMPARE(QColor(side(10, 90, 90)), QColor(Qt::blue));
+        int differing = 0;
+        for (int y = 0; y < 180; ++y) {
+            for (int x = 0; x < 120; ++x) {
+                const bool nearCorner = (x < 20 || x >= 100) && (y < 20 || y >= 160);
+                const bool onBandEdge = std::abs(x - 60) <= 1;
+                if (!nearCorner && !onBandEdge && largestChannelDifference(side(160, x, y), side(10, x, y)) > 3)
+                    ++differing;
+            }
+        }
+        QCOMPARE(differing, 0);
+        for (const QPoint corner : {QPoint(0, 0), QPoint(119, 0), QPoint(0, 179), QPoint(119, 179)}) {
+            QCOMPARE(QColor(side(160, corner.x(), corner.y())), QColor(0xff00ff));
+            QVERIFY(QColor(side(10, corner.x(), corner.y())) != QColor(0xff00ff));
+        }
+        // Just inside the curve the picture is whole again.
+        QCOMPARE(QColor(side(160, 8, 8)), QColor(Qt::green));
     }
 };
 
