@@ -3,6 +3,7 @@
 #include "LibraryPlatforms.h"
 
 #include <algorithm>
+#include <numeric>
 
 GameFilterModel::GameFilterModel(GameListModel *source, QObject *parent)
     : QAbstractListModel(parent), m_source(source)
@@ -100,10 +101,16 @@ void GameFilterModel::refilter(bool sourceReplaced)
 {
     QList<int> rows;
     const int total = m_source && !m_platform.isEmpty() ? m_source->count() : 0;
-    rows.reserve(total);
-    for (int row = 0; row < total; ++row) {
-        if (accepts(row))
-            rows.append(row);
+    if (m_platform == LibraryPlatforms::allPlatforms && m_lowerQuery.isEmpty()) {
+        // Nothing narrows the list: every game shows, and none of them needs to be looked at.
+        rows.resize(total);
+        std::iota(rows.begin(), rows.end(), 0);
+    } else {
+        rows.reserve(total);
+        for (int row = 0; row < total; ++row) {
+            if (accepts(row))
+                rows.append(row);
+        }
     }
     if (!sourceReplaced && rows == m_rows)
         return;

@@ -79,12 +79,26 @@ void PlatformListModel::adjustCounts(int first, int last, int delta)
 
 void PlatformListModel::recount()
 {
-    QHash<QString, int> perConsole;
+    const int allRow = m_rowOfPlatform.value(LibraryPlatforms::allPlatforms);
     const int total = m_library ? m_library->count() : 0;
-    for (int row = 0; row < total; ++row)
-        ++perConsole[m_library->at(row)->fields().console];
     for (Platform &platform : m_platforms)
-        platform.gameCount = platform.name == LibraryPlatforms::allPlatforms ? total : perConsole.value(platform.name);
+        platform.gameCount = 0;
+    // Games read from the store share one text per console name, so a game is matched to its row
+    // by the address and length of its console text; only the first game with a given text is
+    // looked up by name. -1: no row (a console outside the list).
+    QHash<std::pair<const QChar *, qsizetype>, int> rowOfText;
+    for (int game = 0; game < total; ++game) {
+        const QString &console = m_library->at(game)->fields().console;
+        const std::pair text(console.constData(), console.size());
+        auto known = rowOfText.constFind(text);
+        if (known == rowOfText.cend()) {
+            const auto named = m_rowOfPlatform.constFind(console);
+            known = rowOfText.insert(text, named == m_rowOfPlatform.cend() || *named == allRow ? -1 : *named);
+        }
+        if (*known >= 0)
+            ++m_platforms[*known].gameCount;
+    }
+    m_platforms[allRow].gameCount = total;
     if (!m_platforms.isEmpty())
         emit dataChanged(index(0), index(rowCount() - 1), {GameCountRole, CountTextRole});
 }

@@ -38,20 +38,24 @@ void keepDamagedValue(const QString &key, const QByteArray &raw, const QString &
                          key + QStringLiteral(" (") + why + QStringLiteral("); raw copy kept at ") + backup);
 }
 
-// Records read from a stored list, or why some could not be read (the raw value is then kept).
+// Records read from a stored list, held by one owner object, or why some could not be read (the
+// raw value is then kept).
 template <typename Record>
 struct ParsedList {
     StoredList<Record> list;
+    std::unique_ptr<QObject> owner;
     QByteArray raw;
 };
 
-// Pure work: may run on any thread; the records are handed to the thread `home`.
+// Pure work: may run on any thread; the records and their owner are handed to the thread `home`,
+// so the list model takes them all in one step there.
 template <typename Record>
 ParsedList<Record> parseList(const QByteArray &bytes, QThread *home)
 {
-    ParsedList<Record> parsed{readStoredList<Record>(bytes), {}};
+    ParsedList<Record> parsed{readStoredList<Record>(bytes), std::make_unique<QObject>(), {}};
     for (Record *record : parsed.list.records)
-        record->moveToThread(home);
+        record->setParent(parsed.owner.get());
+    parsed.owner->moveToThread(home);
     if (!parsed.list.damage.isEmpty())
         parsed.raw = bytes;
     return parsed;
@@ -62,7 +66,7 @@ void applyList(const QString &key, ParsedList<Record> parsed, Model *model)
 {
     if (!parsed.list.damage.isEmpty())
         keepDamagedValue(key, parsed.raw, parsed.list.damage);
-    model->reset(parsed.list.records);
+    model->reset(parsed.list.records, std::move(parsed.owner));
 }
 }
 
@@ -111,13 +115,13 @@ void DataService::beginInit(const QString &storeFolder)
     service->m_notes->reset({});
     service->m_buddies->reset({});
     service->m_themes->reset({});
-    // The library can be tens of megabytes: it is read on a worker while the caller goes on.
-    if (const auto bytes = store().listBytes(libraryKey)) {
-        QThread *home = service->thread();
-        service->m_pendingLibrary = std::async(std::launch::async, [bytes = *bytes, home] {
-            return std::shared_ptr<void>(std::make_shared<ParsedList<Game>>(parseList<Game>(bytes, home)));
-        });
-    }
+    // The library can be tens of megabytes: its file is read and parsed on a worker while the
+    // caller goes on (nothing has been set in the new store, so the file is the stored value).
+    QThread *home = service->thread();
+    service->m_pendingLibrary = std::async(std::launch::async, [folder = store().directory(), home]() -> std::shared_ptr<void> {
+        const auto bytes = KeyValueStore::storedListBytes(folder, libraryKey);
+        return bytes ? std::make_shared<ParsedList<Game>>(parseList<Game>(*bytes, home)) : nullptr;
+    });
     loadNotes();
     loadBuddies();
     loadCustomThemes();
@@ -129,6 +133,8 @@ void DataService::completeInit()
     if (!service->m_pendingLibrary.valid())
         return;
     const auto parsed = service->m_pendingLibrary.get();
+    if (!parsed)
+        return;  // no library was ever stored
     applyList(libraryKey, std::move(*std::static_pointer_cast<ParsedList<Game>>(parsed)), service->m_library);
 }
 

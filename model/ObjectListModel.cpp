@@ -69,13 +69,18 @@ void ObjectListModel::replaceObjectAt(int index, QObject *object)
     release(old);
 }
 
-void ObjectListModel::resetObjects(const QList<QObject *> &objects)
+void ObjectListModel::resetObjects(const QList<QObject *> &objects, std::unique_ptr<QObject> owner)
 {
     const int oldCount = count();
     beginResetModel();
     const QList<QObject *> old = std::exchange(m_objects, objects);
-    for (QObject *object : objects)
-        adopt(object);
+    if (owner) {
+        owner->setParent(this);
+        m_owners << owner.release();
+    } else {
+        for (QObject *object : objects)
+            adopt(object);
+    }
     endResetModel();
     if (!old.isEmpty()) {
         const QSet<QObject *> kept(objects.begin(), objects.end());
@@ -84,6 +89,17 @@ void ObjectListModel::resetObjects(const QList<QObject *> &objects)
                 release(object);
         }
     }
+    dropEmptyOwners();
     if (oldCount != count())
         emit countChanged();
+}
+
+void ObjectListModel::dropEmptyOwners()
+{
+    m_owners.removeIf([](QObject *owner) {
+        if (!owner->children().isEmpty())
+            return false;
+        delete owner;
+        return true;
+    });
 }

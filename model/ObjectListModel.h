@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QList>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
 
 // A list of records (QObjects) as a list model. Records are owned by the model; identity is the
 // object. Inserts and removals reach views as row changes; replacing the whole list is a reset.
@@ -32,7 +33,10 @@ protected:
     void insertObject(int index, QObject *object);
     void removeObjectAt(int index);
     void replaceObjectAt(int index, QObject *object);
-    void resetObjects(const QList<QObject *> &objects);
+    // Replaces the whole list. An `owner`, when given, already has every new object as a child:
+    // the list then takes the owner in one step instead of each object (a library read from the
+    // store hands over tens of thousands of records this way).
+    void resetObjects(const QList<QObject *> &objects, std::unique_ptr<QObject> owner = {});
 
 signals:
     void countChanged();
@@ -40,8 +44,10 @@ signals:
 private:
     void adopt(QObject *object);
     static void release(QObject *object);
+    void dropEmptyOwners();
 
     QList<QObject *> m_objects;
+    QList<QObject *> m_owners;  // children of this list that hold records taken in one step
 };
 
 // Typed access for one kind of record.
@@ -74,12 +80,12 @@ public:
         return true;
     }
     void replace(int index, T *record) { replaceObjectAt(index, record); }
-    void reset(const QList<T *> &records)
+    void reset(const QList<T *> &records, std::unique_ptr<QObject> owner = {})
     {
         QList<QObject *> list;
         list.reserve(records.size());
         for (T *record : records)
             list << record;
-        resetObjects(list);
+        resetObjects(list, std::move(owner));
     }
 };

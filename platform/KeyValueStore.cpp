@@ -167,7 +167,12 @@ std::optional<QString> KeyValueStore::text(const QString &key) const
 std::optional<QByteArray> KeyValueStore::listBytes(const QString &key) const
 {
     flush();
-    QFile file(m_directory + QLatin1Char('/') + listFileName(key));
+    return storedListBytes(m_directory, key);
+}
+
+std::optional<QByteArray> KeyValueStore::storedListBytes(const QString &directory, const QString &key)
+{
+    QFile file(directory + QLatin1Char('/') + listFileName(key));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return file.readAll();

@@ -30,6 +30,8 @@ public:
     std::optional<QString> text(const QString &key) const;
     // A list value as UTF-8, read from its file; nullopt when it was never stored.
     std::optional<QByteArray> listBytes(const QString &key) const;
+    // The same read on its own, for any thread, of a store that nothing has been set in yet.
+    static std::optional<QByteArray> storedListBytes(const QString &directory, const QString &key);
     std::optional<bool> flag(const QString &key) const;
     void setText(const QString &key, const QString &value);
     // A list value made on the writer thread from a copy the caller took, so turning a large list

@@ -213,6 +213,28 @@ private slots:
         QCOMPARE(state.expandedCountText(), countText);
     }
 
+    // A library read from the store shares one text per console name; games added later have
+    // their own copies, and a text may even start where a longer one does.
+    void countsDoNotDependOnHowConsoleTextsAreHeld()
+    {
+        static const char16_t nintendoDs[] = u"Nintendo DS";
+        const QString shared = QStringLiteral("PlayStation 2");
+        const QString nintendo = QString::fromRawData(reinterpret_cast<const QChar *>(nintendoDs), 8);
+        const QString ds = QString::fromRawData(reinterpret_cast<const QChar *>(nintendoDs), 11);
+        QList<Game *> games;
+        for (const QString &console : {shared, shared, QString::fromLatin1("PlayStation 2"), nintendo, ds, nintendo, ds, ds})
+            games << new Game({QStringLiteral("Game"), console});
+        DataService::library()->reset(games);
+        LibraryViewState state;
+        QCOMPARE(platformData(state, QStringLiteral("PlayStation 2"), PlatformListModel::GameCountRole).toInt(), 3);
+        QCOMPARE(platformData(state, QStringLiteral("Nintendo DS"), PlatformListModel::GameCountRole).toInt(), 3);
+        QCOMPARE(platformData(state, QStringLiteral("All"), PlatformListModel::GameCountRole).toInt(), 8);
+        int counted = 0;
+        for (const QString &platform : state.platforms().mid(1))
+            counted += platformData(state, platform, PlatformListModel::GameCountRole).toInt();
+        QCOMPARE(counted, 6);  // "Nintendo" is no console of the list
+    }
+
     void addsAndRemovalsReachViewsAsRowChanges()
     {
         LibraryViewState state;

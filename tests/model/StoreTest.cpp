@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJSEngine>
+#include <QPointer>
+#include <QQmlEngine>
 #include <QTest>
 #include <QThread>
 
@@ -91,6 +94,40 @@ private slots:
         QCOMPARE(*DataService::getUserName(), QStringLiteral("Ada"));
         QCOMPARE(*DataService::getProfilePic(), QString());
         QCOMPARE(*DataService::getLastFolder(), QStringLiteral("/games"));
+    }
+
+    // Records read back are held by their list (through one owner per read): the QML engine never
+    // collects one it was handed, removed ones go, and reading again leaves no empty holders.
+    void recordsReadBackStayWithTheirList()
+    {
+        for (const QString &title : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
+            DataService::library()->append(game(title));
+        DataService::saveLibrary();
+        TestEnvironment::reopenStore();
+        QCOMPARE(titles(), QStringList({"A", "B", "C"}));
+        const QList<Game *> readBack = DataService::library()->items();
+        for (Game *record : readBack) {
+            QObject *ancestor = record->parent();
+            while (ancestor && ancestor != DataService::library())
+                ancestor = ancestor->parent();
+            QVERIFY(ancestor);
+        }
+
+        QQmlEngine engine;
+        engine.globalObject().setProperty(QStringLiteral("library"), engine.newQObject(DataService::library()));
+        QVERIFY(!engine.evaluate(QStringLiteral("library.get(0).title + library.get(2).title")).isError());
+        engine.collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QPointer<Game> first = readBack.first();
+        QVERIFY(first);
+        QCOMPARE(first->title(), QStringLiteral("A"));
+
+        for (int read = 0; read < 3; ++read)
+            DataService::loadLibrary();
+        QCOMPARE(titles(), QStringList({"A", "B", "C"}));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!first);  // replaced by the newer reads
+        QVERIFY2(DataService::library()->children().size() <= 4, "one holder and its three records");
     }
 
     void removingLastGameStoresEmptyArray()
