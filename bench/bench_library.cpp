@@ -176,13 +176,16 @@ bool waitForFrame(QQuickWindow *window, int timeoutMs = 10000)
     return ok;
 }
 
-// Started by main() as the program starts: the library is already being read on a worker.
+// Started by main() as the program starts: the library is already being read on a worker. The
+// steps are the program's own, in its order: the root QML loads, the library read is taken, then
+// the window shows.
 int runChild()
 {
     QueloRuntime::prepareApplication();
-    UiHarness ui;
-    DataService::completeInit();
-    MemoryRelease::returnFreedMemory();
+    UiHarness ui([] {
+        DataService::completeInit();
+        MemoryRelease::returnFreedMemory();
+    });
     QObject *shell = ui.find(QStringLiteral("shellState"));
     if (!shell || !UiHarness::waitFor([&] { return ui.find(QStringLiteral("libraryView")) != nullptr; }, 20000))
         return 1;

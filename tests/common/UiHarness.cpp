@@ -30,10 +30,12 @@ QObject *search(QObject *object, const QString &name)
 }
 }
 
-UiHarness::UiHarness()
+UiHarness::UiHarness(const std::function<void()> &beforeShow)
 {
     QueloRuntime::prepareEngine(m_engine);
     m_engine.load(QueloRuntime::rootUrl());
+    if (beforeShow)
+        beforeShow();
     m_window = m_engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(m_engine.rootObjects().first());
     Q_ASSERT(m_window);
     m_control = std::make_unique<QtWindowControl>(m_window);

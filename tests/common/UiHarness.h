@@ -15,7 +15,9 @@ class QtWindowControl;
 class UiHarness
 {
 public:
-    UiHarness();
+    // `beforeShow` runs once the root QML is loaded and before the window shows (the program
+    // finishes reading its library at that point).
+    explicit UiHarness(const std::function<void()> &beforeShow = {});
     ~UiHarness();
 
     QQuickWindow *window() const { return m_window; }
