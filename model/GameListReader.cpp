@@ -1,9 +1,12 @@
 #include "GameListReader.h"
 
 #include "Game.h"
+#include "JsonScan.h"
 #include "TextPool.h"
 
 #include <array>
+#include <limits>
+#include <string_view>
 
 namespace {
 // The keys a game reads, in the order Game::fromJson checks them (the first wrong one is named).
@@ -11,7 +14,7 @@ enum Key { title, console, imagePath, description, executablePath, romPath, type
 constexpr std::array<const char *, keyCount> keyNames = {"title", "console", "imagePath", "description", "executablePath",
                                                          "romPath", "type", "isCustomImage", "playtime", "tags"};
 
-Key keyOf(const std::string &name)
+Key keyOf(std::string_view name)
 {
     for (int key = 0; key < keyCount; ++key) {
         if (name == keyNames[key])
@@ -20,7 +23,13 @@ Key keyOf(const std::string &name)
     return unknown;
 }
 
-class GameReader : public nlohmann::json_sax<ordered_json>
+QString textOf(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+// Called by JsonScan for every token of the stored library.
+class GameReader
 {
 public:
     explicit GameReader(StoredList<Game> &list) : m_list(list) {}
@@ -30,8 +39,8 @@ public:
     int unreadable() const { return m_unreadable; }
     QString firstError() const { return m_firstError; }
 
-    bool null() override { return scalar([this] { clear(); }); }
-    bool boolean(bool value) override
+    bool null() { return scalar([this] { clear(); }); }
+    bool boolean(bool value)
     {
         return scalar([&] {
             if (m_key != isCustomImage)
@@ -40,35 +49,34 @@ public:
             accepted();
         });
     }
-    bool number_integer(number_integer_t value) override { return scalar([&] { readType(value); }); }
-    bool number_unsigned(number_unsigned_t value) override
+    bool integer(std::int64_t value) { return scalar([&] { readType(value); }); }
+    bool unsignedInteger(std::uint64_t value)
     {
         return scalar([&] {
-            if (m_key == type && value > number_unsigned_t(std::numeric_limits<qint64>::max()))
+            if (m_key == type && value > std::uint64_t(std::numeric_limits<qint64>::max()))
                 fail("an integer in range");
             else
                 readType(qint64(value));
         });
     }
-    bool number_float(number_float_t, const string_t &) override { return scalar([this] { wrongForm(); }); }
-    bool string(string_t &value) override
+    bool floating() { return scalar([this] { wrongForm(); }); }
+    bool string(std::string_view value)
     {
         if (m_inTags) {
             if (!skipping())
-                m_tags << JsonRead::fromStd(value);
+                m_tags << textOf(value);
             return true;
         }
         return scalar([&] {
             QString *field = textField();
             if (!field)
                 return wrongForm();
-            *field = JsonRead::fromStd(value);
+            *field = textOf(value);
             accepted();
         });
     }
-    bool binary(binary_t &) override { return scalar([this] { wrongForm(); }); }
 
-    bool start_object(std::size_t) override
+    bool startObject()
     {
         if (skipping() || m_inTags)
             return enterSkip();
@@ -81,14 +89,14 @@ public:
         wrongForm();
         return enterSkip();
     }
-    bool end_object() override
+    bool endObject()
     {
         if (leaveSkip())
             return true;
         finishGame();
         return true;
     }
-    bool start_array(std::size_t) override
+    bool startArray()
     {
         if (skipping() || m_inTags)
             return enterSkip();
@@ -109,7 +117,7 @@ public:
         m_tagsFailed = false;
         return true;
     }
-    bool end_array() override
+    bool endArray()
     {
         if (leaveSkip())
             return true;
@@ -126,13 +134,12 @@ public:
         m_inList = false;
         return true;
     }
-    bool key(string_t &name) override
+    bool key(std::string_view name)
     {
         if (!skipping())
             m_key = keyOf(name);
         return true;
     }
-    bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &) override { return false; }
 
 private:
     // A value that is not a container: inside skipped content it is ignored; a whole element of
@@ -284,6 +291,7 @@ StoredList<Game> readStoredGames(const QByteArray &utf8)
 {
     StoredList<Game> list;
     GameReader reader(list);
-    const StoredListShape shape = walkStoredList(utf8, reader);
+    const bool whole = JsonScan::scan(utf8.constBegin(), utf8.constEnd(), reader);
+    const StoredListShape shape = storedListShape(whole, reader.notArray());
     return settleStoredList(std::move(list), shape, reader.unreadable(), reader.firstError());
 }

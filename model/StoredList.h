@@ -18,15 +18,22 @@ struct StoredList {
 // How reading a stored value ended: a whole JSON array, text that is not JSON, or another value.
 enum class StoredListShape { array, notJson, notArray };
 
-// Runs a streaming reader over a stored value. The reader stops at the first value when the
-// stored value is not an array and says so through notArray().
+// How a streaming read ended: `whole` when the text was read to its end, `notArray` when the
+// reader stopped at a first value that is not an array.
+inline StoredListShape storedListShape(bool whole, bool notArray)
+{
+    if (notArray)
+        return StoredListShape::notArray;
+    return whole ? StoredListShape::array : StoredListShape::notJson;
+}
+
+// Runs a streaming reader (nlohmann's interface) over a stored value. The reader stops at the
+// first value when the stored value is not an array and says so through notArray().
 template <typename Reader>
 StoredListShape walkStoredList(const QByteArray &utf8, Reader &reader)
 {
     const bool parsed = ordered_json::sax_parse(utf8.begin(), utf8.end(), &reader);
-    if (reader.notArray())
-        return StoredListShape::notArray;
-    return parsed ? StoredListShape::array : StoredListShape::notJson;
+    return storedListShape(parsed, reader.notArray());
 }
 
 // Finishes a read: a value that is not a whole JSON array keeps no records; otherwise the damage
