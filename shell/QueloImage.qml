@@ -35,15 +35,10 @@ Item {
         anchors.fill: parent
         visible: root.radius > 0 && picture.status === Image.Ready
 
-        readonly property real coverScale: Math.max(width / Math.max(1, picture.implicitWidth),
-                                                    height / Math.max(1, picture.implicitHeight))
-        readonly property real cropWidth: Math.min(1, width / coverScale / Math.max(1, picture.implicitWidth))
-        readonly property real cropHeight: Math.min(1, height / coverScale / Math.max(1, picture.implicitHeight))
-
         property Item source: picture
         property size itemSize: Qt.size(width, height)
+        property size pictureSize: Qt.size(picture.implicitWidth, picture.implicitHeight)
         property real radius: root.radius
-        property rect crop: Qt.rect((1 - cropWidth) / 2, (1 - cropHeight) / 2, cropWidth, cropHeight)
         fragmentShader: "RoundedPicture.frag.qsb"
     }
 

@@ -1,7 +1,6 @@
 #version 440
-// A picture with rounded corners: `crop` picks the part of the texture that covers the item
-// (x, y, width, height in texture coordinates) and the corners are cut by their exact distance,
-// smoothed over one pixel.
+// A picture with rounded corners: scaled to cover the item (centred, the overflow cropped, as
+// Image.PreserveAspectCrop does), the corners cut by their exact distance, smoothed over one pixel.
 
 layout(location = 0) in vec2 qt_TexCoord0;
 layout(location = 0) out vec4 fragColor;
@@ -10,8 +9,8 @@ layout(std140, binding = 0) uniform buf {
     mat4 qt_Matrix;
     float qt_Opacity;
     vec2 itemSize;
+    vec2 pictureSize;
     float radius;
-    vec4 crop;
 };
 
 layout(binding = 1) uniform sampler2D source;
@@ -24,5 +23,8 @@ void main()
     vec2 corner = abs(point - halfSize) - (halfSize - vec2(r));
     float distance = length(max(corner, 0.0)) + min(max(corner.x, corner.y), 0.0) - r;
     float coverage = clamp(0.5 - distance, 0.0, 1.0);
-    fragColor = texture(source, crop.xy + qt_TexCoord0 * crop.zw) * (coverage * qt_Opacity);
+    // The part of the picture that shows, as a fraction of it along each axis.
+    vec2 scale = itemSize / max(pictureSize, vec2(1.0));
+    vec2 shown = scale / max(scale.x, scale.y);
+    fragColor = texture(source, (1.0 - shown) * 0.5 + qt_TexCoord0 * shown) * (coverage * qt_Opacity);
 }
