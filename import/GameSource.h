@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Enums.h"
+
+#include <QList>
+#include <QString>
+#include <atomic>
+
+// A game that another launcher or a folder already knows about, as a source found it. The import
+// dialog lists it; the ones the user keeps ticked become games of the library.
+struct FoundGame
+{
+    QString title;
+    QString console;     // a normalised console name, "PC" for store games, empty when not known
+    QString location;    // where it was found: the game file, or the install folder
+    GameType type = GameType::pc;
+    QString romPath;     // emulated games: the file the emulator opens
+    QString launchUrl;   // store games: the address the store client starts the game by
+    QString installDir;  // store games: the folder whose processes are the running game
+    QString imagePath;   // a cover already on this machine, or empty
+    QString source;      // the source that found it: "rom", "steam", "heroic" or "lutris"
+    QString sourceId;    // the game's id in that source: Steam app id, Heroic app name, Lutris slug
+};
+
+// Shared between a scan on its worker thread and the dialog that shows its progress.
+struct ScanControl
+{
+    std::atomic_bool cancelled{false};  // set by the dialog; the scan stops at the next item
+    std::atomic_int itemsSeen{0};       // files or records looked at so far
+};
+
+// One place games can be imported from. An implementation reads only its own launcher's files
+// (or the folder it was given) and treats them as hostile: bounded, never trusted to be well-formed.
+class GameSource
+{
+public:
+    virtual ~GameSource() = default;
+
+    // "ROM Folder", "Steam", "Heroic", "Lutris".
+    virtual QString name() const = 0;
+    // Empty when the source can be scanned here, otherwise one line saying why ("Steam not found").
+    virtual QString unavailableReason() const = 0;
+    // Runs off the GUI thread. When cancelled it returns at the next item; the caller drops the result.
+    virtual QList<FoundGame> findGames(ScanControl &control) const = 0;
+};
