@@ -11,7 +11,7 @@
 struct FoundGame
 {
     QString title;
-    QString console;     // a normalised console name, "PC" for store games, empty when not known
+    QString console;     // a normalised console name; "PC" for store games, "Unknown" when it cannot be told
     QString location;    // where it was found: the game file, or the install folder
     GameType type = GameType::pc;
     QString romPath;     // emulated games: the file the emulator opens
@@ -19,7 +19,8 @@ struct FoundGame
     QString installDir;  // store games: the folder whose processes are the running game
     QString imagePath;   // a cover already on this machine, or empty
     QString source;      // the source that found it: "rom", "steam", "heroic" or "lutris"
-    QString sourceId;    // the game's id in that source: Steam app id, Heroic app name, Lutris slug
+    QString sourceId;    // the game's id in that source: Steam app id, Heroic app name, Lutris slug,
+                         // for a ROM its path (as in location)
 };
 
 // Shared between a scan on its worker thread and the dialog that shows its progress.
