@@ -2,12 +2,15 @@
 
 #include "WindowControl.h"
 
+#include <algorithm>
+
 namespace WindowPreparation {
 
 QPoint centredPosition(const QRect &visibleArea, const QSize &windowSize)
 {
-    return visibleArea.topLeft()
-        + QPoint((visibleArea.width() - windowSize.width()) / 2, (visibleArea.height() - windowSize.height()) / 2);
+    const int spareWidth = std::max(0, visibleArea.width() - windowSize.width());
+    const int spareHeight = std::max(0, visibleArea.height() - windowSize.height());
+    return visibleArea.topLeft() + QPoint(spareWidth / 2, spareHeight / 2);
 }
 
 void run(WindowControl &window, const std::function<void()> &whenPrepared)
@@ -19,10 +22,15 @@ void run(WindowControl &window, const std::function<void()> &whenPrepared)
         window.unmaximize();
     if (window.isMinimized())
         window.restore();
-    window.setSize(1280, 720);
-    const QPoint topLeft = centredPosition(window.visibleAreaUnderPointer(), window.bounds().size());
+    const QRect area = window.visibleAreaUnderPointer();
+    const QSize fitting = area.size();
+    // The minimum first: a window cannot be made smaller than its minimum.
+    const QSize minimum = QSize(1000, 600).boundedTo(fitting);
+    window.setMinimumSize(minimum.width(), minimum.height());
+    const QSize size = QSize(1280, 720).boundedTo(fitting);
+    window.setSize(size.width(), size.height());
+    const QPoint topLeft = centredPosition(area, window.bounds().size());
     window.setPosition(topLeft.x(), topLeft.y());
-    window.setMinimumSize(1000, 600);
     window.setBackgroundColor(0, 0, 0, 0);
     window.setSkipTaskbar(false);
     whenPrepared();
