@@ -1,10 +1,16 @@
 #include "QueloAudio.h"
 
+#include "ClickSound.h"
+
 #include <array>
 
 namespace {
 std::array<int, 3> counts{};
-std::function<void(QueloAudio::Cue)> device;
+// A desktop has no haptics; the click is the desktop's own button sound.
+std::function<void(QueloAudio::Cue)> device = [](QueloAudio::Cue cue) {
+    if (cue == QueloAudio::Cue::click)
+        ClickSound::play();
+};
 
 void emitCue(QueloAudio::Cue cue)
 {

@@ -33,6 +33,8 @@ void prepareProcess()
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+    // The desktop's settings (the click sound's switch) stay out of the tests.
+    qputenv("GSETTINGS_BACKEND", "memory");
     QueloRuntime::prepareProcess();
 }
 
