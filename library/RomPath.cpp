@@ -50,22 +50,30 @@ private:
 
 }
 
-QString resolveRomPath(const QString &path)
+QString ps3GameEboot(const QString &folder)
 {
-    if (path.isEmpty() || !QFileInfo(path).isDir())
-        return path;
-
-    const QDir folder(path);
+    const QDir dir(folder);
     const QStringList candidates = {
         QStringLiteral("PS3_GAME/USRDIR/") + ebootName,
         QStringLiteral("USRDIR/") + ebootName,
         ebootName,
     };
     for (const QString &candidate : candidates) {
-        const QString file = folder.filePath(candidate);
+        const QString file = dir.filePath(candidate);
         if (QFileInfo(file).isFile())
             return QDir::toNativeSeparators(file);
     }
+    return {};
+}
+
+QString resolveRomPath(const QString &path)
+{
+    if (path.isEmpty() || !QFileInfo(path).isDir())
+        return path;
+
+    const QString layoutEboot = ps3GameEboot(path);
+    if (!layoutEboot.isEmpty())
+        return layoutEboot;
 
     EbootSearch search;
     const std::optional<QString> found = search.findIn(path);
