@@ -1,0 +1,187 @@
+#include "SteamSource.h"
+
+#include "DiagnosticLog.h"
+#include "VdfReader.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QRegularExpression>
+#include <QSettings>
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr unsigned installedFlag = 4;
+
+// Steam's own tools and runtimes, which the client lists as apps beside the games: the
+// compatibility layers ("Proton 9.0", "Proton Experimental"), runtimes and redistributables.
+bool isSteamTool(unsigned appId, const QString &name)
+{
+    static const QSet<unsigned> toolIds = {
+        228980,   // Steamworks Common Redistributables
+        1070560,  // Steam Linux Runtime 1.0 (scout)
+        1391110,  // Steam Linux Runtime 2.0 (soldier)
+        1628350,  // Steam Linux Runtime 3.0 (sniper)
+        1161040,  // Proton BattlEye Runtime
+        1826330,  // Proton EasyAntiCheat Runtime
+    };
+    static const QRegularExpression toolName(QStringLiteral(
+        "^(Proton( [0-9]| Experimental| Hotfix| Next|$)|Steam Linux Runtime|Steamworks Common Redistributables)"));
+    return toolIds.contains(appId) || toolName.match(name).hasMatch();
+}
+
+void reportSkipped(const QString &path, const QString &why)
+{
+    DiagnosticLog::write(QStringLiteral("Steam file skipped: "), QDir::toNativeSeparators(path) + QStringLiteral(": ") + why);
+}
+
+// The library folders the client lists besides its own folder: "path" in each numbered block,
+// or, in files of older clients, the text of each numbered entry.
+QStringList listedLibraries(const QString &root)
+{
+    const QString path = root + QStringLiteral("/steamapps/libraryfolders.vdf");
+    if (!QFileInfo::exists(path))
+        return {};
+    const VdfReader::Reading reading = VdfReader::readFile(path);
+    if (!reading.failure.isEmpty()) {
+        reportSkipped(path, reading.failure);
+        return {};
+    }
+    const VdfNode *folders = reading.root.child(u"libraryfolders");
+    if (!folders)
+        return {};
+    QStringList libraries;
+    for (const VdfNode &entry : folders->children) {
+        bool numbered = false;
+        entry.key.toUInt(&numbered);
+        const QString library = entry.isBlock ? entry.text(u"path") : entry.value;
+        if (numbered && !library.isEmpty())
+            libraries << library;
+    }
+    return libraries;
+}
+
+bool isFolderName(const QString &name)
+{
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(u'\\');
+}
+
+QString coverOf(const QString &root, const QString &appId)
+{
+    const QString cache = root + QStringLiteral("/appcache/librarycache/");
+    for (const QString &candidate : {cache + appId + QStringLiteral("_library_600x900.jpg"),
+             cache + appId + QStringLiteral("/library_600x900.jpg")}) {
+        if (QFileInfo(candidate).isFile())
+            return QDir::toNativeSeparators(candidate);
+    }
+    return {};
+}
+
+// The game an app manifest describes, or nothing for a tool, an app not fully installed or a
+// damaged manifest (the last with a diagnostic line).
+std::optional<FoundGame> gameOf(const QString &manifest, const QString &library, const QString &root)
+{
+    const VdfReader::Reading reading = VdfReader::readFile(manifest);
+    const VdfNode *state = reading.root.child(u"AppState");
+    QString damage = reading.failure;
+    if (damage.isEmpty() && (!state || !state->isBlock))
+        damage = QStringLiteral("no AppState block");
+    bool idOk = false;
+    const unsigned appId = state ? state->text(u"appid").toUInt(&idOk) : 0;
+    if (damage.isEmpty() && (!idOk || appId == 0))
+        damage = QStringLiteral("no app id");
+    const QString installDir = state ? state->text(u"installdir") : QString();
+    if (damage.isEmpty() && !isFolderName(installDir))
+        damage = QStringLiteral("the install folder is not a folder name");
+    if (!damage.isEmpty()) {
+        reportSkipped(manifest, damage);
+        return std::nullopt;
+    }
+    const QString name = state->text(u"name");
+    if (!(state->text(u"StateFlags").toUInt() & installedFlag) || isSteamTool(appId, name))
+        return std::nullopt;
+
+    FoundGame game;
+    game.sourceId = QString::number(appId);
+    game.title = name.trimmed().isEmpty() ? installDir : name.trimmed();
+    game.console = QStringLiteral("PC");
+    game.installDir = QDir::toNativeSeparators(library + QStringLiteral("/steamapps/common/") + installDir);
+    game.location = game.installDir;
+    game.type = GameType::pc;
+    game.launchUrl = QStringLiteral("steam://rungameid/") + game.sourceId;
+    game.imagePath = coverOf(root, game.sourceId);
+    game.source = QStringLiteral("steam");
+    return game;
+}
+
+}
+
+QStringList SteamSource::defaultRoots()
+{
+#ifdef Q_OS_WIN
+    const QSettings registry(QStringLiteral("HKEY_CURRENT_USER\\Software\\Valve\\Steam"), QSettings::NativeFormat);
+    const QString path = registry.value(QStringLiteral("SteamPath")).toString();
+    return path.isEmpty() ? QStringList() : QStringList{path};
+#else
+    const QString home = QDir::homePath();
+    return {
+        home + QStringLiteral("/.steam/steam"),
+        home + QStringLiteral("/.local/share/Steam"),
+        home + QStringLiteral("/.var/app/com.valvesoftware.Steam/.local/share/Steam"),
+    };
+#endif
+}
+
+SteamSource::SteamSource(const QStringList &roots)
+    : m_roots(roots)
+{
+}
+
+QString SteamSource::name() const
+{
+    return QStringLiteral("Steam");
+}
+
+QString SteamSource::unavailableReason() const
+{
+    for (const QString &root : m_roots) {
+        if (QFileInfo(root + QStringLiteral("/steamapps")).isDir())
+            return {};
+    }
+    return QStringLiteral("Steam not found");
+}
+
+QList<FoundGame> SteamSource::findGames(ScanControl &control) const
+{
+    QList<FoundGame> games;
+    QSet<QString> seenFolders;  // canonical paths of the roots and libraries read
+    QSet<QString> seenApps;
+    for (const QString &root : m_roots) {
+        const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+        if (canonicalRoot.isEmpty() || !QFileInfo(root + QStringLiteral("/steamapps")).isDir() || seenFolders.contains(canonicalRoot))
+            continue;
+        for (const QString &library : QStringList{root} + listedLibraries(root)) {
+            const QString canonical = QFileInfo(library).canonicalFilePath();
+            if (canonical.isEmpty() || seenFolders.contains(canonical))
+                continue;
+            seenFolders.insert(canonical);
+            const QDir apps(library + QStringLiteral("/steamapps"));
+            for (const QString &file : apps.entryList({QStringLiteral("appmanifest_*.acf")}, QDir::Files, QDir::Name)) {
+                if (control.cancelled.load(std::memory_order_relaxed))
+                    return games;
+                control.itemsSeen.fetch_add(1, std::memory_order_relaxed);
+                std::optional<FoundGame> game = gameOf(apps.filePath(file), library, root);
+                if (game && !seenApps.contains(game->sourceId)) {
+                    seenApps.insert(game->sourceId);
+                    games.append(std::move(*game));
+                }
+            }
+        }
+    }
+    std::sort(games.begin(), games.end(), [](const FoundGame &a, const FoundGame &b) {
+        return a.title.compare(b.title, Qt::CaseInsensitive) < 0;
+    });
+    return games;
+}
