@@ -1,0 +1,152 @@
+#include "HeroicReader.h"
+
+#include <nlohmann/json.hpp>
+#include <functional>
+#include <optional>
+
+namespace HeroicReader {
+namespace {
+
+using json = nlohmann::json;
+
+struct ShapeError {
+    QString text;
+};
+
+json parse(QByteArrayView text)
+{
+    if (text.size() > maxBytes)
+        throw ShapeError{QStringLiteral("more than %1 bytes").arg(maxBytes)};
+    // depth: the number of lists and objects around the one that starts.
+    const auto depthLimit = [](int depth, json::parse_event_t event, json &) {
+        const bool starts = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+        if (starts && depth + 1 > maxDepth)
+            throw ShapeError{QStringLiteral("nested deeper than %1").arg(maxDepth)};
+        return true;
+    };
+    return json::parse(text.begin(), text.end(), depthLimit);
+}
+
+// The text at key, when it is text within the bounds; otherwise nothing.
+std::optional<QString> boundedText(const json &object, const char *key)
+{
+    const auto found = object.find(key);
+    if (found == object.end() || !found->is_string())
+        return std::nullopt;
+    const std::string &bytes = found->get_ref<const std::string &>();
+    if (qsizetype(bytes.size()) > 4 * maxTextLength)
+        return std::nullopt;
+    QString value = QString::fromStdString(bytes);
+    if (value.size() > maxTextLength)
+        return std::nullopt;
+    return value;
+}
+
+bool isDlc(const json &object)
+{
+    const auto found = object.find("is_dlc");
+    return found != object.end() && found->is_boolean() && found->get<bool>();
+}
+
+void requireShape(bool holds, const char *what)
+{
+    if (!holds)
+        throw ShapeError{QString::fromLatin1(what)};
+}
+
+// One installed game from an entry; nothing for an entry of another shape or a DLC. A title
+// that is not text within the bounds is left empty.
+std::optional<InstalledGame> installed(const json &entry, const char *nameKey, const char *pathKey, const char *titleKey)
+{
+    if (!entry.is_object() || isDlc(entry))
+        return std::nullopt;
+    const std::optional<QString> name = boundedText(entry, nameKey);
+    const std::optional<QString> path = boundedText(entry, pathKey);
+    if (!name || name->isEmpty() || !path || path->isEmpty())
+        return std::nullopt;
+    return InstalledGame{*name, titleKey ? boundedText(entry, titleKey).value_or(QString()) : QString(), *path};
+}
+
+template <typename Entries>
+QList<InstalledGame> installedList(const Entries &entries, const char *nameKey, const char *pathKey, const char *titleKey = nullptr)
+{
+    QList<InstalledGame> games;
+    for (const json &entry : entries) {
+        if (std::optional<InstalledGame> game = installed(entry, nameKey, pathKey, titleKey))
+            games.append(std::move(*game));
+        if (games.size() == maxGames)
+            break;
+    }
+    return games;
+}
+
+template <typename Value>
+Reading<Value> read(QByteArrayView text, const std::function<Value(const json &)> &readDocument)
+{
+    try {
+        return {readDocument(parse(text)), {}};
+    } catch (const ShapeError &error) {
+        return {{}, error.text};
+    } catch (const json::exception &error) {
+        return {{}, QString::fromUtf8(error.what())};
+    }
+}
+
+}
+
+Reading<QList<InstalledGame>> epicInstalled(QByteArrayView text)
+{
+    return read<QList<InstalledGame>>(text, [](const json &document) {
+        requireShape(document.is_object(), "the list is not an object");
+        return installedList(document, "app_name", "install_path", "title");
+    });
+}
+
+Reading<QList<InstalledGame>> gogInstalled(QByteArrayView text)
+{
+    return read<QList<InstalledGame>>(text, [](const json &document) {
+        requireShape(document.is_object(), "the list is not an object");
+        const auto list = document.find("installed");
+        requireShape(list != document.end() && list->is_array(), "\"installed\" is not a list");
+        return installedList(*list, "appName", "install_path");
+    });
+}
+
+Reading<QList<InstalledGame>> amazonInstalled(QByteArrayView text)
+{
+    return read<QList<InstalledGame>>(text, [](const json &document) {
+        requireShape(document.is_array(), "the list is not a list");
+        return installedList(document, "id", "path");
+    });
+}
+
+Reading<QHash<QString, QString>> titles(QByteArrayView text)
+{
+    return read<QHash<QString, QString>>(text, [](const json &document) {
+        const json *entries = &document;
+        if (document.is_object()) {
+            auto list = document.find("games");
+            if (list == document.end())
+                list = document.find("library");
+            requireShape(list != document.end(), "no \"games\" or \"library\" list");
+            entries = &*list;
+        }
+        requireShape(entries->is_array(), "the titles are not a list");
+        QHash<QString, QString> byName;
+        for (const json &entry : *entries) {
+            if (!entry.is_object())
+                continue;
+            const auto product = entry.find("product");
+            const bool amazon = product != entry.end() && product->is_object();
+            const std::optional<QString> name = boundedText(entry, amazon ? "id" : "app_name");
+            const std::optional<QString> title = boundedText(amazon ? *product : entry, "title");
+            if (name && title && !name->isEmpty() && !title->isEmpty() && !byName.contains(*name))
+                byName.insert(*name, *title);
+            if (byName.size() == maxGames)
+                break;
+        }
+        return byName;
+    });
+}
+
+}

@@ -1,0 +1,153 @@
+#include "HeroicSource.h"
+
+#include "ConsoleNames.h"
+#include "DiagnosticLog.h"
+#include "HeroicReader.h"
+#include "UriComponent.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+using InstalledReader = std::function<HeroicReader::Reading<QList<HeroicReader::InstalledGame>>(QByteArrayView)>;
+
+// One store Heroic installs from: the runner its launch address names, the list of what is
+// installed (the first of these files that exists) and the lists its titles may come from.
+struct Store {
+    const char *runner;
+    QStringList installedLists;
+    QStringList titleLists;
+    InstalledReader readInstalled;
+};
+
+QList<Store> storesOf(const QString &config)
+{
+    const auto in = [&config](const char *path) { return config + u'/' + QString::fromLatin1(path); };
+    return {
+        // Heroic before 2.5 shared the list of a separately installed Legendary beside its own folder.
+        {"legendary", {in("legendaryConfig/legendary/installed.json"), in("../legendary/installed.json")}, {},
+            HeroicReader::epicInstalled},
+        {"gog", {in("gog_store/installed.json")}, {in("store_cache/gog_library.json"), in("gog_store/library.json")},
+            HeroicReader::gogInstalled},
+        {"nile", {in("nile_config/nile/installed.json")}, {in("store_cache/nile_library.json"), in("nile_config/nile/library.json")},
+            HeroicReader::amazonInstalled},
+    };
+}
+
+// The file's bytes, or nothing (with a diagnostic line) when it cannot be read whole.
+std::optional<QByteArray> readList(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        DiagnosticLog::write(QStringLiteral("Heroic list skipped: "), QDir::toNativeSeparators(path) + QStringLiteral(": ") + file.errorString());
+        return std::nullopt;
+    }
+    return file.read(HeroicReader::maxBytes + 1);
+}
+
+template <typename Value>
+std::optional<Value> valueOf(const QString &path, const HeroicReader::Reading<Value> &reading)
+{
+    if (reading.failure.isEmpty())
+        return reading.value;
+    DiagnosticLog::write(QStringLiteral("Heroic list skipped: "), QDir::toNativeSeparators(path) + QStringLiteral(": ") + reading.failure);
+    return std::nullopt;
+}
+
+QHash<QString, QString> titlesOf(const Store &store)
+{
+    QHash<QString, QString> titles;
+    for (const QString &path : store.titleLists) {
+        if (!QFileInfo::exists(path))
+            continue;
+        if (const std::optional<QByteArray> bytes = readList(path)) {
+            if (const auto read = valueOf(path, HeroicReader::titles(*bytes))) {
+                for (auto title = read->cbegin(); title != read->cend(); ++title)
+                    titles.insert(title.key(), titles.value(title.key(), title.value()));  // the first list wins
+            }
+        }
+    }
+    return titles;
+}
+
+QList<HeroicReader::InstalledGame> installedOf(const Store &store)
+{
+    for (const QString &path : store.installedLists) {
+        if (!QFileInfo::exists(path))
+            continue;
+        const std::optional<QByteArray> bytes = readList(path);
+        if (!bytes)
+            return {};
+        return valueOf(path, store.readInstalled(*bytes)).value_or(QList<HeroicReader::InstalledGame>());
+    }
+    return {};
+}
+
+}
+
+QStringList HeroicSource::defaultConfigFolders()
+{
+    const QString home = QDir::homePath();
+    return {
+        home + QStringLiteral("/.config/heroic"),
+        home + QStringLiteral("/.var/app/com.heroicgameslauncher.hgl/config/heroic"),
+    };
+}
+
+HeroicSource::HeroicSource(const QStringList &configFolders)
+    : m_configFolders(configFolders)
+{
+}
+
+QString HeroicSource::name() const
+{
+    return QStringLiteral("Heroic");
+}
+
+QString HeroicSource::unavailableReason() const
+{
+    const bool found = std::any_of(m_configFolders.cbegin(), m_configFolders.cend(), [](const QString &folder) { return QFileInfo(folder).isDir(); });
+    return found ? QString() : QStringLiteral("Heroic not found");
+}
+
+QList<FoundGame> HeroicSource::findGames(ScanControl &control) const
+{
+    QList<FoundGame> games;
+    QSet<QString> seen;  // runner and app name
+    for (const QString &config : m_configFolders) {
+        if (!QFileInfo(config).isDir())
+            continue;
+        for (const Store &store : storesOf(config)) {
+            const QList<HeroicReader::InstalledGame> installed = installedOf(store);
+            const QHash<QString, QString> titles = installed.isEmpty() ? QHash<QString, QString>() : titlesOf(store);
+            const QString runner = QString::fromLatin1(store.runner);
+            for (const HeroicReader::InstalledGame &entry : installed) {
+                if (control.cancelled.load(std::memory_order_relaxed))
+                    return games;
+                control.itemsSeen.fetch_add(1, std::memory_order_relaxed);
+                if (seen.contains(runner + u'/' + entry.appName))
+                    continue;
+                seen.insert(runner + u'/' + entry.appName);
+                FoundGame game;
+                game.title = !entry.title.isEmpty() ? entry.title : titles.value(entry.appName, prettifyTitle(entry.installPath));
+                game.console = QStringLiteral("PC");
+                game.installDir = QDir::toNativeSeparators(entry.installPath);
+                game.location = game.installDir;
+                game.type = GameType::pc;
+                game.launchUrl = QStringLiteral("heroic://launch/") + runner + u'/' + encodeUriComponent(entry.appName);
+                game.source = QStringLiteral("heroic");
+                game.sourceId = entry.appName;
+                games.append(std::move(game));
+            }
+        }
+    }
+    std::sort(games.begin(), games.end(), [](const FoundGame &a, const FoundGame &b) {
+        return a.title.compare(b.title, Qt::CaseInsensitive) < 0;
+    });
+    return games;
+}
