@@ -9,7 +9,7 @@ packages=(
   qml6-module-qtquick-shapes qml6-module-qt5compat-graphicaleffects qml6-module-qtwebengine
   qml6-module-qttest qml6-module-qtquick-dialogs
   nlohmann-json3-dev libcanberra-dev libglib2.0-dev gsettings-desktop-schemas pkg-config
-  xvfb xauth libgl1-mesa-dri
+  xvfb xauth libgl1-mesa-dri libqt6sql6-sqlite
   desktop-file-utils x11-utils xdotool
 )
 missing=()
