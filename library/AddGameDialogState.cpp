@@ -111,9 +111,9 @@ QString AddGameDialogState::placeholderCover(const QString &title)
         + encodeUriComponent(title);
 }
 
-bool AddGameDialogState::confirm(QueloShellState *shell)
+bool AddGameDialogState::confirm(GameActions *actions)
 {
-    if (m_title.isEmpty() || m_executablePath.isEmpty() || !shell)
+    if (m_title.isEmpty() || m_executablePath.isEmpty() || !actions)
         return false;
     const bool emulated = m_type == GameType::emulation;
     const QString console = emulated ? normalizeConsoleName(m_consoleText) : QStringLiteral("PC");
@@ -130,6 +130,6 @@ bool AddGameDialogState::confirm(QueloShellState *shell)
     fields.romPath = m_romPath;
     fields.type = m_type;
     fields.tags = {console, QStringLiteral("Manual Add")};
-    shell->addGameToLibrary(new Game(fields));
+    actions->addGameToLibrary(new Game(fields));
     return true;
 }

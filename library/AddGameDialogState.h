@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Enums.h"
-#include "QueloShellState.h"
+#include "GameActions.h"
 
 #include <QObject>
 #include <QString>
@@ -55,8 +55,8 @@ public:
     Q_INVOKABLE void pickRom();
     Q_INVOKABLE void pickRomFolder();
     // "Add Game": with a title and an executable, builds the game, remembers the emulator and
-    // hands the game to the shell; false (and nothing done) otherwise.
-    Q_INVOKABLE bool confirm(QueloShellState *shell);
+    // hands the game to the library; false (and nothing done) otherwise.
+    Q_INVOKABLE bool confirm(GameActions *actions);
 
     // The default cover: a placeholder picture with the title written on it.
     static QString placeholderCover(const QString &title);

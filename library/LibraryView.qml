@@ -20,7 +20,7 @@ Item {
         id: viewState
         objectName: "libraryViewState"
         searchQuery: page.shell.searchQuery
-        shell: page.shell
+        gameActions: page.shell
         onAddGameDialogRequested: addGameDialog.openForNewGame()
     }
 

@@ -28,12 +28,12 @@ LibraryViewState::LibraryViewState(GameListModel *library, QObject *parent)
     connect(this, &LibraryViewState::expandedPlatformChanged, this, &LibraryViewState::expandedCountTextChanged);
 }
 
-void LibraryViewState::setShell(QueloShellState *shell)
+void LibraryViewState::setGameActions(GameActions *actions)
 {
-    if (shell == m_shell)
+    if (actions == m_gameActions)
         return;
-    m_shell = shell;
-    emit shellChanged();
+    m_gameActions = actions;
+    emit gameActionsChanged();
 }
 
 void LibraryViewState::setSearchQuery(const QString &query)
@@ -153,8 +153,8 @@ void LibraryViewState::showAddGameDialog()
 void LibraryViewState::rescan()
 {
     DataService::loadLibrary();
-    if (m_shell)
-        m_shell->releaseGames();
+    if (m_gameActions)
+        m_gameActions->releaseGames();
 }
 
 void LibraryViewState::setExpandedPlatform(const QString &platform)

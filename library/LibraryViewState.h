@@ -1,8 +1,8 @@
 #pragma once
 
+#include "GameActions.h"
 #include "GameFilterModel.h"
 #include "PlatformListModel.h"
-#include "QueloShellState.h"
 
 #include <QObject>
 #include <QPointer>
@@ -18,7 +18,7 @@ class LibraryViewState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QueloShellState *shell READ shell WRITE setShell NOTIFY shellChanged)
+    Q_PROPERTY(GameActions *gameActions READ gameActions WRITE setGameActions NOTIFY gameActionsChanged)
     Q_PROPERTY(QString searchQuery READ searchQuery WRITE setSearchQuery NOTIFY searchQueryChanged)
     Q_PROPERTY(qreal gridTileSize READ gridTileSize WRITE setGridTileSize NOTIFY gridTileSizeChanged)
     Q_PROPERTY(QString selectedCategory READ selectedCategory NOTIFY selectionChanged)
@@ -45,8 +45,8 @@ public:
     explicit LibraryViewState(QObject *parent = nullptr);
     LibraryViewState(GameListModel *library, QObject *parent);
 
-    QueloShellState *shell() const { return m_shell; }
-    void setShell(QueloShellState *shell);
+    GameActions *gameActions() const { return m_gameActions; }
+    void setGameActions(GameActions *actions);
     QString searchQuery() const { return m_searchQuery; }
     void setSearchQuery(const QString &query);
     static constexpr qreal minimumTileSize() { return 150; }
@@ -82,8 +82,8 @@ public:
     Q_INVOKABLE void closeConsole();
     // "Add Game": plays the click and asks for the add-game dialog.
     Q_INVOKABLE void showAddGameDialog();
-    // Reads the library again from the store. Every game object is replaced, so the shell lets go
-    // of the selected and the hovered game.
+    // Reads the library again from the store. Every game object is replaced, so the game actions
+    // let go of the selected and the hovered game.
     Q_INVOKABLE void rescan();
 
     // The grid's columns and cell width for a width: as many cells as it takes to keep each at
@@ -96,7 +96,7 @@ public:
     static qreal carouselScale(qreal position, int index);
 
 signals:
-    void shellChanged();
+    void gameActionsChanged();
     void searchQueryChanged();
     void gridTileSizeChanged();
     void selectionChanged();
@@ -110,7 +110,7 @@ private:
     void setSelection(const QString &category, const QString &platform);
     void setExpandedPlatform(const QString &platform);
 
-    QPointer<QueloShellState> m_shell;
+    QPointer<GameActions> m_gameActions;
     GameListModel *m_library;
     GameFilterModel *m_gridGames;
     GameFilterModel *m_expandedGames;

@@ -1,21 +1,18 @@
 #include "QueloShellState.h"
 
-#include "GameContextMenuState.h"
-#include "RemoveGameConfirmation.h"
-
 #include "DataService.h"
 #include "QueloAudio.h"
 
 #include <QFileInfo>
 
 QueloShellState::QueloShellState(QObject *parent)
-    : QObject(parent),
+    : GameActions(parent),
       m_quickLaunch(DataService::loadQuickLaunch()),
       m_userName(DataService::getUserName().value_or(QString())),
       m_profilePic(DataService::getProfilePic().value_or(QString())),
       m_profileImage(existingPicture(m_profilePic)),
-      m_gameContextMenu(new GameContextMenuState(this)),
-      m_removeConfirmation(new RemoveGameConfirmation(this))
+      m_gameContextMenu(new GameContextMenuState(this, this)),
+      m_removeConfirmation(new RemoveGameConfirmation(this, this))
 {
     m_clock.setInterval(1000);
     connect(&m_clock, &QTimer::timeout, this, &QueloShellState::tick);

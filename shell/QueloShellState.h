@@ -2,7 +2,10 @@
 
 #include "Enums.h"
 #include "Game.h"
+#include "GameActions.h"
+#include "GameContextMenuState.h"
 #include "GameLauncher.h"
+#include "RemoveGameConfirmation.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -12,13 +15,10 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-class GameContextMenuState;
-class RemoveGameConfirmation;
-
 // The state of the one main screen: the start-up states, the page shown, the selected, hovered and
 // running game, the user's name and picture, the quick-launch preference, the search text, the
-// clock and the status line. Pages, cards and dialogs reach the game operations through it.
-class QueloShellState : public QObject
+// clock and the status line. It carries out the game actions that pages, cards and dialogs ask for.
+class QueloShellState : public GameActions
 {
     Q_OBJECT
     QML_ELEMENT
@@ -89,20 +89,19 @@ public:
     void decideStartup();
 
     Q_INVOKABLE void switchTab(int index);
-    Q_INVOKABLE void handleGameHover(Game *game);
-    Q_INVOKABLE void handleGameSelection(Game *game);
-    Q_INVOKABLE void openDetails(Game *game);
+    void handleGameHover(Game *game) override;
+    void handleGameSelection(Game *game) override;
+    void openDetails(Game *game) override;
     Q_INVOKABLE void closeDetails();
-    // The library was read again and its game objects replaced: selection and hover are let go
-    // (the detail overlay closes) without the click.
-    void releaseGames();
-    Q_INVOKABLE void addGameToLibrary(Game *game);  // takes ownership
-    Q_INVOKABLE void removeGame(Game *game);
+    // Selection and hover are let go (the detail overlay closes) without the click.
+    void releaseGames() override;
+    void addGameToLibrary(Game *game) override;
+    void removeGame(Game *game) override;
     Q_INVOKABLE void removeSelectedGame();
-    // Asks before removing the game (the game context menu's "Remove").
-    Q_INVOKABLE void confirmRemoveGame(Game *game);
-    // Closes the overlay and the control centre and starts the game behind the curtain.
-    Q_INVOKABLE void launchGame(Game *game);
+    // The game context menu's "Remove".
+    void confirmRemoveGame(Game *game) override;
+    // Also closes the control centre.
+    void launchGame(Game *game) override;
     // Ends the running game (if it still runs) and drops the curtain.
     Q_INVOKABLE void exitGame();
     Q_INVOKABLE void completeOnboarding(const QString &name, const QString &picturePath);

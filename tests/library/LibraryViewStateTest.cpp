@@ -2,6 +2,7 @@
 #include "LibraryPlatforms.h"
 #include "LibraryViewState.h"
 #include "QueloAudio.h"
+#include "QueloShellState.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 
@@ -388,7 +389,7 @@ private slots:
         DataService::library()->at(0)->setTitle(QStringLiteral("Renamed, never stored"));
         QueloShellState shell;
         LibraryViewState state;
-        state.setShell(&shell);
+        state.setGameActions(&shell);
         Game *stale = DataService::library()->at(1);
         shell.handleGameSelection(stale);
         shell.handleGameHover(stale);

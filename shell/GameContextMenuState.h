@@ -8,7 +8,7 @@
 #include <QSizeF>
 #include <QtQml/qqmlregistration.h>
 
-class QueloShellState;
+class GameActions;
 
 // The pop-up menu of a game (a secondary click on its card): where it stands, which game it is
 // for, and what each of its choices does.
@@ -24,7 +24,8 @@ class GameContextMenuState : public QObject
     Q_PROPERTY(QPointF position READ position NOTIFY positionChanged)
 
 public:
-    explicit GameContextMenuState(QueloShellState *shell);
+    // Owned by the main screen; its choices are carried out by the game actions.
+    GameContextMenuState(GameActions *actions, QObject *parent);
 
     Game *game() const { return m_game; }
     bool isOpen() const { return m_isOpen; }
@@ -50,7 +51,7 @@ signals:
 private:
     void close();
 
-    QueloShellState *m_shell;
+    GameActions *m_actions;
     QPointer<Game> m_game;
     bool m_isOpen = false;
     QPointF m_pointer;

@@ -1,11 +1,11 @@
 #include "GameContextMenuState.h"
 
+#include "GameActions.h"
 #include "MenuPlacement.h"
 #include "QueloAudio.h"
-#include "QueloShellState.h"
 
-GameContextMenuState::GameContextMenuState(QueloShellState *shell)
-    : QObject(shell), m_shell(shell)
+GameContextMenuState::GameContextMenuState(GameActions *actions, QObject *parent)
+    : QObject(parent), m_actions(actions)
 {
 }
 
@@ -55,11 +55,11 @@ void GameContextMenuState::choose(const QString &value)
     if (!game)
         return;
     if (value == QLatin1String("play"))
-        m_shell->launchGame(game);
+        m_actions->launchGame(game);
     else if (value == QLatin1String("details"))
-        m_shell->openDetails(game);
+        m_actions->openDetails(game);
     else if (value == QLatin1String("remove"))
-        m_shell->confirmRemoveGame(game);
+        m_actions->confirmRemoveGame(game);
 }
 
 void GameContextMenuState::dismiss()

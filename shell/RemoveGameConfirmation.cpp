@@ -1,10 +1,10 @@
 #include "RemoveGameConfirmation.h"
 
 #include "DataService.h"
-#include "QueloShellState.h"
+#include "GameActions.h"
 
-RemoveGameConfirmation::RemoveGameConfirmation(QueloShellState *shell)
-    : QObject(shell), m_shell(shell)
+RemoveGameConfirmation::RemoveGameConfirmation(GameActions *actions, QObject *parent)
+    : QObject(parent), m_actions(actions)
 {
 }
 
@@ -31,7 +31,7 @@ void RemoveGameConfirmation::confirm()
     // The game may have left the library while the question was open (a rescan makes new game
     // objects); removing it again would report a removal that did not happen.
     if (game && DataService::library()->indexOfRecord(game) >= 0)
-        m_shell->removeGame(game);
+        m_actions->removeGame(game);
 }
 
 void RemoveGameConfirmation::dismiss()

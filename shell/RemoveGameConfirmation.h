@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-class QueloShellState;
+class GameActions;
 
 // The question asked before a game leaves the library from its context menu. Only the library
 // entry is removed; no file on disk is touched.
@@ -20,7 +20,8 @@ class RemoveGameConfirmation : public QObject
     Q_PROPERTY(QString question READ question NOTIFY questionChanged)
 
 public:
-    explicit RemoveGameConfirmation(QueloShellState *shell);
+    // Owned by the main screen; its choices are carried out by the game actions.
+    RemoveGameConfirmation(GameActions *actions, QObject *parent);
 
     Game *game() const { return m_game; }
     bool isOpen() const { return m_game != nullptr; }
@@ -41,6 +42,6 @@ signals:
 private:
     void setGame(Game *game);
 
-    QueloShellState *m_shell;
+    GameActions *m_actions;
     QPointer<Game> m_game;
 };

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Game.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// What pages, cards, menus and dialogs do to a game. The main screen implements it; screens hold
+// this interface, never the main screen's class, so they can sit below it.
+class GameActions : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Implemented by the main screen")
+
+public:
+    using QObject::QObject;
+
+    // A click on a card: selects the game, or plays it at once with quick launch on.
+    Q_INVOKABLE virtual void handleGameSelection(Game *game) = 0;
+    // The pointer is over a game's card (null: over none).
+    Q_INVOKABLE virtual void handleGameHover(Game *game) = 0;
+    Q_INVOKABLE virtual void openDetails(Game *game) = 0;
+    // Closes what covers the page and starts the game behind the curtain.
+    Q_INVOKABLE virtual void launchGame(Game *game) = 0;
+    // Asks first; the game leaves the library only when the user agrees.
+    Q_INVOKABLE virtual void confirmRemoveGame(Game *game) = 0;
+    Q_INVOKABLE virtual void removeGame(Game *game) = 0;
+    // Puts a new game at the front of the library and saves it; takes ownership.
+    Q_INVOKABLE virtual void addGameToLibrary(Game *game) = 0;
+    // The library was read again and its game objects replaced: every reference is let go.
+    virtual void releaseGames() = 0;
+};
