@@ -11,8 +11,8 @@ Item {
     property Game game
     property QueloTheme theme
 
-    property bool isHovered: false
-    property bool isPressed: false
+    readonly property alias isHovered: pointer.isHovered
+    readonly property alias isPressed: pointer.isPressed
 
     // A completed primary click.
     signal tap()
@@ -125,37 +125,13 @@ Item {
         }
     }
 
-    MouseArea {
+    GlassPointerArea {
+        id: pointer
         objectName: "gameCardPointer"
         anchors.fill: parent
-        hoverEnabled: true
-        acceptedButtons: Qt.LeftButton | Qt.RightButton
-        cursorShape: Qt.PointingHandCursor
-
-        onEntered: {
-            QueloAudio.selectionClick();
-            card.isHovered = true;
-            card.hover();
-        }
-        onExited: {
-            card.isHovered = false;
-            card.isPressed = false;
-        }
-        onPressed: (mouse) => {
-            if (mouse.button === Qt.RightButton)
-                card.contextMenuRequested(mapToItem(null, mouse.x, mouse.y));
-            else
-                card.isPressed = true;
-        }
-        onReleased: (mouse) => {
-            if (mouse.button !== Qt.LeftButton)
-                return;
-            // Only a press that stayed on the tile completes a click.
-            const completed = card.isPressed && containsMouse;
-            card.isPressed = false;
-            if (completed)
-                card.tap();
-        }
-        onCanceled: card.isPressed = false
+        acceptsSecondary: true
+        onEntered: card.hover()
+        onCompleted: card.tap()
+        onSecondaryPressed: windowPosition => card.contextMenuRequested(windowPosition)
     }
 }

@@ -69,17 +69,12 @@ Item {
         border.color: Tint.of(mini.theme.text, 0.2)
     }
 
-    MouseArea {
+    GlassPointerArea {
+        objectName: "miniGameCardPointer"
         anchors.fill: parent
-        acceptedButtons: Qt.LeftButton | Qt.RightButton
-        cursorShape: Qt.PointingHandCursor
-        onPressed: (mouse) => {
-            if (mouse.button === Qt.RightButton)
-                mini.contextMenuRequested(mapToItem(null, mouse.x, mouse.y));
-        }
-        onClicked: (mouse) => {
-            if (mouse.button === Qt.LeftButton)
-                mini.tap();
-        }
+        hoverEnabled: false
+        acceptsSecondary: true
+        onCompleted: mini.tap()
+        onSecondaryPressed: windowPosition => mini.contextMenuRequested(windowPosition)
     }
 }

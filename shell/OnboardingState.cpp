@@ -34,6 +34,16 @@ QString OnboardingState::greeting() const
     return QStringLiteral("You're all set, ") + QueloShellState::nameOrPlayer(m_name) + QLatin1Char('!');
 }
 
+QString OnboardingState::pictureContinueText() const
+{
+    return hasPic() ? QStringLiteral("Looks Good") : QStringLiteral("Continue");
+}
+
+QString OnboardingState::pictureAlternativeText() const
+{
+    return hasPic() ? QStringLiteral("Remove picture") : QStringLiteral("Skip for now");
+}
+
 void OnboardingState::go(int index)
 {
     if (index < 0 || index > lastPage)
@@ -45,6 +55,20 @@ void OnboardingState::go(int index)
         return;
     m_page = index;
     emit pageChanged();
+}
+
+void OnboardingState::continueFromName()
+{
+    if (canContinueName())
+        go(2);
+}
+
+void OnboardingState::pictureAlternative()
+{
+    if (hasPic())
+        removePic();
+    else
+        go(3);
 }
 
 void OnboardingState::pickPic()

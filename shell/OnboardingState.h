@@ -18,6 +18,9 @@ class OnboardingState : public QObject
     Q_PROPERTY(bool hasPic READ hasPic NOTIFY picPathChanged)
     Q_PROPERTY(QUrl picture READ picture NOTIFY picPathChanged)
     Q_PROPERTY(QString greeting READ greeting NOTIFY nameChanged)
+    Q_PROPERTY(bool nameFieldFocused READ nameFieldFocused NOTIFY pageChanged)
+    Q_PROPERTY(QString pictureContinueText READ pictureContinueText NOTIFY picPathChanged)
+    Q_PROPERTY(QString pictureAlternativeText READ pictureAlternativeText NOTIFY picPathChanged)
 
 public:
     static constexpr int lastPage = 3;
@@ -32,8 +35,16 @@ public:
     bool hasPic() const;
     QUrl picture() const;    // the chosen picture while its file exists
     QString greeting() const;  // "You're all set, <name>!"
+    // The name field holds the keyboard on the name page only.
+    bool nameFieldFocused() const { return m_page == 1; }
+    QString pictureContinueText() const;     // "Looks Good" with a picture, else "Continue"
+    QString pictureAlternativeText() const;  // "Remove picture" with a picture, else "Skip for now"
 
     Q_INVOKABLE void go(int index);
+    // Continue (or Enter) on the name page: on to the picture once a name is typed.
+    Q_INVOKABLE void continueFromName();
+    // The link under the picture: removes the picture, or skips the page while there is none.
+    Q_INVOKABLE void pictureAlternative();
     Q_INVOKABLE void pickPic();
     Q_INVOKABLE void removePic();
     Q_INVOKABLE void finish();

@@ -17,12 +17,7 @@ Rectangle {
         objectName: "onboardingState"
         name: nameField.text
         onCompleted: (name, picturePath) => view.complete(name, picturePath)
-        onPageChanged: {
-            if (page === 1)
-                Qt.callLater(() => nameField.forceActiveFocus())
-            else
-                nameField.focus = false
-        }
+        onNameFieldFocusedChanged: nameFieldFocused ? Qt.callLater(() => nameField.forceActiveFocus()) : nameField.focus = false
     }
 
     component Gap: Item { width: 1 }
@@ -178,7 +173,7 @@ Rectangle {
                         border.width: nameField.activeFocus ? 2 : 1
                         border.color: nameField.activeFocus ? view.theme.active : Tint.of(view.theme.text, 0.15)
                     }
-                    onAccepted: if (flow.canContinueName) flow.go(2)
+                    onAccepted: flow.continueFromName()
                 }
                 Gap { height: 28 }
                 PrimaryButton {
@@ -188,7 +183,7 @@ Rectangle {
                     label: "Continue"
                     icon: "arrow_forward_rounded"
                     enabled: flow.canContinueName
-                    onTap: flow.go(2)
+                    onTap: flow.continueFromName()
                 }
             }
 
@@ -257,7 +252,7 @@ Rectangle {
                     objectName: "pictureContinueButton"
                     anchors.horizontalCenter: parent.horizontalCenter
                     theme: view.theme
-                    label: flow.hasPic ? "Looks Good" : "Continue"
+                    label: flow.pictureContinueText
                     icon: "arrow_forward_rounded"
                     onTap: flow.go(3)
                 }
@@ -266,8 +261,8 @@ Rectangle {
                     objectName: "pictureSkipButton"
                     anchors.horizontalCenter: parent.horizontalCenter
                     theme: view.theme
-                    text: flow.hasPic ? "Remove picture" : "Skip for now"
-                    onTap: flow.hasPic ? flow.removePic() : flow.go(3)
+                    text: flow.pictureAlternativeText
+                    onTap: flow.pictureAlternative()
                 }
             }
 

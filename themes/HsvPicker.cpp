@@ -23,6 +23,7 @@ HsvPicker::HsvPicker(QObject *parent) : QObject(parent)
 void HsvPicker::setInitial(const QColor &color)
 {
     m_initial = color;
+    m_picked = color;
     setHsv(HsvColor::fromArgb(color.rgba()));
     setHexText(hex(color));
     emit initialChanged();
@@ -95,6 +96,7 @@ void HsvPicker::setHexText(const QString &text)
 void HsvPicker::emitColor(bool updateHex)
 {
     const QColor current = color();
+    m_picked = current;
     emit changed(current);
     if (updateHex)
         setHexText(hex(current));

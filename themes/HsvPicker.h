@@ -20,6 +20,7 @@ class HsvPicker : public QObject
     Q_PROPERTY(QColor color READ color NOTIFY hsvChanged)
     Q_PROPERTY(QColor pureHue READ pureHue NOTIFY hsvChanged)
     Q_PROPERTY(QString hexText READ hexText NOTIFY hexTextChanged)
+    Q_PROPERTY(QColor picked READ picked NOTIFY changed)
     Q_PROPERTY(double squareHeight READ squareHeight CONSTANT)
 
 public:
@@ -38,6 +39,8 @@ public:
     QColor color() const;
     QColor pureHue() const;
     QString hexText() const { return m_hexText; }
+    // The last colour reported, or the initial one exactly while nothing changed.
+    QColor picked() const { return m_picked; }
     double squareHeight() const { return valueAxisHeight; }
 
     // "#RRGGBB", upper case, alpha left out.
@@ -63,6 +66,7 @@ private:
     void emitColor(bool updateHex = true);
 
     QColor m_initial;
+    QColor m_picked;
     HsvColor m_hsv;
     QString m_hexText;
 };

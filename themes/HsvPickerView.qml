@@ -3,7 +3,7 @@ import Qt5Compat.GraphicalEffects
 import Quelo
 
 // The colour picker: a saturation/value square, a hue bar and a hex field, kept in step by the
-// HsvPicker state. Every new colour is reported with changed(color).
+// HsvPicker state. `picked` is the colour it stands on.
 Column {
     id: view
     property color initial
@@ -11,14 +11,13 @@ Column {
     property color textColor
     // The colour behind the picker, for the hex field's label.
     property color backing
-    signal changed(color color)
+    readonly property color picked: state.picked
 
     spacing: 16
 
     HsvPicker {
         id: state
         initial: view.initial
-        onChanged: color => view.changed(color)
     }
 
     Item {

@@ -7,14 +7,13 @@ QueloDialog {
     id: dialog
     objectName: "pickColorDialog"
     property color startColor
-    property color lastColor: startColor
     signal picked(color color)
 
     dismissText: "Cancel"
     confirmText: "Select"
     onConfirmed: {
         QueloAudio.playClick()
-        dialog.picked(dialog.lastColor)
+        dialog.picked(picker.picked)
         dialog.accept()
     }
 
@@ -28,13 +27,13 @@ QueloDialog {
         }
 
         HsvPickerView {
+            id: picker
             objectName: "hsvPicker"
             width: 320
             initial: dialog.startColor
             accent: dialog.theme.active
             textColor: dialog.theme.text
             backing: dialog.theme.glass
-            onChanged: color => dialog.lastColor = color
         }
     }
 }

@@ -25,11 +25,8 @@ Item {
         theme: selector.theme
         themes: selector.themes
         onThemeChosen: index => selector.setTheme(index)
-        onStudioRequested: {
-            QueloAudio.playClick()
-            studioState.seed(selector.theme)
-            studio.open()
-        }
+        themeStudio: studioState
+        onStudioRequested: studio.open()
     }
     ThemeStudioState {
         id: studioState

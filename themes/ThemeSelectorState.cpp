@@ -1,5 +1,7 @@
 #include "ThemeSelectorState.h"
 
+#include "QueloAudio.h"
+
 #include <QVariantMap>
 
 void ThemeSelectorState::setTheme(QueloTheme *theme)
@@ -34,10 +36,22 @@ QVariantList ThemeSelectorState::entries() const
     return list;
 }
 
+void ThemeSelectorState::setThemeStudio(ThemeStudioState *studio)
+{
+    if (studio == m_themeStudio)
+        return;
+    m_themeStudio = studio;
+    emit themeStudioChanged();
+}
+
 void ThemeSelectorState::choose(int value)
 {
-    if (value == studioEntryValue)
-        emit studioRequested();
-    else
+    if (value != studioEntryValue) {
         emit themeChosen(value);
+        return;
+    }
+    QueloAudio::playClick();
+    if (m_themeStudio)
+        m_themeStudio->seed(m_theme);
+    emit studioRequested();
 }

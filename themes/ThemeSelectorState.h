@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QueloTheme.h"
+#include "ThemeStudioState.h"
 
 #include <QList>
 #include <QObject>
@@ -19,6 +20,8 @@ class ThemeSelectorState : public QObject
     // Maps with "value", "name", "swatch" (the theme's active colour), "isCurrent", "isCustom" and
     // "isStudio"; the last one is the studio entry, with only "value" and "isStudio".
     Q_PROPERTY(QVariantList entries READ entries NOTIFY entriesChanged)
+    // The studio that the studio entry opens, seeded with the current theme.
+    Q_PROPERTY(ThemeStudioState *themeStudio READ themeStudio WRITE setThemeStudio NOTIFY themeStudioChanged)
 
 public:
     static constexpr int studioEntryValue = -99;
@@ -30,16 +33,21 @@ public:
     QList<QueloTheme *> themes() const { return m_themes; }
     void setThemes(const QList<QueloTheme *> &themes);
     QVariantList entries() const;
+    ThemeStudioState *themeStudio() const { return m_themeStudio; }
+    void setThemeStudio(ThemeStudioState *studio);
 
-    // A chosen entry: a theme's position goes to themeChosen, the studio entry to studioRequested.
+    // A chosen entry: a theme's position goes to themeChosen; the studio entry plays the click,
+    // seeds the studio with the current theme and asks for it with studioRequested.
     Q_INVOKABLE void choose(int value);
 
 signals:
     void entriesChanged();
     void themeChosen(int index);
     void studioRequested();
+    void themeStudioChanged();
 
 private:
     QueloTheme *m_theme = nullptr;
     QList<QueloTheme *> m_themes;
+    ThemeStudioState *m_themeStudio = nullptr;
 };

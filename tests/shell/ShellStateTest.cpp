@@ -1,4 +1,5 @@
 #include "DataService.h"
+#include "OnboardingState.h"
 #include "QueloAudio.h"
 #include "QueloShellState.h"
 #include "TestEnvironment.h"
@@ -106,6 +107,25 @@ private slots:
         TestEnvironment::reopenStore();
         QCOMPARE(DataService::getUserName(), std::optional<QString>(name));
         QCOMPARE(DataService::getProfilePic(), std::optional<QString>(QStringLiteral("/pics/me.png")));
+    }
+
+    void onboardingMovesOnOnlyWithAName()
+    {
+        OnboardingState flow;
+        flow.go(1);
+        QVERIFY(flow.nameFieldFocused());
+        flow.setName(QStringLiteral("  "));
+        flow.continueFromName();
+        QCOMPARE(flow.page(), 1);
+        flow.setName(QStringLiteral("Mira"));
+        flow.continueFromName();
+        QCOMPARE(flow.page(), 2);
+        QVERIFY(!flow.nameFieldFocused());
+        // Without a picture the link under it skips the page.
+        QCOMPARE(flow.pictureContinueText(), QStringLiteral("Continue"));
+        QCOMPARE(flow.pictureAlternativeText(), QStringLiteral("Skip for now"));
+        flow.pictureAlternative();
+        QCOMPARE(flow.page(), 3);
     }
 
     void switchTabNamesThePageAndClearsGames_data()

@@ -124,6 +124,8 @@ private slots:
         QCOMPARE(changed.count(), reports);
         if (reports)
             QCOMPARE(lastReported(changed), expected);
+        // What Select gives back: the initial colour itself until a colour was reported.
+        QCOMPARE(argbText(picker.picked().rgba()), argbText(expected));
         QCOMPARE(picker.hexText(), typed);
     }
 

@@ -76,13 +76,20 @@ private slots:
     void choosingRoutesByValue()
     {
         ThemeSelectorState selector;
+        ThemeStudioState studioState;
+        selector.setThemeStudio(&studioState);
+        selector.setTheme(BuiltInThemes::lightThemes().at(1));
         QSignalSpy chosen(&selector, &ThemeSelectorState::themeChosen);
         QSignalSpy studio(&selector, &ThemeSelectorState::studioRequested);
         selector.choose(3);
+        QCOMPARE(studio.count(), 0);
         selector.choose(ThemeSelectorState::studioEntryValue);
         QCOMPARE(chosen.count(), 1);
         QCOMPARE(chosen.first().at(0).toInt(), 3);
         QCOMPARE(studio.count(), 1);
+        // The studio opens on the current theme's colours.
+        QVERIFY(!studioState.isDark());
+        QCOMPARE(studioState.bg(), BuiltInThemes::lightThemes().at(1)->bg());
     }
 };
 
