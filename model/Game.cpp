@@ -36,7 +36,7 @@ ordered_json Game::toJson() const
     ordered_json tags = ordered_json::array();
     for (const QString &tag : m_f.tags)
         tags.push_back(toStd(tag));
-    return ordered_json{
+    ordered_json object{
         {"title", toStd(m_f.title)},
         {"console", toStd(m_f.console)},
         {"imagePath", toStd(m_f.imagePath)},
@@ -48,6 +48,11 @@ ordered_json Game::toJson() const
         {"playtime", toStd(m_f.playtime)},
         {"tags", tags},
     };
+    for (const auto &[key, value] : importKeys) {
+        if (!(m_f.*value).isEmpty())
+            object[key] = toStd(m_f.*value);
+    }
+    return object;
 }
 
 std::unique_ptr<Game> Game::fromJson(const ordered_json &object)
@@ -67,5 +72,7 @@ std::unique_ptr<Game> Game::fromJson(const ordered_json &object)
     f.isCustomImage = JsonRead::boolean(object, "isCustomImage").value_or(false);
     f.playtime = JsonRead::string(object, "playtime").value_or(QStringLiteral("0h 0m"));
     f.tags = JsonRead::strings(object, "tags").value_or(QStringList());
+    for (const auto &[key, value] : importKeys)
+        f.*value = JsonRead::string(object, key).value_or(QString());
     return std::make_unique<Game>(std::move(f));
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
+#include <array>
 #include <memory>
 
 // One game of the library. Identity is the object: lists find, replace and remove games by
@@ -25,6 +26,10 @@ class Game : public QObject
     Q_PROPERTY(bool isCustomImage READ isCustomImage NOTIFY imageChanged)
     Q_PROPERTY(QString playtime READ playtime CONSTANT)
     Q_PROPERTY(QStringList tags READ tags CONSTANT)
+    Q_PROPERTY(QString launchUrl READ launchUrl CONSTANT)
+    Q_PROPERTY(QString installDir READ installDir CONSTANT)
+    Q_PROPERTY(QString source READ source CONSTANT)
+    Q_PROPERTY(QString sourceId READ sourceId CONSTANT)
 
 public:
     struct Fields {
@@ -38,7 +43,23 @@ public:
         bool isCustomImage = false;
         QString playtime = QStringLiteral("0h 0m");
         QStringList tags;
+        // Imported games only; a game added by hand leaves them empty and is stored without them.
+        QString launchUrl;   // the address a store client starts the game by
+        QString installDir;  // the folder whose processes are the running game
+        QString source;      // where it was imported from: "rom", "steam", "heroic", "lutris"
+        QString sourceId;    // its id there, so a second import knows it
     };
+
+    // The keys of an imported game, stored in this order after the ten every game has, and each
+    // only when it is not empty: a game added by hand is stored as it always was.
+    struct ImportKey {
+        const char *name;
+        QString Fields::*field;
+    };
+    static constexpr std::array<ImportKey, 4> importKeys{{{"launchUrl", &Fields::launchUrl},
+                                                          {"installDir", &Fields::installDir},
+                                                          {"source", &Fields::source},
+                                                          {"sourceId", &Fields::sourceId}}};
 
     explicit Game(Fields fields, QObject *parent = nullptr);
 
@@ -52,6 +73,12 @@ public:
     bool isCustomImage() const { return m_f.isCustomImage; }
     QString playtime() const { return m_f.playtime; }
     QStringList tags() const { return m_f.tags; }
+    QString launchUrl() const { return m_f.launchUrl; }
+    QString installDir() const { return m_f.installDir; }
+    QString source() const { return m_f.source; }
+    QString sourceId() const { return m_f.sourceId; }
+    // Started through its store client's address rather than as a program.
+    bool isStoreGame() const { return !m_f.launchUrl.isEmpty(); }
     const Fields &fields() const { return m_f; }
 
     void setTitle(const QString &title);

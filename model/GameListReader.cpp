@@ -10,9 +10,13 @@
 
 namespace {
 // The keys a game reads, in the order Game::fromJson checks them (the first wrong one is named).
-enum Key { title, console, imagePath, description, executablePath, romPath, type, isCustomImage, playtime, tags, keyCount, unknown };
+enum Key { title, console, imagePath, description, executablePath, romPath, type, isCustomImage, playtime, tags,
+           launchUrl, installDir, source, sourceId, keyCount, unknown };
 constexpr std::array<const char *, keyCount> keyNames = {"title", "console", "imagePath", "description", "executablePath",
-                                                         "romPath", "type", "isCustomImage", "playtime", "tags"};
+                                                         "romPath", "type", "isCustomImage", "playtime", "tags",
+                                                         "launchUrl", "installDir", "source", "sourceId"};
+static_assert(std::string_view(keyNames[launchUrl]) == Game::importKeys[0].name
+              && std::string_view(keyNames[sourceId]) == Game::importKeys[3].name);
 
 Key keyOf(std::string_view name)
 {
@@ -203,6 +207,10 @@ private:
         case executablePath: return &m_fields.executablePath;
         case romPath: return &m_fields.romPath;
         case playtime: return &m_fields.playtime;
+        case launchUrl: return &m_fields.launchUrl;
+        case installDir: return &m_fields.installDir;
+        case source: return &m_fields.source;
+        case sourceId: return &m_fields.sourceId;
         default: return nullptr;
         }
     }
@@ -213,7 +221,7 @@ private:
             return;
         static constexpr std::array<const char *, keyCount> expected = {
             "a string", "a string", "a string", "a string", "a string", "a string",
-            "an integer", "a boolean", "a string", "an array of strings"};
+            "an integer", "a boolean", "a string", "an array of strings", "a string", "a string", "a string", "a string"};
         fail(expected[m_key]);
     }
     void fail(const char *expected) { m_errors[m_key] = expected; }
@@ -260,6 +268,7 @@ private:
         }
         m_fields.console = m_pool.text(m_fields.console);
         m_fields.playtime = m_pool.text(m_fields.playtime);
+        m_fields.source = m_pool.text(m_fields.source);
         m_fields.tags = m_pool.list(m_fields.tags);
         m_list.records << new Game(std::move(m_fields));
     }

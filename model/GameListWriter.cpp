@@ -29,11 +29,16 @@ void appendString(QByteArray &out, const QString &text)
     out += '"';
 }
 
-void appendField(QByteArray &out, const char *key, const QString &value)
+void appendKey(QByteArray &out, const char *key)
 {
     out += '"';
     out += key;
     out += "\":";
+}
+
+void appendField(QByteArray &out, const char *key, const QString &value)
+{
+    appendKey(out, key);
     appendString(out, value);
     out += ',';
 }
@@ -63,7 +68,15 @@ QByteArray writeStoredGames(const QList<Game::Fields> &games)
                 out += ',';
             appendString(out, game.tags.at(i));
         }
-        out += "]}";
+        out += ']';
+        for (const auto &[key, field] : Game::importKeys) {
+            if (!(game.*field).isEmpty()) {
+                out += ',';
+                appendKey(out, key);
+                appendString(out, game.*field);
+            }
+        }
+        out += '}';
     }
     out += ']';
     return out;

@@ -35,6 +35,31 @@ private slots:
         QCOMPARE(game->toJson().dump(), std::string(text));
     }
 
+    // An imported game keeps the ten keys of every game and adds its own after them, each only
+    // when it is set, in one fixed order whatever order it was read in.
+    void importedGameStoresOnlyItsSetKeysAfterTheTen_data()
+    {
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QString>("added");  // after "tags" in the stored form
+        // (Addresses stay out of raw string literals: moc takes their "//" for a comment.)
+        QTest::newRow("store game") << "{\"sourceId\":\"620\",\"source\":\"steam\",\"installDir\":\"/s/common/Lantern Fall\","
+                                       "\"launchUrl\":\"steam://rungameid/620\"}"
+                                    << ",\"launchUrl\":\"steam://rungameid/620\",\"installDir\":\"/s/common/Lantern Fall\","
+                                       "\"source\":\"steam\",\"sourceId\":\"620\"";
+        QTest::newRow("ROM game: source only") << R"({"source":"rom","launchUrl":""})" << R"(,"source":"rom")";
+        QTest::newRow("nulls are absent keys") << R"({"launchUrl":null,"installDir":null,"source":null,"sourceId":null})" << "";
+    }
+    void importedGameStoresOnlyItsSetKeysAfterTheTen()
+    {
+        QFETCH(QString, read);
+        QFETCH(QString, added);
+        const auto game = Game::fromJson(ordered_json::parse(read.toStdString()));
+        QCOMPARE(QString::fromStdString(game->toJson().dump()),
+                 QStringLiteral(R"({"title":"","console":"","imagePath":"","description":"","executablePath":"",)"
+                                R"("romPath":"","type":0,"isCustomImage":false,"playtime":"0h 0m","tags":[])")
+                     + added + QLatin1Char('}'));
+    }
+
     void malformedGameFailsNamingTheKey_data()
     {
         QTest::addColumn<QString>("json");
@@ -46,6 +71,10 @@ private slots:
         QTest::newRow("flag as number") << R"({"isCustomImage":1})" << "isCustomImage";
         QTest::newRow("tag not a string") << R"({"tags":["a",3]})" << "tags";
         QTest::newRow("tags not an array") << R"({"tags":"a"})" << "tags";
+        QTest::newRow("launchUrl a number") << R"({"launchUrl":7})" << "launchUrl";
+        QTest::newRow("installDir a list") << R"({"installDir":["/g"]})" << "installDir";
+        QTest::newRow("source a flag") << R"({"source":true})" << "source";
+        QTest::newRow("sourceId a number") << R"({"sourceId":620})" << "sourceId";
     }
     void malformedGameFailsNamingTheKey()
     {

@@ -42,6 +42,13 @@ private slots:
                                                    "\"romPath\":\"/z.z64\",\"type\":1,\"isCustomImage\":true,"
                                                    "\"playtime\":\"3h 2m\",\"tags\":[\"N64\",\"Manual Add\"]}");
         QTest::newRow("empty object") << QByteArray("{}");
+        QTest::newRow("imported game") << QByteArray("{\"title\":\"Lantern Fall\",\"tags\":[\"PC\"],\"sourceId\":\"620\",\"source\":\"steam\","
+                                                     "\"installDir\":\"/s/Lantern Fall\",\"launchUrl\":\"steam://rungameid/620\"}");
+        QTest::newRow("imported keys null or empty") << QByteArray("{\"launchUrl\":null,\"installDir\":\"\",\"source\":null,\"sourceId\":\"\"}");
+        QTest::newRow("launchUrl a number") << QByteArray("{\"launchUrl\":7}");
+        QTest::newRow("installDir an object") << QByteArray("{\"installDir\":{\"a\":\"b\"}}");
+        QTest::newRow("sourceId a list") << QByteArray("{\"sourceId\":[\"620\"]}");
+        QTest::newRow("source wrong, then title wrong: title named") << QByteArray("{\"source\":1,\"title\":2}");
         QTest::newRow("nulls are defaults") << QByteArray("{\"title\":null,\"type\":null,\"isCustomImage\":null,"
                                                           "\"playtime\":null,\"tags\":null}");
         QTest::newRow("unknown keys with nested values") << QByteArray("{\"x\":{\"title\":5,\"y\":[1,{\"z\":[]}]},\"title\":\"A\",\"w\":[[\"q\"]]}");
@@ -113,13 +120,46 @@ private slots:
         odd.type = GameType::emulation;
         odd.isCustomImage = true;
         odd.tags = {QStringLiteral("a"), QString(), QStringLiteral("\"")};
-        const QList<QList<Game::Fields>> lists = {{}, {Game::Fields()}, {odd, Game::Fields(), odd}};
+        Game::Fields imported;
+        imported.title = QStringLiteral("Lantern Fall");
+        imported.launchUrl = QStringLiteral("steam://rungameid/620");
+        imported.installDir = QStringLiteral("/s/common/Lantern \"Fall\"\n");
+        imported.source = QStringLiteral("steam");
+        imported.sourceId = QStringLiteral("620");
+        Game::Fields fromRoms;
+        fromRoms.source = QStringLiteral("rom");
+        const QList<QList<Game::Fields>> lists = {{}, {Game::Fields()}, {odd, Game::Fields(), odd}, {imported, fromRoms, odd}};
         for (const QList<Game::Fields> &games : lists) {
             ordered_json array = ordered_json::array();
             for (const Game::Fields &fields : games)
                 array.push_back(Game(fields).toJson());
             QCOMPARE(writeStoredGames(games), QByteArray::fromStdString(array.dump()));
         }
+    }
+
+    // A library written by an earlier build (games added by hand, in their ten keys) reads as it
+    // did and is written back byte for byte.
+    void earlierLibraryReadsAndWritesBackUnchanged()
+    {
+        const QByteArray earlier = R"([{"title":"Halo 2","console":"PC","imagePath":"C:/Covers/Halo 2.png",)"
+                                   R"("description":"A local PC Game.","executablePath":"C:/Games/Halo 2/halo2.exe","romPath":"",)"
+                                   R"("type":0,"isCustomImage":false,"playtime":"0h 0m","tags":["PC","Manual Add"]},)"
+                                   R"({"title":"Ōkami","console":"PlayStation 2","imagePath":"/home/ana/okami.png",)"
+                                   R"("description":"An Emulated Game.\nEmulator: /usr/bin/pcsx2","executablePath":"/usr/bin/pcsx2",)"
+                                   R"("romPath":"/roms/Ōkami.iso","type":1,"isCustomImage":true,"playtime":"12h 5m","tags":[]}])";
+        const StoredList<Game> read = readStoredList<Game>(earlier);
+        QVERIFY(read.damage.isEmpty());
+        QCOMPARE(read.records.size(), 2);
+        QList<Game::Fields> games;
+        for (const Game *game : read.records) {
+            QVERIFY(!game->isStoreGame());
+            QVERIFY(game->source().isEmpty() && game->sourceId().isEmpty() && game->installDir().isEmpty());
+            games << game->fields();
+        }
+        QCOMPARE(read.records.at(1)->title(), QStringLiteral("Ōkami"));
+        QCOMPARE(read.records.at(1)->description(), QStringLiteral("An Emulated Game.\nEmulator: /usr/bin/pcsx2"));
+        qDeleteAll(read.records);
+        QCOMPARE(writeStoredGames(games), earlier);
     }
 
     void repeatedTextsAreStoredOnce()
