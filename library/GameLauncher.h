@@ -1,15 +1,19 @@
 #pragma once
 
 #include "Game.h"
+#include "StoreGameWatch.h"
 
 #include <QObject>
 #include <QPointer>
 
 class ChildProcess;
 
-// Starts a game as a child process and follows it until it ends or the player returns.
-// idle (no running game) -> launching (running game, no child yet) -> running (child started);
-// a missing path or a start failure goes back to idle, and so do the child's end and exitGame().
+// Starts a game and follows it until it ends or the player returns. A game added by hand is a
+// child process: idle (no running game) -> launching (running game, no child yet) -> running
+// (child started); a missing path or a start failure goes back to idle, and so do the child's end
+// and exitGame(). A store game is started by handing its address to its store client, and is then
+// followed through the processes running from its install folder (StoreGameWatch): it goes back
+// to idle when they end, when none appears in time, or on exitGame(), which ends nothing of it.
 // The shell owns one and shows its running game and status texts.
 class GameLauncher : public QObject
 {
@@ -22,11 +26,16 @@ public:
 
     Game *runningGame() const { return m_runningGame; }
     bool hasProcess() const { return m_process != nullptr; }
+    // A store game is being followed: its store client was asked to start it.
+    bool isFollowingStoreGame() const { return m_watch != nullptr; }
+    bool hasSeenStoreGame() const { return m_watch && m_watch->hasSeenGame(); }
+    void setStoreGameTiming(StoreGameWatch::Timing timing) { m_storeTiming = timing; }
 
     // Plays the click, shows the game as running and starts it; returns before the child has
     // started. The status texts arrive through statusChanged.
     void launchGame(Game *game);
-    // Plays the click, ends the child if one is held and clears the running game.
+    // Plays the click, ends the child if one is held, stops following a store game (which keeps
+    // running) and clears the running game.
     void exitGame();
 
 signals:
@@ -36,8 +45,12 @@ signals:
 private:
     void setRunningGame(Game *game);
     void startChild(Game *game, const QString &program, const QStringList &arguments);
+    void startThroughClient(Game *game);
+    void letGoOfGame();
     void abandonLaunch(const QString &status);
 
     QPointer<Game> m_runningGame;
     ChildProcess *m_process = nullptr;  // owned; see ChildProcess for what happens on destruction
+    StoreGameWatch *m_watch = nullptr;  // owned
+    StoreGameWatch::Timing m_storeTiming;
 };

@@ -4,6 +4,7 @@
 #include "LaunchProbe.h"
 #include "Paths.h"
 #include "QueloAudio.h"
+#include "StoreClientStandIn.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 
@@ -22,6 +23,18 @@ std::unique_ptr<Game> makeGame(const QString &title, GameType type, const QStrin
     fields.romPath = rom;
     return std::make_unique<Game>(fields);
 }
+
+std::unique_ptr<Game> makeStoreGame(const QString &title, const QString &address, const QString &installDir)
+{
+    Game::Fields fields;
+    fields.title = title;
+    fields.launchUrl = address;
+    fields.installDir = installDir;
+    fields.source = QStringLiteral("steam");
+    return std::make_unique<Game>(fields);
+}
+
+const QString lanternAddress = QStringLiteral("steam://rungameid/620");
 }
 
 // The launcher with the real launch_probe helper as the game or the emulator.
@@ -38,6 +51,23 @@ class GameLauncherTest : public QObject
                                                        + QString::fromLatin1(QTest::currentDataTag()))};
     }
 
+    // A store game: the client is handed the address, starts the game inside its install folder
+    // and ends at once; the game runs on until it is released.
+    struct StoreLaunch {
+        LaunchProbe probe;
+        QString installDir;
+        std::unique_ptr<Game> game;
+    };
+    StoreLaunch storeLaunch(const QString &probeMode)
+    {
+        const QString installDir = TestEnvironment::makeFolder(QStringLiteral("Steam Library/steamapps/common/Lantern Fall"));
+        StoreClientStandIn::startsGame(LaunchProbe::copyTo(installDir + QStringLiteral("/bin"), QStringLiteral("lantern")));
+        StoreLaunch launch{newProbe(), installDir, makeStoreGame(QStringLiteral("Lantern Fall"), lanternAddress, installDir)};
+        launch.probe.arm(probeMode);
+        launcher->setStoreGameTiming({100, 10000});
+        return launch;
+    }
+
 private slots:
     void init()
     {
@@ -47,6 +77,94 @@ private slots:
         QueloAudio::resetCounts();
     }
     void cleanup() { launcher.reset(); }
+
+    void storeGameRunsUntilItsOwnProcessEnds()
+    {
+        const StoreClientStandIn client(TestEnvironment::makeFolder(QStringLiteral("client")));
+        const StoreLaunch launch = storeLaunch(QStringLiteral("wait"));
+
+        launcher->launchGame(launch.game.get());
+        QCOMPARE(status, QStringLiteral("Launching Lantern Fall..."));
+        QTRY_VERIFY(launch.probe.hasStarted());
+        QCOMPARE(client.address(), lanternAddress);
+        QTRY_VERIFY(launcher->hasSeenStoreGame());
+        QTest::qWait(500);  // the client is long gone; the game alone keeps the curtain up
+        QCOMPARE(launcher->runningGame(), launch.game.get());
+        QVERIFY(!launcher->hasProcess());
+        QCOMPARE(status, QStringLiteral("Launching Lantern Fall..."));
+
+        launch.probe.release();
+        QTRY_COMPARE(launcher->runningGame(), nullptr);
+        QCOMPARE(status, QStringLiteral("Ready."));
+        QVERIFY(!launcher->isFollowingStoreGame());
+        QCOMPARE(QueloAudio::count(QueloAudio::Cue::click), 2);
+    }
+
+    void returningLeavesTheStoreGameRunning()
+    {
+        const StoreClientStandIn client(TestEnvironment::makeFolder(QStringLiteral("client")));
+        const StoreLaunch launch = storeLaunch(QStringLiteral("wait"));
+        launcher->launchGame(launch.game.get());
+        QTRY_VERIFY(launcher->hasSeenStoreGame());
+
+        launcher->exitGame();
+        QCOMPARE(launcher->runningGame(), nullptr);
+        QCOMPARE(status, QStringLiteral("Ready."));
+        QVERIFY(!launcher->isFollowingStoreGame());
+        QTest::qWait(ChildProcess::stopGracePeriodMs / 6);
+        QVERIFY2(!launch.probe.hasEnded(), "the game was asked to end");
+        launch.probe.release();
+        QTRY_VERIFY(launch.probe.hasEnded());  // it was still alive to see the release
+        QTest::qWait(300);
+        QCOMPARE(status, QStringLiteral("Ready."));
+        QCOMPARE(QueloAudio::count(QueloAudio::Cue::click), 2);
+    }
+
+    void storeGameThatNeverAppearsDropsTheCurtainInTime()
+    {
+        const StoreClientStandIn client(TestEnvironment::makeFolder(QStringLiteral("client")));
+        const StoreLaunch launch = storeLaunch(QStringLiteral("wait"));
+        StoreClientStandIn::startsGame({});
+        launcher->setStoreGameTiming({50, 600});
+
+        launcher->launchGame(launch.game.get());
+        QTRY_COMPARE(client.address(), lanternAddress);
+        QTest::qWait(300);
+        QCOMPARE(launcher->runningGame(), launch.game.get());
+        QTRY_COMPARE(launcher->runningGame(), nullptr);
+        QCOMPARE(status, QStringLiteral("Ready."));
+    }
+
+    void storeGameThatCannotBeHandedOverIsReported_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("clientExit");  // -1: no opener on PATH
+        QTest::addColumn<bool>("clientAsked");
+        QTest::newRow("client says no") << lanternAddress << 4 << true;
+        QTest::newRow("no opener") << lanternAddress << -1 << false;
+        QTest::newRow("web address") << "https://example.org/game" << 0 << false;
+        QTest::newRow("local file") << "file:///bin/sh" << 0 << false;
+        QTest::newRow("not an address") << "steam://run game/%zz" << 0 << false;
+    }
+    void storeGameThatCannotBeHandedOverIsReported()
+    {
+        QFETCH(QString, address);
+        QFETCH(int, clientExit);
+        QFETCH(bool, clientAsked);
+        const StoreClientStandIn client(TestEnvironment::makeFolder(QStringLiteral("client")));
+        if (clientExit < 0)
+            StoreClientStandIn::removeOpeners();
+        else
+            StoreClientStandIn::exitsWith(clientExit);
+        const auto game = makeStoreGame(QStringLiteral("Lantern Fall"), address, TestEnvironment::makeFolder(QStringLiteral("game")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Failed to launch game: .+")));
+
+        launcher->launchGame(game.get());
+        QTRY_COMPARE(status, QStringLiteral("Failed to launch: Lantern Fall"));
+        QCOMPARE(launcher->runningGame(), nullptr);
+        QVERIFY(!launcher->isFollowingStoreGame());
+        QCOMPARE(client.address().isEmpty(), !clientAsked);
+    }
 
     void pcGameStartsInItsOwnFolderAndEndsByItself_data()
     {

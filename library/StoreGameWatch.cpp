@@ -1,0 +1,26 @@
+#include "StoreGameWatch.h"
+
+#include "ProcessFinder.h"
+
+StoreGameWatch::StoreGameWatch(const QString &installDir, Timing timing, const ProcessFinder &finder, QObject *parent)
+    : QObject(parent), m_installDir(installDir), m_timing(timing), m_finder(finder)
+{
+    m_poll.setInterval(timing.pollMs);
+    connect(&m_poll, &QTimer::timeout, this, &StoreGameWatch::look);
+    m_poll.start();
+    m_sinceStart.start();
+}
+
+void StoreGameWatch::look()
+{
+    // Without an install folder there is nothing to follow: the grace period runs out.
+    const bool running = !m_installDir.isEmpty() && !m_finder.processesInside(m_installDir).isEmpty();
+    if (running && !m_seen) {
+        m_seen = true;
+        emit appeared();
+    }
+    if (running || (!m_seen && m_sinceStart.elapsed() < m_timing.startGraceMs))
+        return;
+    m_poll.stop();
+    emit ended();
+}
