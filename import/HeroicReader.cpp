@@ -1,5 +1,6 @@
 #include "HeroicReader.h"
 
+#include <QStringDecoder>
 #include <nlohmann/json.hpp>
 #include <functional>
 #include <optional>
@@ -36,7 +37,8 @@ std::optional<QString> boundedText(const json &object, const char *key)
     const std::string &bytes = found->get_ref<const std::string &>();
     if (qsizetype(bytes.size()) > 4 * maxTextLength)
         return std::nullopt;
-    QString value = QString::fromStdString(bytes);
+    // A byte-order mark at the start of a text is part of it.
+    QString value = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom).decode(QByteArrayView(bytes));
     if (value.size() > maxTextLength)
         return std::nullopt;
     return value;

@@ -1,6 +1,7 @@
 #include "VdfReader.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 const VdfNode *VdfNode::child(QStringView name) const
 {
@@ -149,7 +150,8 @@ private:
             while (m_p != m_end && !isSpace(*m_p) && *m_p != '{' && *m_p != '}' && *m_p != '"')
                 append(*m_p++);
         }
-        QString text = QString::fromUtf8(bytes);
+        // A byte-order mark at the start of a token is part of its text.
+        QString text = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom).decode(bytes);
         if (text.size() > maxTokenLength)
             tooLong();
         return text;

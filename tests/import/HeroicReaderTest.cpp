@@ -54,6 +54,9 @@ private slots:
                               "f": {"app_name": "f", "title": "F", "install_path": )")
                    + longText + R"(}, "g": {"app_name": "g", "title": "G", "install_path": "/g", "is_dlc": "yes"}})"
             << QStringList{"d||/d", "g|G|/g"};
+        QTest::newRow("a text starting with a byte-order mark keeps it")
+            << epic << QByteArray("\xEF\xBB\xBF{\"a\": {\"app_name\": \"\xEF\xBB\xBF" "a\", \"title\": \"\xEF\xBB\xBF" "A\", \"install_path\": \"/a\"}}")
+            << QStringList{QStringLiteral("\uFEFFa|\uFEFFA|/a")};
         QTest::newRow("epic, nothing installed") << epic << QByteArray("{}") << QStringList{};
         QTest::newRow("gog")
             << gog

@@ -47,6 +47,9 @@ private slots:
         QTest::newRow("UTF-8") << QByteArray("\"name\" \"Ōkami — 日本\"") << QStringLiteral("name=Ōkami — 日本");
         QTest::newRow("empty value, empty key") << QByteArray("\"\" \"\" \"a\" \"\"") << "=;a=";
         QTest::newRow("empty text") << QByteArray() << "";
+        QTest::newRow("fuzz: a token starting with a byte-order mark keeps it")
+            << QByteArray("\xEF\xBB\xBF" "a \xEF\xBB\xBF\xEF\xBB\xBF" "b \"\xEF\xBB\xBF" "c\" \xEF\xBB\xBF")
+            << QStringLiteral("a=\uFEFF\uFEFFb;\uFEFFc=\uFEFF");
         QTest::newRow("deepest blocks") << nested(VdfReader::maxDepth) << QString("k{").repeated(VdfReader::maxDepth) + QString("}").repeated(VdfReader::maxDepth);
         QTest::newRow("longest token")
             << QByteArray("a \"") + QByteArray(VdfReader::maxTokenLength, 'x') + '"' << "a=" + QString(VdfReader::maxTokenLength, u'x');
