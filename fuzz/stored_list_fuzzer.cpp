@@ -1,8 +1,10 @@
 // Feeds arbitrary bytes to the stored-list reader as a stored value. The first byte picks the
 // record kind (games, notes, buddies, themes), the rest is the value. Beyond not crashing:
 //  - the reader keeps exactly the array elements that the record's own fromJson accepts, in order,
-//    and reports damage exactly when it dropped something (or the value is no JSON array). A note
-//    stored without a date is stamped with the time of reading, so its date is left out there;
+//    of those that were whole before any damage (a value cut short or garbled keeps the elements
+//    before the fault), and reports damage exactly when it dropped something or the value is no
+//    whole JSON array. A note stored without a date is stamped with the time of reading, so its
+//    date is left out there;
 //  - what it read, saved the way the store saves a list, reads back whole to the same JSON; the
 //    library's own writer gives exactly the bytes of the games' JSON forms.
 
@@ -56,17 +58,40 @@ bool stampedOnRead(const ordered_json &element)
     return false;
 }
 
-// The records the value should give, read element by element from a whole-document parse.
-// `stamped` lists the positions of those that get the time of reading.
+// The elements of a value that is (or begins as) a JSON array, each as soon as it is whole, read
+// by the JSON library's own parser with a callback; `whole` says whether the value is a whole array.
+std::vector<ordered_json> elementsBeforeDamage(const QByteArray &value, bool *whole)
+{
+    std::vector<ordered_json> elements;
+    bool started = false;
+    bool isArray = false;
+    using Event = ordered_json::parse_event_t;
+    const ordered_json::parser_callback_t collect = [&](int depth, Event event, ordered_json &parsed) {
+        if (depth == 0 && !started && event != Event::key) {
+            started = true;
+            isArray = event == Event::array_start;
+        }
+        if (isArray && depth == 1 && (event == Event::object_end || event == Event::array_end || event == Event::value))
+            elements.push_back(parsed);
+        return true;
+    };
+    const ordered_json document = ordered_json::parse(value.begin(), value.end(), collect, false);
+    *whole = document.is_array();
+    if (!isArray)
+        elements.clear();
+    return elements;
+}
+
+// The records the value should give. `stamped` lists the positions of those that get the time of
+// reading.
 template <typename Record>
 ordered_json expectedRecords(const QByteArray &value, bool *damaged, std::vector<size_t> *stamped)
 {
     ordered_json expected = ordered_json::array();
-    const ordered_json document = ordered_json::parse(value.begin(), value.end(), nullptr, false);
-    *damaged = !document.is_array();
-    if (*damaged)
-        return expected;
-    for (const ordered_json &element : document) {
+    bool whole = false;
+    const std::vector<ordered_json> elements = elementsBeforeDamage(value, &whole);
+    *damaged = !whole;
+    for (const ordered_json &element : elements) {
         try {
             expected.push_back(Record::fromJson(element)->toJson());
             if (stampedOnRead<Record>(element))

@@ -3,12 +3,10 @@
 #include "DiagnosticLog.h"
 #include "GameListWriter.h"
 #include "KeyValueStore.h"
-#include "Paths.h"
 #include "StoredList.h"
 
-#include <QDateTime>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QQmlEngine>
 #include <QThread>
 
@@ -24,27 +22,11 @@ const QString profilePicKey = QStringLiteral("profilePic");
 const QString lastFolderKey = QStringLiteral("lastFolder");
 const QString emulatorsKey = QStringLiteral("emulators");
 
-// A stored value that cannot be read back whole is never lost: its raw text is copied beside the
-// store before the next save can replace it, and one diagnostic line names the key and the copy.
-void keepDamagedValue(const QString &key, const QByteArray &raw, const QString &why)
-{
-    QDir().mkpath(Paths::backupDir());
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    const QString backup = Paths::backupDir() + QLatin1Char('/') + key + QLatin1Char('-') + stamp + QStringLiteral(".json");
-    QFile file(backup);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(raw);
-    DiagnosticLog::write(QStringLiteral("Stored value could not be read back: "),
-                         key + QStringLiteral(" (") + why + QStringLiteral("); raw copy kept at ") + backup);
-}
-
-// Records read from a stored list, held by one owner object, or why some could not be read (the
-// raw value is then kept).
+// Records read from a stored list, held by one owner object, and why some could not be read.
 template <typename Record>
 struct ParsedList {
     StoredList<Record> list;
     std::unique_ptr<QObject> owner;
-    QByteArray raw;
 };
 
 // Pure work: may run on any thread; the records and their owner are handed to the thread `home`,
@@ -52,21 +34,11 @@ struct ParsedList {
 template <typename Record>
 ParsedList<Record> parseList(const QByteArray &bytes, QThread *home)
 {
-    ParsedList<Record> parsed{readStoredList<Record>(bytes), std::make_unique<QObject>(), {}};
+    ParsedList<Record> parsed{readStoredList<Record>(bytes), std::make_unique<QObject>()};
     for (Record *record : parsed.list.records)
         record->setParent(parsed.owner.get());
     parsed.owner->moveToThread(home);
-    if (!parsed.list.damage.isEmpty())
-        parsed.raw = bytes;
     return parsed;
-}
-
-template <typename Record, typename Model>
-void applyList(const QString &key, ParsedList<Record> parsed, Model *model)
-{
-    if (!parsed.list.damage.isEmpty())
-        keepDamagedValue(key, parsed.raw, parsed.list.damage);
-    model->reset(parsed.list.records, std::move(parsed.owner));
 }
 }
 
@@ -111,6 +83,11 @@ void DataService::beginInit(const QString &storeFolder)
     completeInit();  // a previous beginInit is never left running
     service->m_store.reset();
     service->m_store = std::make_unique<KeyValueStore>(storeFolder);
+    service->m_uncopiedDamage.clear();
+    service->m_copyFolders.clear();
+    service->m_copyLost = false;
+    if (const auto &damage = store().settingsDamage())
+        reportDamage(damage->name, damage->why, damage->copy);
     service->m_library->reset({});
     service->m_notes->reset({});
     service->m_buddies->reset({});
@@ -135,7 +112,7 @@ void DataService::completeInit()
     const auto parsed = service->m_pendingLibrary.get();
     if (!parsed)
         return;  // no library was ever stored
-    applyList(libraryKey, std::move(*std::static_pointer_cast<ParsedList<Game>>(parsed)), service->m_library);
+    applyList(libraryKey, std::move(*std::static_pointer_cast<ParsedList<Game>>(parsed)), service->m_library, &saveLibrary);
 }
 
 void DataService::shutdown()
@@ -150,12 +127,65 @@ void DataService::flush()
 }
 
 template <typename Record, typename Model>
-void DataService::loadList(const QString &key, Model *model)
+void DataService::loadList(const QString &key, Model *model, void (*save)())
 {
     const auto bytes = store().listBytes(key);
     if (!bytes)
         return;
-    applyList(key, parseList<Record>(*bytes, instance()->thread()), model);
+    applyList(key, parseList<Record>(*bytes, instance()->thread()), model, save);
+}
+
+template <typename Parsed, typename Model>
+void DataService::applyList(const QString &key, Parsed parsed, Model *model, void (*save)())
+{
+    const QString damage = parsed.list.damage;
+    model->reset(parsed.list.records, std::move(parsed.owner));
+    if (damage.isEmpty())
+        return;
+    const KeyValueStore::KeptCopy copy = store().setAsideList(key);
+    reportDamage(key, damage, copy);
+    // With the damaged file out of the way, the next start reads the records that were kept. A file
+    // that could not be moved is left as it is.
+    if (copy.kept())
+        save();
+}
+
+void DataService::reportDamage(const QString &name, const QString &why, const KeyValueStore::KeptCopy &copy)
+{
+    DataService *service = instance();
+    // A value without a copy is read the same way again and again: it is reported once.
+    if (!copy.kept() && service->m_uncopiedDamage.contains(name))
+        return;
+    if (!copy.kept())
+        service->m_uncopiedDamage.insert(name);
+    const QString outcome = copy.kept() ? QStringLiteral("raw copy kept at ") + copy.path
+                                        : QStringLiteral("no copy could be kept: ") + copy.failure;
+    DiagnosticLog::write(QStringLiteral("Stored value could not be read back: "),
+                         name + QStringLiteral(" (") + why + QStringLiteral("); ") + outcome);
+    if (copy.kept()) {
+        const QString folder = QDir::toNativeSeparators(QFileInfo(copy.path).absolutePath());
+        if (!service->m_copyFolders.contains(folder))
+            service->m_copyFolders << folder;
+    } else {
+        service->m_copyLost = true;
+    }
+    emit service->damageNoticeChanged();
+}
+
+QString DataService::takeDamageNotice()
+{
+    DataService *service = instance();
+    if (service->m_copyFolders.isEmpty() && !service->m_copyLost)
+        return {};
+    QString notice = QStringLiteral("Some saved data could not be fully read.");
+    if (!service->m_copyFolders.isEmpty())
+        notice += QStringLiteral(" A copy is kept in ") + service->m_copyFolders.join(QStringLiteral(" and ")) + QLatin1Char('.');
+    if (service->m_copyLost)
+        notice += service->m_copyFolders.isEmpty() ? QStringLiteral(" No copy of it could be kept.")
+                                                   : QStringLiteral(" Not all of it could be copied.");
+    service->m_copyFolders.clear();
+    service->m_copyLost = false;
+    return notice;
 }
 
 template <typename Model>
@@ -167,10 +197,10 @@ void DataService::saveList(const QString &key, Model *model)
     store().setText(key, JsonRead::fromStd(array.dump()));
 }
 
-void DataService::loadLibrary() { loadList<Game>(libraryKey, library()); }
-void DataService::loadNotes() { loadList<Note>(notesKey, notes()); }
-void DataService::loadBuddies() { loadList<Buddy>(buddiesKey, buddies()); }
-void DataService::loadCustomThemes() { loadList<QueloTheme>(themesKey, themes()); }
+void DataService::loadLibrary() { loadList<Game>(libraryKey, library(), &saveLibrary); }
+void DataService::loadNotes() { loadList<Note>(notesKey, notes(), &saveNotes); }
+void DataService::loadBuddies() { loadList<Buddy>(buddiesKey, buddies(), &saveBuddies); }
+void DataService::loadCustomThemes() { loadList<QueloTheme>(themesKey, themes(), &saveCustomThemes); }
 void DataService::saveLibrary()
 {
     // A library can hold tens of thousands of games: only their fields are copied here (the texts
@@ -216,8 +246,12 @@ DataService::EmulatorMap DataService::loadEmulators()
         }
     }
     if (damaged) {
-        // Read once per session only: after the first look the value is rewritten in readable form.
-        keepDamagedValue(emulatorsKey, text->toUtf8(), QStringLiteral("not an object of texts"));
+        // The value shares its file with the other settings: a copy of it is written, and only once
+        // it exists is the value rewritten in readable form.
+        const KeyValueStore::KeptCopy copy = KeyValueStore::keepCopy(emulatorsKey, utf8);
+        reportDamage(emulatorsKey, QStringLiteral("not an object of texts"), copy);
+        if (!copy.kept())
+            return map;
         ordered_json repaired = ordered_json::object();
         for (const auto &[console, path] : map)
             repaired[JsonRead::toStd(console)] = JsonRead::toStd(path);

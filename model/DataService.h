@@ -1,16 +1,18 @@
 #pragma once
 
+#include "KeyValueStore.h"
 #include "RecordLists.h"
 
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 #include <future>
 #include <memory>
 #include <optional>
 
-class KeyValueStore;
 class QQmlEngine;
 class QJSEngine;
 
@@ -74,13 +76,27 @@ public:
     static EmulatorMap loadEmulators();
     static void saveEmulator(const QString &console, const QString &emulatorPath);
 
+    // What the user is told when stored data could not be read back whole: that it happened and
+    // where the copies went. Empty when there is nothing (more) to tell; taking it clears it, so
+    // the user hears of each damage once.
+    static QString takeDamageNotice();
+
+signals:
+    void damageNoticeChanged();  // a notice is waiting
+
 private:
     explicit DataService(QObject *parent = nullptr);
     ~DataService() override;
     static KeyValueStore &store();
 
     template <typename Record, typename Model>
-    static void loadList(const QString &key, Model *model);
+    static void loadList(const QString &key, Model *model, void (*save)());
+    // Makes the records read from a list value the list. When the value was damaged, its file is
+    // set aside first, then the readable records are stored in its place.
+    template <typename Parsed, typename Model>
+    static void applyList(const QString &key, Parsed parsed, Model *model, void (*save)());
+    // One diagnostic line, and the notice for the user, for a value that could not be read back.
+    static void reportDamage(const QString &name, const QString &why, const KeyValueStore::KeptCopy &copy);
     template <typename Model>
     static void saveList(const QString &key, Model *model);
 
@@ -90,4 +106,7 @@ private:
     ThemeListModel *m_themes;
     std::unique_ptr<KeyValueStore> m_store;
     std::future<std::shared_ptr<void>> m_pendingLibrary;
+    QSet<QString> m_uncopiedDamage;  // damaged values without a copy, reported since the store opened
+    QStringList m_copyFolders;       // where the copies of the damage not yet told went
+    bool m_copyLost = false;         // some damage not yet told has no copy
 };

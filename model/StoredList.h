@@ -6,6 +6,7 @@
 #include <QtAlgorithms>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Records read back from one stored list value (a JSON array of objects). Pure work: it may run
 // on any thread, and the records belong to the caller.
@@ -36,22 +37,28 @@ StoredListShape walkStoredList(const QByteArray &utf8, Reader &reader)
     return storedListShape(parsed, reader.notArray());
 }
 
-// Finishes a read: a value that is not a whole JSON array keeps no records; otherwise the damage
-// counts the unreadable records and names the first one's fault.
+// Finishes a read. A value that is not a JSON array keeps no records. A value cut short or garbled
+// keeps the records that were whole before the damage. The damage says what was wrong and counts
+// the unreadable records, naming the first one's fault.
 template <typename Record>
 StoredList<Record> settleStoredList(StoredList<Record> list, StoredListShape shape, int unreadable, const QString &firstError)
 {
-    if (shape != StoredListShape::array) {
+    QStringList faults;
+    if (shape == StoredListShape::notArray) {
         qDeleteAll(list.records);
         list.records.clear();
-        list.damage = shape == StoredListShape::notJson ? QStringLiteral("not JSON") : QStringLiteral("not a JSON array");
-    } else if (unreadable > 0) {
-        list.damage = QStringLiteral("%1 unreadable record(s), first: %2").arg(unreadable).arg(firstError);
+        faults << QStringLiteral("not a JSON array");
+    } else if (shape == StoredListShape::notJson) {
+        faults << QStringLiteral("not JSON: cut short or garbled after %1 readable record(s)").arg(list.records.size());
     }
+    if (unreadable > 0)
+        faults << QStringLiteral("%1 unreadable record(s), first: %2").arg(unreadable).arg(firstError);
+    list.damage = faults.join(QStringLiteral("; "));
     return list;
 }
 
-// Reads every record that has its expected form; the others are counted into `damage`.
+// Reads every record that has its expected form; the others are counted into `damage`. The
+// records come in stored order, each handed over once its closing bracket was read.
 template <typename Record>
 StoredList<Record> readStoredList(const QByteArray &utf8);
 

@@ -6,15 +6,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 
 namespace {
-constexpr qint64 maxLogBytes = 1024 * 1024;
+// Guards the file and its turning over: the store's writer thread and the GUI thread both write.
+QMutex logMutex;
+qint64 fileSizeLimit = DiagnosticLog::defaultFileSizeLimit;
 
 void appendToFile(const QString &line)
 {
     const QString path = Paths::diagnosticLogFile();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (QFileInfo(path).size() > maxLogBytes) {
+    if (QFileInfo(path).size() > fileSizeLimit) {
         const QString previous = path + QStringLiteral(".1");
         QFile::remove(previous);
         QFile::rename(path, previous);
@@ -28,6 +31,13 @@ void appendToFile(const QString &line)
 void DiagnosticLog::write(const QString &prefix, const QString &errorText)
 {
     const QString line = prefix + errorText;
+    const QMutexLocker lock(&logMutex);
     qWarning().noquote() << line;
     appendToFile(line);
+}
+
+void DiagnosticLog::setFileSizeLimit(qint64 bytes)
+{
+    const QMutexLocker lock(&logMutex);
+    fileSizeLimit = bytes;
 }

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <nlohmann/json.hpp>
 
@@ -21,17 +22,33 @@ QString listFileName(const QString &key)
     return key + QStringLiteral(".json");
 }
 
-// Keeps an unreadable file's raw bytes before anything can overwrite it.
-void backUp(const QString &fileName, const QByteArray &raw, const QString &why)
+// The name of a copy of an unreadable value: the value's name and the moment, e.g.
+// "myLibrary-20261215-093012-417.json".
+QString copyName(const QString &name)
 {
-    QDir().mkpath(Paths::backupDir());
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    const QString backup = Paths::backupDir() + QLatin1Char('/') + stamp + QLatin1Char('-') + fileName;
-    QFile out(backup);
-    if (out.open(QIODevice::WriteOnly))
-        out.write(raw);
-    DiagnosticLog::write(QStringLiteral("Stored value could not be read back: "),
-                         fileName + QStringLiteral(" (") + why + QStringLiteral("); raw copy kept at ") + backup);
+    return name + QLatin1Char('-') + stamp + QStringLiteral(".json");
+}
+
+QString backupsFolderFailure()
+{
+    return QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(Paths::backupDir()));
+}
+
+KeyValueStore::KeptCopy setAside(const QString &path, const QString &name)
+{
+    const QString fileName = copyName(name);
+    QFile file(path);
+    QString intoBackups = backupsFolderFailure();
+    if (QDir().mkpath(Paths::backupDir())) {
+        if (file.rename(Paths::backupDir() + QLatin1Char('/') + fileName))
+            return {file.fileName(), {}};
+        intoBackups = file.errorString();
+    }
+    // The store's own folder can always take a rename when the store can be written at all.
+    if (file.rename(QFileInfo(path).absolutePath() + QLatin1Char('/') + fileName))
+        return {file.fileName(), {}};
+    return {{}, intoBackups + QStringLiteral("; ") + file.errorString()};
 }
 }
 
@@ -137,7 +154,8 @@ void KeyValueStore::loadSettings()
     const QByteArray raw = file.readAll();
     const ordered_json settings = ordered_json::parse(raw.begin(), raw.end(), nullptr, false);
     if (!settings.is_object()) {
-        backUp(settingsFileName, raw, QStringLiteral("not a JSON object"));
+        file.close();
+        m_settingsDamage = Damage{QStringLiteral("settings"), QStringLiteral("not a JSON object"), setAside(file.fileName(), QStringLiteral("settings"))};
         return;
     }
     for (const auto &[key, value] : settings.items()) {
@@ -234,4 +252,20 @@ void KeyValueStore::queue(const QString &fileName, std::function<QByteArray()> m
 void KeyValueStore::flush() const
 {
     m_writer->flush();
+}
+
+KeyValueStore::KeptCopy KeyValueStore::setAsideList(const QString &key)
+{
+    flush();
+    return setAside(m_directory + QLatin1Char('/') + listFileName(key), key);
+}
+
+KeyValueStore::KeptCopy KeyValueStore::keepCopy(const QString &name, const QByteArray &raw)
+{
+    if (!QDir().mkpath(Paths::backupDir()))
+        return {{}, backupsFolderFailure()};
+    QSaveFile out(Paths::backupDir() + QLatin1Char('/') + copyName(name));
+    if (out.open(QIODevice::WriteOnly) && out.write(raw) == raw.size() && out.commit())
+        return {out.fileName(), {}};
+    return {{}, out.errorString()};
 }

@@ -19,6 +19,19 @@
 class KeyValueStore
 {
 public:
+    // Where the stored form of a value that could not be read back went.
+    struct KeptCopy {
+        QString path;     // the copy; empty when none could be kept
+        QString failure;  // why none could be kept
+        bool kept() const { return !path.isEmpty(); }
+    };
+    // A stored file that could not be read back at all.
+    struct Damage {
+        QString name;  // e.g. "settings"
+        QString why;
+        KeptCopy copy;
+    };
+
     explicit KeyValueStore(const QString &directory);
     ~KeyValueStore();  // finishes every pending write
 
@@ -42,6 +55,15 @@ public:
     // Blocks until everything set so far is on disk.
     void flush() const;
 
+    // The settings file when it could not be read when the store opened; it was set aside.
+    const std::optional<Damage> &settingsDamage() const { return m_settingsDamage; }
+    // Moves a list value's file out of the way (a rename needs no free space): into the backups
+    // folder, or beside itself under the copy's name when that folder cannot take it. The key then
+    // holds no value until it is set again.
+    KeptCopy setAsideList(const QString &key);
+    // Writes a copy of a value read from a shared file into the backups folder.
+    static KeptCopy keepCopy(const QString &name, const QByteArray &raw);
+
     // Keys that live in a file of their own.
     static bool isListKey(const QString &key);
 
@@ -56,5 +78,6 @@ private:
     QHash<QString, QString> m_texts;  // small values only
     QHash<QString, bool> m_flags;
     QStringList m_settingsOrder;  // small values in the order they were first set
+    std::optional<Damage> m_settingsDamage;
     Writer *m_writer = nullptr;
 };

@@ -21,6 +21,16 @@ QueloShellState::QueloShellState(QObject *parent)
     connect(&m_startupDecision, &QTimer::timeout, this, &QueloShellState::decideStartup);
     connect(&m_launcher, &GameLauncher::runningGameChanged, this, &QueloShellState::runningGameChanged);
     connect(&m_launcher, &GameLauncher::statusChanged, this, &QueloShellState::setStatusMessage);
+    connect(DataService::instance(), &DataService::damageNoticeChanged, this, [this] {
+        if (m_appState == AppState::ready)
+            setStatusMessage(damageNoticeOr(m_statusMessage));
+    });
+}
+
+QString QueloShellState::damageNoticeOr(const QString &message)
+{
+    const QString notice = DataService::takeDamageNotice();
+    return notice.isEmpty() ? message : notice;
 }
 
 QString QueloShellState::displayName() const
@@ -58,7 +68,7 @@ void QueloShellState::decideStartup()
         return;
     }
     // The message first: the ready screen opens with it in place.
-    setStatusMessage(QStringLiteral("Ready."));
+    setStatusMessage(damageNoticeOr(QStringLiteral("Ready.")));
     setAppState(AppState::ready);
 }
 
@@ -198,7 +208,7 @@ void QueloShellState::completeOnboarding(const QString &name, const QString &pic
     DataService::saveProfilePic(m_profilePic);
     emit profileChanged();
     refreshProfileImage();
-    setStatusMessage(QStringLiteral("Welcome, ") + m_userName + QLatin1Char('.'));
+    setStatusMessage(damageNoticeOr(QStringLiteral("Welcome, ") + m_userName + QLatin1Char('.')));
     setAppState(AppState::ready);
 }
 

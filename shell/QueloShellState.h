@@ -145,6 +145,9 @@ private:
     void setHoveredGame(Game *game);
     void tick();
     void refreshProfileImage();
+    // Stored data that could not be read back whole is told in the status line once the screen is
+    // ready; until then it waits in the store.
+    static QString damageNoticeOr(const QString &message);
 
     AppState m_appState = AppState::booting;
     int m_currentTab = 0;

@@ -1,4 +1,5 @@
 #include "DataService.h"
+#include "GameListWriter.h"
 #include "KeyValueStore.h"
 #include "Paths.h"
 #include "TestEnvironment.h"
@@ -43,10 +44,60 @@ QStringList backups()
     return QDir(Paths::backupDir()).entryList(QDir::Files);
 }
 
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QByteArray readBackup(const QString &name)
 {
-    QFile file(Paths::backupDir() + QLatin1Char('/') + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return readFile(Paths::backupDir() + QLatin1Char('/') + name);
+}
+
+// Fifty games as the store writes them.
+QList<Game::Fields> fiftyGames()
+{
+    QList<Game::Fields> games;
+    for (int i = 1; i <= 50; ++i) {
+        Game::Fields f;
+        f.title = QStringLiteral("Game %1").arg(i);
+        f.console = QStringLiteral("Nintendo 64");
+        f.romPath = QStringLiteral("/roms/n64/game-%1.z64").arg(i);
+        f.tags = {QStringLiteral("N64")};
+        games << f;
+    }
+    return games;
+}
+
+QByteArray storedForm(const Game::Fields &fields)
+{
+    return QByteArray::fromStdString(Game(fields).toJson().dump());
+}
+
+// The titles of the games whose whole stored form is in the text.
+QStringList wholeIn(const QByteArray &text, const QList<Game::Fields> &games)
+{
+    QStringList found;
+    for (const Game::Fields &fields : games) {
+        if (text.contains(storedForm(fields)))
+            found << fields.title;
+    }
+    return found;
+}
+
+QString noticeWithCopyIn(const QString &folder)
+{
+    return QStringLiteral("Some saved data could not be fully read. A copy is kept in ") + QDir::toNativeSeparators(folder)
+        + QLatin1Char('.');
+}
+
+// A file where the backups folder should be, so that the folder cannot be made.
+void blockBackupsFolder()
+{
+    QDir(Paths::backupDir()).removeRecursively();
+    QFile blocker(Paths::backupDir());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
 }
 }
 
@@ -56,6 +107,7 @@ class StoreTest : public QObject
 
 private slots:
     void init() { TestEnvironment::freshStore(); }
+    void cleanup() { QFile::remove(Paths::backupDir()); }  // a blocked backups folder
 
     void firstRunGivesDefaults()
     {
@@ -175,23 +227,83 @@ private slots:
         QTest::newRow("one bad record") << QByteArray(R"([{"title":"A"},{"title":"B","type":7},{"title":"C"}])")
                                         << QStringList({"A", "C"});
         QTest::newRow("element not an object") << QByteArray(R"([{"title":"A"},"B"])") << QStringList({"A"});
+
+        const QList<Game::Fields> games = fiftyGames();
+        const QByteArray whole = writeStoredGames(games);
+        const QByteArray cut = whole.left(whole.size() * 2 / 3);
+        QTest::newRow("fifty games, the last third cut off") << cut << wholeIn(cut, games);
+        QByteArray garbled = whole;
+        garbled[whole.indexOf(storedForm(games.at(24))) + 5] = '\x01';  // inside the 25th game's first key
+        QTest::newRow("fifty games, garbled in the middle") << garbled << wholeIn(garbled, games.mid(0, 24));
     }
     void damagedListKeepsReadableRecordsAndABackup()
     {
         QFETCH(QByteArray, stored);
         QFETCH(QStringList, kept);
         writeStoreFile(QStringLiteral("myLibrary.json"), stored);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Stored value could not be read back: myLibrary .*")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Stored value could not be read back: myLibrary \\(.*\\); raw copy kept at ")
+                                                              + QRegularExpression::escape(Paths::backupDir() + QStringLiteral("/myLibrary-"))));
         DataService::init(Paths::storeDir());
         QCOMPARE(titles(), kept);
         const QStringList copies = backups();
         QCOMPARE(copies.size(), 1);
         QCOMPARE(readBackup(copies.first()), stored);
-        // The next save rewrites the key; the raw copy stays.
-        DataService::saveLibrary();
+        QCOMPARE(DataService::takeDamageNotice(), noticeWithCopyIn(Paths::backupDir()));
+        QCOMPARE(DataService::takeDamageNotice(), QString());  // told once
+
+        // The records that were kept are stored in the damaged value's place and read whole.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^Stored value could not be read back")));
         TestEnvironment::reopenStore();
         QCOMPARE(titles(), kept);
+        QCOMPARE(backups(), copies);
         QCOMPARE(readBackup(copies.first()), stored);
+        QCOMPARE(DataService::takeDamageNotice(), QString());
+    }
+
+    // Without a backups folder the damaged file is renamed within the store folder (a rename needs
+    // no free space); a value inside the shared settings file is copied and kept as it is when the
+    // copy cannot be written. The log line and the notice say what really happened.
+    void blockedBackupsFolderIsToldTruthfully_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("logged");  // after the prefix, a pattern
+        QTest::addColumn<bool>("keptInStore");
+        const QString store = QRegularExpression::escape(Paths::storeDir());
+        QTest::newRow("library") << "myLibrary.json" << QByteArray("[{\"title\":\"A\"},{")
+                                 << QStringLiteral("myLibrary \\(.*\\); raw copy kept at ") + store + QStringLiteral("/myLibrary-") << true;
+        QTest::newRow("settings file") << "settings.json" << QByteArray("{\"userName\":")
+                                       << QStringLiteral("settings \\(not a JSON object\\); raw copy kept at ") + store + QStringLiteral("/settings-")
+                                       << true;
+        QTest::newRow("emulators value") << "settings.json" << QByteArray("{\"userName\":\"x\",\"emulators\":\"{\\\"PC\\\":5}\"}")
+                                         << QStringLiteral("emulators \\(not an object of texts\\); no copy could be kept: the folder .* cannot be made")
+                                         << false;
+    }
+    void blockedBackupsFolderIsToldTruthfully()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, logged);
+        QFETCH(bool, keptInStore);
+        writeStoreFile(file, stored);
+        blockBackupsFolder();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Stored value could not be read back: ") + logged));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^Stored value could not be read back")));
+        DataService::init(Paths::storeDir());
+        DataService::loadEmulators();
+        DataService::loadEmulators();  // a value without a copy is reported once
+        DataService::flush();
+
+        const QStringList besideTheStore = QDir(Paths::storeDir()).entryList({QStringLiteral("*-*.json")}, QDir::Files);
+        if (keptInStore) {
+            QCOMPARE(besideTheStore.size(), 1);
+            QCOMPARE(readFile(Paths::storeDir() + QLatin1Char('/') + besideTheStore.first()), stored);
+            QCOMPARE(DataService::takeDamageNotice(), noticeWithCopyIn(Paths::storeDir()));
+        } else {
+            QVERIFY(besideTheStore.isEmpty());
+            QCOMPARE(readFile(Paths::storeDir() + QLatin1Char('/') + file), stored);  // not rewritten without a copy
+            QCOMPARE(DataService::takeDamageNotice(), QStringLiteral("Some saved data could not be fully read. No copy of it could be kept."));
+        }
     }
 
     void damagedEmulatorMapIsKept()
@@ -214,7 +326,7 @@ private slots:
     void damagedSettingsFileIsKept()
     {
         writeStoreFile(QStringLiteral("settings.json"), QByteArray("{\"userName\":"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Stored value could not be read back: settings.json .*")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Stored value could not be read back: settings .*")));
         DataService::init(Paths::storeDir());
         QVERIFY(!DataService::getUserName());
         QCOMPARE(backups().size(), 1);

@@ -1,5 +1,6 @@
 #include "Game.h"
 #include "GameListWriter.h"
+#include "Note.h"
 #include "StoredList.h"
 #include "TestRegistry.h"
 
@@ -14,6 +15,17 @@ QString expectedOutcome(const QByteArray &element)
     } catch (const JsonFormError &error) {
         return QStringLiteral("1 unreadable record(s), first: ") + error.text();
     }
+}
+
+// Stored forms of the games {"title":"A"} and {"title":"B"}.
+const QString storedA = QStringLiteral("{\"title\":\"A\",\"console\":\"\",\"imagePath\":\"\",\"description\":\"\","
+                                       "\"executablePath\":\"\",\"romPath\":\"\",\"type\":0,\"isCustomImage\":false,"
+                                       "\"playtime\":\"0h 0m\",\"tags\":[]}");
+const QString storedB = QString(storedA).replace(QStringLiteral("\"A\""), QStringLiteral("\"B\""));
+
+QString cutAfter(int records)
+{
+    return QStringLiteral("not JSON: cut short or garbled after %1 readable record(s)").arg(records);
 }
 
 QString readOutcome(const QByteArray &list)
@@ -85,17 +97,19 @@ private slots:
         QTest::addColumn<QString>("outcome");
         QTest::newRow("empty list") << QByteArray(" [ ] ") << QString();
         QTest::newRow("records in order") << QByteArray("[{\"title\":\"A\"},7,{\"title\":\"B\"}]")
-                                          << QStringLiteral("1 unreadable record(s), first: A game is not a JSON object"
-                                                            "{\"title\":\"A\",\"console\":\"\",\"imagePath\":\"\",\"description\":\"\","
-                                                            "\"executablePath\":\"\",\"romPath\":\"\",\"type\":0,\"isCustomImage\":false,"
-                                                            "\"playtime\":\"0h 0m\",\"tags\":[]}"
-                                                            "{\"title\":\"B\",\"console\":\"\",\"imagePath\":\"\",\"description\":\"\","
-                                                            "\"executablePath\":\"\",\"romPath\":\"\",\"type\":0,\"isCustomImage\":false,"
-                                                            "\"playtime\":\"0h 0m\",\"tags\":[]}");
-        QTest::newRow("cut short: nothing kept") << QByteArray("[{\"title\":\"A\"},{\"title\"") << QStringLiteral("not JSON");
-        QTest::newRow("text after the list") << QByteArray("[{\"title\":\"A\"}] x") << QStringLiteral("not JSON");
-        QTest::newRow("invalid UTF-8") << QByteArray("[{\"title\":\"\xff\"}]") << QStringLiteral("not JSON");
-        QTest::newRow("empty text") << QByteArray() << QStringLiteral("not JSON");
+                                          << QStringLiteral("1 unreadable record(s), first: A game is not a JSON object") + storedA + storedB;
+        QTest::newRow("cut short: whole records kept") << QByteArray("[{\"title\":\"A\"},{\"title\"")
+                                                       << cutAfter(1) + storedA;
+        QTest::newRow("cut short after a closing bracket") << QByteArray("[{\"title\":\"A\"},{\"title\":\"B\"}")
+                                                           << cutAfter(2) + storedA + storedB;
+        QTest::newRow("garbled in the middle") << QByteArray("[{\"title\":\"A\"},{\"title\":\"B\"#},{\"title\":\"C\"}]")
+                                               << cutAfter(1) + storedA;
+        QTest::newRow("unreadable record, then cut short") << QByteArray("[{\"title\":\"A\"},7,{\"title\":\"B\"},{")
+                                                           << cutAfter(2) + QStringLiteral("; 1 unreadable record(s), first: A game is not a JSON object")
+                                                                  + storedA + storedB;
+        QTest::newRow("text after the list") << QByteArray("[{\"title\":\"A\"}] x") << cutAfter(1) + storedA;
+        QTest::newRow("invalid UTF-8") << QByteArray("[{\"title\":\"A\"},{\"title\":\"\xff\"}]") << cutAfter(1) + storedA;
+        QTest::newRow("empty text") << QByteArray() << cutAfter(0);
         QTest::newRow("an object") << QByteArray("{\"title\":\"A\"}") << QStringLiteral("not a JSON array");
         QTest::newRow("a number") << QByteArray("5") << QStringLiteral("not a JSON array");
     }
@@ -104,6 +118,39 @@ private slots:
         QFETCH(QByteArray, value);
         QFETCH(QString, outcome);
         QCOMPARE(readOutcome(value), outcome);
+    }
+
+    // Notes, buddies and themes share one reader, built on the JSON library's.
+    void noteListKeepsWholeRecordsBeforeTheDamage_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("whole") << QByteArray(R"([{"title":"A"},{"title":"B"}])") << QStringList{"A", "B"} << QString();
+        QTest::newRow("cut short") << QByteArray("[{\"title\":\"A\"},{\"title\":\"B\"},{\"title\":\"C\",\"cont")
+                                   << QStringList{"A", "B"} << cutAfter(2);
+        QTest::newRow("cut inside a nested value") << QByteArray(R"([{"title":"A"},{"title":"B","x":[{"y":)")
+                                                   << QStringList{"A"} << cutAfter(1);
+        QTest::newRow("garbled in the middle") << QByteArray(R"([{"title":"A"},{"title":"B"}},{"title":"C"}])")
+                                               << QStringList{"A", "B"} << cutAfter(2);
+        QTest::newRow("unreadable record, then garbled") << QByteArray(R"([{"title":"A"},{"lastModified":"soon"},{"title":"B"}x])")
+                                                         << QStringList{"A", "B"}
+                                                         << cutAfter(2) + QStringLiteral("; 1 unreadable record(s), first: "
+                                                                                         "\"lastModified\" is not an ISO-8601 date-time");
+        QTest::newRow("an object") << QByteArray(R"({"title":"A"})") << QStringList() << QStringLiteral("not a JSON array");
+    }
+    void noteListKeepsWholeRecordsBeforeTheDamage()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(QStringList, titles);
+        QFETCH(QString, damage);
+        const StoredList<Note> read = readStoredList<Note>(value);
+        QStringList readTitles;
+        for (const Note *note : read.records)
+            readTitles << note->title();
+        qDeleteAll(read.records);
+        QCOMPARE(readTitles, titles);
+        QCOMPARE(read.damage, damage);
     }
 
     // The library's writer must give exactly the bytes of the games' JSON forms printed compactly.
