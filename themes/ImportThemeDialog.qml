@@ -12,15 +12,12 @@ QueloDialog {
 
     dismissText: "Cancel"
     confirmText: "Import"
-    onConfirmed: {
-        const theme = importState.readCode(codeField.text)
-        if (theme) {
-            dialog.saveCustomTheme(theme)
-            dialog.accept()
-        }
-    }
+    onConfirmed: if (importState.importCode(codeField.text)) dialog.accept()
 
-    ThemeImportState { id: importState }
+    ThemeImportState {
+        id: importState
+        onImported: theme => dialog.saveCustomTheme(theme)
+    }
 
     Column {
         width: 380

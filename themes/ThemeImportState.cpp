@@ -2,7 +2,7 @@
 
 #include "ThemeCode.h"
 
-QueloTheme *ThemeImportState::readCode(const QString &text)
+bool ThemeImportState::importCode(const QString &text)
 {
     std::unique_ptr<QueloTheme> theme = ThemeCode::decode(text);
     if (!theme) {
@@ -10,8 +10,9 @@ QueloTheme *ThemeImportState::readCode(const QString &text)
             m_errorText = QStringLiteral("Invalid theme code");
             emit errorTextChanged();
         }
-        return nullptr;
+        return false;
     }
     theme->setParent(this);
-    return theme.release();
+    emit imported(theme.release());
+    return true;
 }

@@ -19,12 +19,14 @@ public:
 
     QString errorText() const { return m_errorText; }
 
-    // The theme in the code, owned by this state until it is saved; nullptr (and the error text)
-    // when the code is invalid.
-    Q_INVOKABLE QueloTheme *readCode(const QString &text);
+    // "Import": a valid code hands its theme to imported() and answers true (the dialog closes);
+    // an invalid one sets the error text and answers false.
+    Q_INVOKABLE bool importCode(const QString &text);
 
 signals:
     void errorTextChanged();
+    // The theme read from a code, owned by this state until it is saved.
+    void imported(QueloTheme *theme);
 
 private:
     QString m_errorText;

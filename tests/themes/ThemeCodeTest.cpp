@@ -4,6 +4,7 @@
 #include "ThemeCode.h"
 #include "ThemeImportState.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -111,8 +112,10 @@ private slots:
         QueloTheme *original = DataService::themes()->at(0);
 
         ThemeImportState importer;
-        QueloTheme *imported = importer.readCode(ThemeCode::encode(*original));
-        QVERIFY(imported);
+        QSignalSpy read(&importer, &ThemeImportState::imported);
+        QVERIFY(importer.importCode(ThemeCode::encode(*original)));
+        QCOMPARE(read.count(), 1);
+        auto *imported = read.first().first().value<QueloTheme *>();
         app.saveCustomTheme(imported);
 
         QCOMPARE(DataService::themes()->count(), 2);
@@ -128,7 +131,9 @@ private slots:
         const int stored = DataService::themes()->count();
         ThemeImportState importer;
         QCOMPARE(importer.errorText(), QString());
-        QVERIFY(!importer.readCode(QStringLiteral("not a code")));
+        QSignalSpy read(&importer, &ThemeImportState::imported);
+        QVERIFY(!importer.importCode(QStringLiteral("not a code")));
+        QCOMPARE(read.count(), 0);
         QCOMPARE(importer.errorText(), QStringLiteral("Invalid theme code"));
         QCOMPARE(DataService::themes()->count(), stored);
     }
