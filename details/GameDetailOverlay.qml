@@ -14,7 +14,6 @@ Item {
 
     signal close()
     signal play()
-    signal updated()
     signal remove()
 
     // Runs from 1 to 0 along the ease-out-back curve when the overlay appears; it dips below 0
@@ -98,7 +97,6 @@ Item {
         id: settings
         objectName: "gameSettingsState"
         game: root.game
-        onUpdated: root.updated()
     }
 
     GameSettingsDialog {

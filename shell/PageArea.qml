@@ -9,7 +9,7 @@ Item {
     property QueloShellState shell
     property QueloTheme theme
 
-    // The page of each tab; any other tab shows an empty area.
+    // The pages in the order of QueloShellState::shownPage.
     readonly property var pages: [libraryPage, networkPage, webPage, notesPage]
     Component { id: libraryPage; LibraryView { shell: area.shell; theme: area.theme } }
     Component { id: networkPage; NetworkView { shell: area.shell; theme: area.theme } }
@@ -21,19 +21,14 @@ Item {
     property PageSlot current: null
     readonly property Item currentPage: current ? current.page : null
 
+    // Puts the shown page in a new slot; the old slot fades out (or goes at once).
     function showPage(animated) {
-        const component = area.pages[area.shell.currentTab] ?? emptyPage
-        const incoming = pageSlot.createObject(pages, { sourceComponent: component })
         const outgoing = area.current
-        area.current = incoming
-        if (outgoing) {
-            if (animated)
-                outgoing.fadeOutAndRelease()
-            else
-                outgoing.destroy()
-        }
+        area.current = pageSlot.createObject(pages, { sourceComponent: area.pages[area.shell.shownPage] ?? emptyPage })
+        if (outgoing)
+            animated ? outgoing.fadeOutAndRelease() : outgoing.destroy()
         if (animated)
-            incoming.fadeIn()
+            area.current.fadeIn()
     }
 
     Component.onCompleted: showPage(false)
@@ -41,14 +36,7 @@ Item {
     Connections {
         target: area.shell
         function onPageKeyChanged() { area.showPage(true) }
-    }
-    // The library page is made afresh, without a transition, whenever the number of games changes.
-    Connections {
-        target: DataService.myLibrary
-        function onCountChanged() {
-            if (area.shell.currentTab === 0)
-                area.showPage(false)
-        }
+        function onPageRemakeRequested() { area.showPage(false) }
     }
 
     MouseArea {
@@ -74,7 +62,6 @@ Item {
                 theme: area.theme
                 onClose: area.shell.closeDetails()
                 onPlay: area.shell.launchGame(area.shell.selectedGame)
-                onUpdated: DataService.saveLibrary()
                 onRemove: area.shell.removeSelectedGame()
             }
         }

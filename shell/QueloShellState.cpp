@@ -21,6 +21,10 @@ QueloShellState::QueloShellState(QObject *parent)
     connect(&m_startupDecision, &QTimer::timeout, this, &QueloShellState::decideStartup);
     connect(&m_launcher, &GameLauncher::runningGameChanged, this, &QueloShellState::runningGameChanged);
     connect(&m_launcher, &GameLauncher::statusChanged, this, &QueloShellState::setStatusMessage);
+    connect(DataService::library(), &GameListModel::countChanged, this, [this] {
+        if (m_currentTab == 0)
+            emit pageRemakeRequested();
+    });
     connect(DataService::instance(), &DataService::damageNoticeChanged, this, [this] {
         if (m_appState == AppState::ready)
             setStatusMessage(damageNoticeOr(m_statusMessage));

@@ -24,6 +24,7 @@ class QueloShellState : public GameActions
     QML_ELEMENT
     Q_PROPERTY(Enums::AppState appState READ appState NOTIFY appStateChanged)
     Q_PROPERTY(int currentTab READ currentTab NOTIFY currentTabChanged)
+    Q_PROPERTY(int shownPage READ shownPage NOTIFY currentTabChanged)
     Q_PROPERTY(QPointF mousePosition READ mousePosition WRITE setMousePosition NOTIFY mousePositionChanged)
     Q_PROPERTY(Game *selectedGame READ selectedGame NOTIFY selectedGameChanged)
     Q_PROPERTY(Game *runningGame READ runningGame NOTIFY runningGameChanged)
@@ -52,10 +53,14 @@ public:
         3000;
 #endif
 
+    static constexpr int pageCount = 4;
+
     explicit QueloShellState(QObject *parent = nullptr);
 
     AppState appState() const { return m_appState; }
     int currentTab() const { return m_currentTab; }
+    // The page the current tab shows: library, network, web or notes (0 to 3), or -1 for none.
+    int shownPage() const { return m_currentTab >= 0 && m_currentTab < pageCount ? m_currentTab : -1; }
     QPointF mousePosition() const { return m_mousePosition; }
     Game *selectedGame() const { return m_selectedGame.get(); }
     Game *runningGame() const { return m_launcher.runningGame(); }
@@ -138,6 +143,9 @@ signals:
     void pageKeyChanged();
     void searchQueryChanged();
     void nowChanged();
+    // The library page is made afresh, without a transition, when the number of games changes
+    // while it shows.
+    void pageRemakeRequested();
 
 private:
     void setAppState(AppState state);

@@ -204,6 +204,25 @@ private slots:
         QCOMPARE(clicks(), 1);  // the launch's own
     }
 
+    void pagesFollowTheTabAndTheLibraryIsRemadeOnANewCount()
+    {
+        QueloShellState shell;
+        QSignalSpy remakes(&shell, &QueloShellState::pageRemakeRequested);
+        QCOMPARE(shell.shownPage(), 0);
+        DataService::library()->append(makeGame(QStringLiteral("Lanternfall")));
+        QCOMPARE(remakes.count(), 1);
+        // A rename keeps the count: the page stays.
+        DataService::library()->at(0)->setTitle(QStringLiteral("Lanternfall II"));
+        QCOMPARE(remakes.count(), 1);
+
+        shell.switchTab(3);
+        QCOMPARE(shell.shownPage(), 3);
+        DataService::library()->append(makeGame(QStringLiteral("Moss Garden")));
+        QCOMPARE(remakes.count(), 1);
+        shell.switchTab(7);
+        QCOMPARE(shell.shownPage(), -1);
+    }
+
     void openDetailsIgnoresQuickLaunchAndClosesControlCentre()
     {
         Game *game = makeGame(QStringLiteral("Lanternfall"));
