@@ -47,6 +47,7 @@ QueloDialog {
 
         Text {
             objectName: "coverPickerEmpty"
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             width: parent.width
             visible: pickerState.phase === CoverPickerState.Phase.noResult

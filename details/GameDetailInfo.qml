@@ -131,6 +131,7 @@ ColumnLayout {
 
         Text {
             objectName: "detailPlaytime"
+            textFormat: Text.PlainText
             Layout.leftMargin: 20
             text: root.game ? root.game.playtime + " played" : ""
             color: Tint.of(root.theme.text, 0.5)

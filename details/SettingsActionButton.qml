@@ -28,6 +28,7 @@ Rectangle {
             color: root.ink
         }
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
             color: root.ink

@@ -21,6 +21,7 @@ Rectangle {
 
     Text {
         id: label
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: chip.text
         color: chip.selected ? chip.theme.bg : Tint.of(chip.theme.text, 0.6)

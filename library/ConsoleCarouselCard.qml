@@ -42,6 +42,7 @@ Rectangle {
         Item { width: 1; height: 20 }
 
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             width: card.width - 20
             text: card.name
@@ -64,6 +65,7 @@ Rectangle {
             Text {
                 id: count
                 objectName: "carouselCount_" + card.name
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: card.countText
                 color: Tint.of(card.theme.text, 0.8)

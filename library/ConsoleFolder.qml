@@ -59,6 +59,7 @@ Rectangle {
             spacing: 2
 
             Text {
+                textFormat: Text.PlainText
                 text: folder.name
                 color: folder.theme.text
                 font.pixelSize: 16
@@ -66,6 +67,7 @@ Rectangle {
             }
             Text {
                 objectName: "folderCount_" + folder.name
+                textFormat: Text.PlainText
                 text: folder.countText
                 color: folder.theme.active
                 font.pixelSize: 13

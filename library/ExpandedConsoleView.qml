@@ -53,6 +53,7 @@ Item {
             }
 
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: expanded.library.expandedPlatform
                 color: expanded.theme.text
@@ -70,6 +71,7 @@ Item {
                 Text {
                     id: countText
                     objectName: "expandedCount"
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: expanded.library.expandedCountText
                     color: expanded.theme.active

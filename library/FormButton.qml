@@ -23,6 +23,7 @@ Rectangle {
             color: button.textColor
         }
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: button.label
             color: button.textColor

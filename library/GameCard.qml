@@ -108,6 +108,7 @@ Item {
 
             Text {
                 objectName: "gameCardTitle"
+                textFormat: Text.PlainText
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom

@@ -51,6 +51,7 @@ Item {
 
     Text {
         objectName: "libraryEmptyText"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         visible: !grid.visible
         text: gridArea.library.emptyGridText

@@ -43,6 +43,7 @@ Item {
 
         Text {
             objectName: "libraryHeading"
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: viewState.heading
             color: Tint.of(page.theme.text, 0.8)

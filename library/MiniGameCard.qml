@@ -46,6 +46,7 @@ Item {
 
         Text {
             objectName: "miniGameCardTitle"
+            textFormat: Text.PlainText
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom

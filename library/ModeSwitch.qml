@@ -25,6 +25,7 @@ Row {
             Behavior on color { ColorAnimation { duration: 200 } }
 
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: modelData.label
                 color: parent.current ? modeSwitch.theme.bg : modeSwitch.theme.text

@@ -87,6 +87,7 @@ Rectangle {
 
         Text {
             objectName: "curtainTitle"
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: curtain.game ? curtain.game.title : ""
             color: "#FFFFFFFF"

@@ -67,6 +67,7 @@ Item {
 
         Text {
             objectName: "platformLetter"
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: picture.fallbackLetter
             color: picture.letterColor

@@ -3,6 +3,7 @@ import Quelo
 
 // "Selected: <file name>" under a picker button, shown only while something is selected.
 Text {
+    textFormat: Text.PlainText
     property QueloTheme theme
     visible: text !== ""
     color: theme.active

@@ -22,6 +22,7 @@ Item {
 
     component Gap: Item { width: 1 }
     component SectionLabel: Text {
+        textFormat: Text.PlainText
         color: Tint.of(centre.theme.text, 0.5)
         font.pixelSize: 12
         font.weight: Font.Bold
@@ -88,6 +89,7 @@ Item {
                         spacing: 6
                         Text {
                             objectName: "controlCenterName"
+                            textFormat: Text.PlainText
                             width: Math.min(implicitWidth, parent.width - 6 - 13)
                             text: centre.shell.displayName
                             color: centre.theme.text

@@ -38,6 +38,7 @@ Item {
         }
         Text {
             id: label
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
             color: root.kind === "dismiss" ? Tint.of(root.theme.text, 0.5)

@@ -35,6 +35,7 @@ Item {
             color: root.color
         }
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
             color: root.color

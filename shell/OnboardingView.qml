@@ -22,6 +22,7 @@ Rectangle {
 
     component Gap: Item { width: 1 }
     component Heading: Text {
+        textFormat: Text.PlainText
         anchors.horizontalCenter: parent.horizontalCenter
         color: view.theme.text
         font.pixelSize: 28
@@ -29,6 +30,7 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
     }
     component Subline: Text {
+        textFormat: Text.PlainText
         anchors.horizontalCenter: parent.horizontalCenter
         color: Tint.of(view.theme.text, 0.6)
         font.pixelSize: 15

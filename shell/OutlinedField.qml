@@ -34,6 +34,7 @@ TextField {
             visible: field.label !== ""
             Text {
                 id: labelText
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: field.label
                 color: field.activeFocus ? field.theme.active : Tint.of(field.theme.text, 0.5)

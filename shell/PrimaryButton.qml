@@ -34,6 +34,7 @@ Item {
         anchors.centerIn: parent
         spacing: 8
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: button.label
             color: button.theme.bg

@@ -55,6 +55,7 @@ Popup {
 
         Text {
             objectName: dialog.objectName + "Title"
+            textFormat: Text.PlainText
             visible: dialog.title !== ""
             text: dialog.title
             color: dialog.theme.text

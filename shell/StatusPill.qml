@@ -64,6 +64,7 @@ Item {
 
         Text {
             id: label
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             color: Tint.of(status.theme.text, 0.9)
             font.pixelSize: 14

@@ -103,6 +103,7 @@ Item {
             Text {
                 id: clockText
                 objectName: "clockText"
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: bar.shell.formattedTime
                 color: bar.theme.text

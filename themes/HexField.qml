@@ -35,6 +35,7 @@ TextField {
             color: field.labelBacking
             Text {
                 id: labelText
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: field.label
                 color: field.activeFocus ? field.accent : Tint.of(field.textColor, 0.5)

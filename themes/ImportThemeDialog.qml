@@ -70,6 +70,7 @@ QueloDialog {
         }
         Text {
             objectName: "importError"
+            textFormat: Text.PlainText
             visible: importState.errorText !== ""
             topPadding: 6
             leftPadding: 12

@@ -32,6 +32,7 @@ Row {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: modelData.label
                 color: half.chosen ? modeSwitch.theme.bg : modeSwitch.theme.text

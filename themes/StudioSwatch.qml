@@ -38,6 +38,7 @@ Column {
         }
     }
     Text {
+        textFormat: Text.PlainText
         width: swatch.width
         horizontalAlignment: Text.AlignHCenter
         text: swatch.label

@@ -24,6 +24,7 @@ ListView {
 
     Text {
         objectName: strip.objectName + "Empty"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         visible: strip.emptyText !== "" && strip.count === 0
         text: strip.emptyText

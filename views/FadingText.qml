@@ -13,6 +13,7 @@ Item {
 
     Text {
         id: label
+        textFormat: Text.PlainText
         width: area.width
         wrapMode: Text.Wrap
         font.pixelSize: area.pixelSize

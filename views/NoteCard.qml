@@ -35,6 +35,7 @@ Item {
 
             Text {
                 objectName: "noteCardTitle"
+                textFormat: Text.PlainText
                 width: parent.width
                 text: NoteTexts.cardTitle(card.note)
                 color: card.theme.text
@@ -55,6 +56,7 @@ Item {
             Text {
                 id: dateText
                 objectName: "noteCardDate"
+                textFormat: Text.PlainText
                 text: NoteTexts.dateText(card.note)
                 color: card.theme.active
                 font.pixelSize: 12

@@ -22,6 +22,7 @@ Rectangle {
 
         Text {
             id: titleLabel
+            textFormat: Text.PlainText
             width: parent.width
             text: NoteTexts.cardTitle(card.note)
             color: card.theme.text

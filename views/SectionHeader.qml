@@ -24,6 +24,7 @@ Rectangle {
             color: header.theme.active
         }
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: header.title
             color: header.theme.text
