@@ -83,6 +83,8 @@ Item {
                 StatusPill {
                     objectName: "statusPill"
                     x: 40
+                    // Ends short of the dock.
+                    maximumWidth: dock.x - x - 24
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 40
                     message: shellState.statusMessage

@@ -4,10 +4,12 @@ import Quelo
 
 // The one-line status message. When the text changes, the new pill slides up into place from half
 // its height below while fading in, and the old one slides down by half its height while fading out.
+// A pill grows with its text up to maximumWidth; a longer text ends in an ellipsis.
 Item {
     id: status
     property string message
     property QueloTheme theme
+    property real maximumWidth: Infinity
 
     property int front: 0
     readonly property var pills: [first, second]
@@ -48,7 +50,7 @@ Item {
 
         anchors.bottom: parent.bottom
         transform: Translate { y: pill.shift }
-        width: label.implicitWidth + 40
+        width: Math.min(label.implicitWidth + 40, status.maximumWidth)
         height: label.implicitHeight + 20
         radius: 20
         color: Tint.of(status.theme.glass, 0.8)
@@ -64,8 +66,12 @@ Item {
 
         Text {
             id: label
+            objectName: "statusPillText"
             textFormat: Text.PlainText
             anchors.centerIn: parent
+            width: pill.width - 40
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignHCenter
             color: Tint.of(status.theme.text, 0.9)
             font.pixelSize: 14
             font.bold: true

@@ -2,6 +2,7 @@
 #include "FakeFileDialogs.h"
 #include "FakeWindowControl.h"
 #include "QueloAudio.h"
+#include "QueloShellState.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 #include "UiHarness.h"
@@ -190,6 +191,46 @@ private slots:
         QVERIFY(DataService::loadQuickLaunch());
         QVERIFY(ui.click(QStringLiteral("quickLaunchSwitch")));
         QVERIFY(!DataService::loadQuickLaunch());
+    }
+
+    void statusPillEndsShortOfTheDock_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("elided");
+        const QString longMessage = QStringLiteral("Viewing ") + QStringLiteral("An Extremely Long Title ").repeated(8) + QLatin1Char('.');
+        QTest::newRow("short") << 1280 << "Added Lanternfall." << false;
+        QTest::newRow("long") << 1280 << longMessage << true;
+        QTest::newRow("long, narrowest window") << 1000 << longMessage << true;
+    }
+    void statusPillEndsShortOfTheDock()
+    {
+        QFETCH(int, windowWidth);
+        QFETCH(QString, message);
+        QFETCH(bool, elided);
+        DataService::saveUserName(QStringLiteral("Mira"));
+        UiHarness ui;
+        ui.window()->resize(windowWidth, 720);
+        QVERIFY(readyWithName(ui));
+        qobject_cast<QueloShellState *>(shell(ui))->setStatusMessage(message);
+        QQuickItem *pill = ui.item(QStringLiteral("statusPill"));
+        // The label of the pill that has come fully in.
+        const auto shownLabel = [&]() -> QQuickItem * {
+            for (QQuickItem *label : pill->findChildren<QQuickItem *>(QStringLiteral("statusPillText"))) {
+                if (label->property("text").toString() == message && label->parentItem()->opacity() == 1)
+                    return label;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY(shownLabel());
+
+        QQuickItem *dock = ui.item(QStringLiteral("cloudDock"));
+        const QRectF pillArea = pill->mapRectToScene(QRectF(0, 0, pill->width(), pill->height()));
+        const QRectF dockArea = dock->mapRectToScene(QRectF(0, 0, dock->width(), dock->height()));
+        QVERIFY2(pillArea.right() < dockArea.left(), qPrintable(QStringLiteral("pill ends at %1, dock starts at %2")
+                                                                    .arg(pillArea.right()).arg(dockArea.left())));
+        QCOMPARE(shownLabel()->property("truncated").toBool(), elided);
+        QVERIFY(shownLabel()->width() <= pill->width());
     }
 
     void windowButtonsAndDragArea()
