@@ -3,6 +3,7 @@
 #include "DiagnosticLog.h"
 #include "Paths.h"
 
+#include <QHostAddress>
 #include <QSettings>
 
 namespace {
@@ -14,7 +15,19 @@ struct Values {
     QUrl webHomeUrl;
 };
 
-QUrl readUrl(const QSettings &settings, const QString &key, const QString &fallback, bool httpsOnly)
+// Which plain-http addresses a setting accepts besides https ones.
+enum class PlainHttp { anywhere, loopbackOnly };
+
+bool isLoopback(const QUrl &url)
+{
+    const QString host = url.host();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+QUrl readUrl(const QSettings &settings, const QString &key, const QString &fallback, PlainHttp plainHttp)
 {
     const QUrl defaultUrl(fallback);
     const QString settingsKey = QStringLiteral("Quelo/") + key;
@@ -24,7 +37,8 @@ QUrl readUrl(const QSettings &settings, const QString &key, const QString &fallb
     QUrl url(text, QUrl::StrictMode);
     const QString scheme = url.scheme();
     const bool usable = url.isValid() && !url.host().isEmpty()
-        && (scheme == QLatin1String("https") || (!httpsOnly && scheme == QLatin1String("http")));
+        && (scheme == QLatin1String("https")
+            || (scheme == QLatin1String("http") && (plainHttp == PlainHttp::anywhere || isLoopback(url))));
     if (!usable) {
         DiagnosticLog::write(QStringLiteral("Configuration value ignored: "), key);
         return defaultUrl;
@@ -40,12 +54,12 @@ Values read()
     const QSettings settings(Paths::configFile(), QSettings::IniFormat);
     Values values;
     values.steamGridBaseUrl = readUrl(settings, QStringLiteral("steamGridBaseUrl"),
-                                      QStringLiteral("https://www.steamgriddb.com/api/v2"), false);
+                                      QStringLiteral("https://www.steamgriddb.com/api/v2"), PlainHttp::loopbackOnly);
     values.steamGridApiKey = settings.value(QStringLiteral("Quelo/steamGridApiKey")).toString().trimmed();
     values.placeholderBaseUrl = readUrl(settings, QStringLiteral("placeholderBaseUrl"),
-                                        QStringLiteral("https://placehold.co"), false);
+                                        QStringLiteral("https://placehold.co"), PlainHttp::anywhere);
     values.webHomeUrl = readUrl(settings, QStringLiteral("webHomeUrl"),
-                                QStringLiteral("https://duckduckgo.com"), false);
+                                QStringLiteral("https://duckduckgo.com"), PlainHttp::anywhere);
     return values;
 }
 

@@ -7,6 +7,7 @@
 // [Quelo]). A missing file or key gives the default; an unusable value gives the default and one
 // diagnostic line naming the key (never the value: the API key is a secret).
 namespace Config {
+// https only, as the API key goes with every request; plain http only to this machine (tests).
 QUrl steamGridBaseUrl();
 QString steamGridApiKey();
 QUrl placeholderBaseUrl();

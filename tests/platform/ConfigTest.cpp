@@ -45,6 +45,39 @@ private slots:
         TestEnvironment::writeConfig({{QStringLiteral("placeholderBaseUrl"), value}});
         QCOMPARE(Config::placeholderBaseUrl(), QUrl(QStringLiteral("https://placehold.co")));
     }
+
+    // The API key goes with every request to this address: never in clear text over a network.
+    void steamGridAddressKeepsTheKeyOffTheNetwork_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("https") << "https://grids.example/api/v2" << true;
+        QTest::newRow("http to 127.0.0.1") << "http://127.0.0.1:8080/api" << true;
+        QTest::newRow("http to another loopback address") << "http://127.0.0.2/api" << true;
+        QTest::newRow("http to localhost") << "http://LocalHost:9000/api" << true;
+        QTest::newRow("http to ::1") << "http://[::1]:9000/api" << true;
+        QTest::newRow("http to the service") << "http://www.steamgriddb.com/api/v2" << false;
+        QTest::newRow("http to a local network address") << "http://192.168.1.20/api" << false;
+        QTest::newRow("http to a name that begins like loopback") << "http://127.0.0.1.example.com/api" << false;
+        QTest::newRow("http to a name that begins like localhost") << "http://localhost.example/api" << false;
+        QTest::newRow("ftp to loopback") << "ftp://127.0.0.1/api" << false;
+    }
+    void steamGridAddressKeepsTheKeyOffTheNetwork()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, accepted);
+        if (!accepted)
+            QTest::ignoreMessage(QtWarningMsg, "Configuration value ignored: steamGridBaseUrl");
+        TestEnvironment::writeConfig({{QStringLiteral("steamGridBaseUrl"), value}});
+        QCOMPARE(Config::steamGridBaseUrl(), QUrl(accepted ? value : QStringLiteral("https://www.steamgriddb.com/api/v2")));
+    }
+
+    // Other addresses carry no secret: plain http anywhere stays usable.
+    void placeholderAddressMayBePlainHttp()
+    {
+        TestEnvironment::writeConfig({{QStringLiteral("placeholderBaseUrl"), QStringLiteral("http://pictures.example/base")}});
+        QCOMPARE(Config::placeholderBaseUrl(), QUrl(QStringLiteral("http://pictures.example/base")));
+    }
 };
 
 QUELO_TEST(ConfigTest)
