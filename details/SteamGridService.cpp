@@ -67,7 +67,7 @@ void SteamGridService::searchGameId(const QString &title, QObject *context, Game
         return answerLater(context, std::move(done), std::optional<qint64>());
     const QUrl url = QUrl::fromEncoded(Config::steamGridBaseUrl().toEncoded() + "/search/autocomplete/"
                                        + encodeUriComponent(trimmed).toLatin1());
-    HttpClient::get(url, headers(), context, [done = std::move(done)](const HttpClient::Response &response) {
+    HttpClient::get(url, headers(), maxAnswerBytes, context, [done = std::move(done)](const HttpClient::Response &response) {
         done(readAnswer(response, searchFailed, SteamGridAnswer::firstGameId));
     });
 }
@@ -78,7 +78,7 @@ void SteamGridService::getCovers(qint64 gameId, QObject *context, Covers done)
         return answerLater(context, std::move(done), QStringList());
     const QUrl url = QUrl::fromEncoded(Config::steamGridBaseUrl().toEncoded() + "/grids/game/"
                                        + QByteArray::number(gameId) + "?types=static&nsfw=false");
-    HttpClient::get(url, headers(), context, [done = std::move(done)](const HttpClient::Response &response) {
+    HttpClient::get(url, headers(), maxAnswerBytes, context, [done = std::move(done)](const HttpClient::Response &response) {
         done(readAnswer(response, gridsFailed, SteamGridAnswer::coverAddresses));
     });
 }

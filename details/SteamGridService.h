@@ -20,6 +20,9 @@ public:
     using Covers = std::function<void(const QStringList &addresses)>;
     using GameId = std::function<void(std::optional<qint64> id)>;
 
+    // The longest answer read: real ones are a few kilobytes.
+    static constexpr qint64 maxAnswerBytes = 4 * 1024 * 1024;
+
     static void findCovers(const QString &title, QObject *context, Covers done);
     static void searchGameId(const QString &title, QObject *context, GameId done);
     static void getCovers(qint64 gameId, QObject *context, Covers done);

@@ -4,6 +4,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <memory>
 
 namespace HttpClient {
 
@@ -32,6 +33,7 @@ bool isRedirect(int status)
 struct Request {
     QUrl origin;  // where the first request went
     Headers headers;
+    qint64 maxBodyBytes;
     QPointer<QObject> context;
     std::function<void(const Response &)> done;
     int redirects = 0;
@@ -64,24 +66,49 @@ void send(const QUrl &url, Request request)
             networkRequest.setRawHeader(name, value);
     }
     QNetworkReply *reply = manager().get(networkRequest);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, request = std::move(request)]() mutable {
+    // The body is taken in as it arrives, so the reply never buffers more than one piece of it.
+    auto body = std::make_shared<QByteArray>();
+    auto tooLarge = std::make_shared<bool>(false);
+    const qint64 limit = request.maxBodyBytes;
+    const auto refuse = [reply, tooLarge] {
+        *tooLarge = true;
+        reply->abort();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, limit, refuse] {
+        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (announced.isValid() && announced.toLongLong() > limit)
+            refuse();
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, body, limit, refuse] {
+        if (body->size() + reply->bytesAvailable() > limit)
+            return refuse();
+        body->append(reply->readAll());
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, body, tooLarge, request = std::move(request)]() mutable {
         reply->deleteLater();
         if (!request.context)
             return;
+        const Response refused{0, {}, QStringLiteral("answer larger than %1 bytes").arg(request.maxBodyBytes)};
+        if (*tooLarge)
+            return finish(request, refused);
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (!status.isValid())
             return finish(request, {0, {}, reply->errorString()});
         if (isRedirect(status.toInt()) && reply->hasRawHeader("Location"))
             return follow(reply, std::move(request));
-        finish(request, {status.toInt(), reply->readAll(), {}});
+        body->append(reply->readAll());
+        if (body->size() > request.maxBodyBytes)
+            return finish(request, refused);
+        finish(request, {status.toInt(), *body, {}});
     });
 }
 
 }
 
-void get(const QUrl &url, const Headers &headers, QObject *context, std::function<void(const Response &)> done)
+void get(const QUrl &url, const Headers &headers, qint64 maxBodyBytes, QObject *context,
+         std::function<void(const Response &)> done)
 {
-    send(url, Request{url, headers, context, std::move(done)});
+    send(url, Request{url, headers, maxBodyBytes, context, std::move(done)});
 }
 
 }

@@ -10,6 +10,9 @@
 
 // HTTP GET requests, answered later on the GUI thread.
 //
+// An answer's body is held up to a limit the caller gives: a longer one ends the request with an
+// error as soon as its length is known (announced, or while it arrives), and is never held whole.
+//
 // Redirects are followed by hand so that the request headers (which may carry a secret such as a
 // bearer token) are sent again only to the origin of the first request; a redirect to another
 // origin is followed without them. A redirect from https to http, or more than maxRedirects of
@@ -27,6 +30,7 @@ struct Response {
 constexpr int maxRedirects = 5;
 
 // The answer is dropped when context is destroyed first.
-void get(const QUrl &url, const Headers &headers, QObject *context, std::function<void(const Response &)> done);
+void get(const QUrl &url, const Headers &headers, qint64 maxBodyBytes, QObject *context,
+         std::function<void(const Response &)> done);
 
 }

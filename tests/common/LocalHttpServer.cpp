@@ -100,12 +100,13 @@ QList<QByteArray> LocalHttpServer::targets() const
 
 void LocalHttpServer::answer(QTcpSocket *socket, const Request &request)
 {
-    Reply reply{404, "not found", "text/plain", {}, 0};
+    Reply reply{404, "not found", "text/plain", {}, 0, true};
     if (m_replies.contains(request.target))
         reply = m_replies.value(request.target);
     QByteArray response = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reason(reply.status) + "\r\n";
     response += "Content-Type: " + reply.contentType + "\r\n";
-    response += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    if (reply.announceLength)
+        response += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     for (const auto &[name, value] : reply.headers)
         response += name + ": " + value + "\r\n";
     response += "Connection: close\r\n\r\n" + reply.body;

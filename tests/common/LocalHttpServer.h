@@ -21,6 +21,7 @@ public:
         QByteArray contentType = "application/json";
         QList<QPair<QByteArray, QByteArray>> headers;
         int delayMs = 0;
+        bool announceLength = true;  // false: no Content-Length, the body ends when the connection closes
     };
     struct Request {
         QByteArray method;

@@ -156,6 +156,43 @@ private slots:
         QCOMPARE(api.server.requests().size(), 2);
     }
 
+    // An answer past the cap fails as soon as that is known, whether its length is announced or not.
+    void answersAreCapped_data()
+    {
+        QTest::addColumn<bool>("grids");  // else the search answer
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("announceLength");
+        const qint64 cap = SteamGridService::maxAnswerBytes;
+        QTest::newRow("search at the cap") << false << cap << true;
+        QTest::newRow("search past the cap") << false << cap + 1 << true;
+        QTest::newRow("search far past the cap, length not announced") << false << 8 * cap << false;
+        QTest::newRow("grids at the cap, length not announced") << true << cap << false;
+        QTest::newRow("grids past the cap") << true << cap + 1 << true;
+        QTest::newRow("grids past the cap, length not announced") << true << cap + 1 << false;
+    }
+    void answersAreCapped()
+    {
+        QFETCH(bool, grids);
+        QFETCH(qint64, size);
+        QFETCH(bool, announceLength);
+        const auto padded = [size](const QByteArray &json) { return json + QByteArray(size - json.size(), ' '); };
+        SteamGridFixture api;
+        LocalHttpServer::Reply search{200, R"({"success":true,"data":[{"id":9}]})"};
+        LocalHttpServer::Reply covers{200, SteamGridFixture::gridsAnswer({QStringLiteral("https://cdn/9.png")})};
+        LocalHttpServer::Reply &answer = grids ? covers : search;
+        answer.body = padded(answer.body);
+        answer.announceLength = announceLength;
+        api.server.serve(SteamGridFixture::searchTarget("Halo"), search);
+        api.server.serve(SteamGridFixture::gridsTarget(9), covers);
+        const bool tooLarge = size > SteamGridService::maxAnswerBytes;
+        if (tooLarge) {
+            const QString prefix = grids ? QStringLiteral("SteamGridDB grids failed: ") : QStringLiteral("SteamGridDB search failed: ");
+            QTest::ignoreMessage(QtWarningMsg, QStringLiteral("%1answer larger than %2 bytes").arg(prefix).arg(SteamGridService::maxAnswerBytes).toUtf8().constData());
+        }
+        QCOMPARE(findCovers(QStringLiteral("Halo"), this), tooLarge ? QStringList() : QStringList{QStringLiteral("https://cdn/9.png")});
+        QCOMPARE(api.server.requests().size(), grids || !tooLarge ? 2 : 1);
+    }
+
     void connectionFailureIsLogged()
     {
         quint16 closedPort = 0;
