@@ -115,7 +115,7 @@ void GameLauncher::startChild(Game *game, const QString &program, const QStringL
         if (m_process == child && launched && m_runningGame == launched)
             exitGame();
     });
-    child->start({executable.absoluteFilePath(), arguments, executable.absolutePath(), Paths::gameOutputLogFile()});
+    child->start({executable.absoluteFilePath(), arguments, executable.absolutePath(), Paths::gameOutputLogFile(), m_outputLogLimit});
 }
 
 void GameLauncher::abandonLaunch(const QString &status)

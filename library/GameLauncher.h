@@ -21,6 +21,9 @@ class GameLauncher : public QObject
     Q_PROPERTY(Game *runningGame READ runningGame NOTIFY runningGameChanged)
 
 public:
+    // The game output log keeps the newest output up to this size.
+    static constexpr qint64 defaultOutputLogLimit = 8 * 1024 * 1024;
+
     explicit GameLauncher(QObject *parent = nullptr);
     ~GameLauncher() override;
 
@@ -37,6 +40,8 @@ public:
     // Plays the click, ends the child if one is held, stops following a store game (which keeps
     // running) and clears the running game.
     void exitGame();
+    // Tests use a small limit to see the log cut down quickly.
+    void setOutputLogLimit(qint64 bytes) { m_outputLogLimit = bytes; }
 
 signals:
     void runningGameChanged();
@@ -53,4 +58,5 @@ private:
     ChildProcess *m_process = nullptr;  // owned; see ChildProcess for what happens on destruction
     StoreGameWatch *m_watch = nullptr;  // owned
     StoreGameWatch::Timing m_storeTiming;
+    qint64 m_outputLogLimit = defaultOutputLogLimit;
 };

@@ -9,9 +9,19 @@
 ChildProcess::ChildProcess(QObject *parent)
     : QObject(parent)
     , m_process(new QProcess)
+    , m_outputCheck(new QTimer(this))
 {
-    connect(m_process, &QProcess::started, this, &ChildProcess::started);
-    connect(m_process, &QProcess::finished, this, &ChildProcess::finished);
+    m_outputCheck->setInterval(outputCheckMs);
+    connect(m_outputCheck, &QTimer::timeout, this, &ChildProcess::trimOutput);
+    connect(m_process, &QProcess::started, this, [this] {
+        m_outputCheck->start();
+        emit started();
+    });
+    connect(m_process, &QProcess::finished, this, [this] {
+        m_outputCheck->stop();
+        trimOutput();
+        emit finished();
+    });
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
             emit failedToStart(m_process->errorString());
@@ -29,7 +39,7 @@ ChildProcess::~ChildProcess()
 }
 
 namespace {
-// The output file when it can be written, else nowhere: a log problem must not stop a game.
+// The output file, emptied, when it can be written, else nowhere: a log problem must not stop a game.
 QString writableOutput(const QString &path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -45,8 +55,24 @@ void ChildProcess::start(const Launch &launch)
     m_process->setWorkingDirectory(launch.workingDirectory);
     m_process->setStandardInputFile(QProcess::nullDevice());
     m_process->setProcessChannelMode(QProcess::MergedChannels);
-    m_process->setStandardOutputFile(writableOutput(launch.outputFile));
+    m_outputFile = writableOutput(launch.outputFile);
+    m_outputLimit = launch.outputLimit;
+    // Appending: after a cut the child's next output lands after the kept part.
+    m_process->setStandardOutputFile(m_outputFile, QIODevice::Append);
     m_process->start();
+}
+
+void ChildProcess::trimOutput()
+{
+    if (m_outputFile == QProcess::nullDevice() || QFileInfo(m_outputFile).size() <= m_outputLimit)
+        return;
+    // Written by appending, as the child writes, so nothing the child writes meanwhile is overwritten.
+    QFile file(m_outputFile);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append) || !file.seek(file.size() - m_outputLimit))
+        return;
+    const QByteArray kept = file.readAll().right(m_outputLimit);  // what came meanwhile too
+    if (file.resize(0))
+        file.write(kept);
 }
 
 void ChildProcess::stopAndDelete()

@@ -5,6 +5,9 @@
 //   QUELO_PROBE_MODE  exit (default): leave at once
 //                     wait: leave once released
 //                     flood: write 8 MB to stdout and stderr, then leave with code 3
+//                     overflow: write QUELO_PROBE_BYTES bytes of numbered lines ("line 0" ...) to
+//                     stdout, wait up to 10 s for the file behind stdout to shrink (it writes "cut"
+//                     when it does), then write "last line" and leave
 //                     ignoreterm: like wait, but ignore the request to end
 //                     slowterm: like wait, but take 500 ms to end when asked to
 #include <chrono>
@@ -14,6 +17,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -39,6 +43,28 @@ void flood()
     std::cout << "stdout done" << std::endl;
     std::cerr << "stderr done" << std::endl;
 }
+
+void overflow(const fs::path &dir)
+{
+    const char *bytesText = std::getenv("QUELO_PROBE_BYTES");
+    const long long bytes = bytesText ? std::atoll(bytesText) : 0;
+    long long written = 0;
+    for (long long i = 0; written < bytes; ++i) {
+        const std::string line = "line " + std::to_string(i) + '\n';
+        std::cout << line;
+        written += static_cast<long long>(line.size());
+    }
+    std::cout.flush();
+    for (int waited = 0; waited < 10000; waited += 20) {
+        struct stat output {};
+        if (fstat(STDOUT_FILENO, &output) == 0 && output.st_size < written) {
+            writeFile(dir / "cut", "");
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::cout << "last line" << std::endl;
+}
 }
 
 int main(int argc, char **argv)
@@ -60,6 +86,8 @@ int main(int argc, char **argv)
         writeFile(dir / "ended", "");
         return 3;
     }
+    if (mode == "overflow")
+        overflow(dir);
     if (mode == "ignoreterm")
         std::signal(SIGTERM, SIG_IGN);
     if (mode == "slowterm")

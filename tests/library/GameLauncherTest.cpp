@@ -338,7 +338,8 @@ private slots:
 
         QFile log(Paths::gameOutputLogFile());
         QVERIFY(log.open(QIODevice::ReadOnly));
-        QVERIFY(log.size() > 16 * 1024 * 1024);
+        QVERIFY(log.size() > GameLauncher::defaultOutputLogLimit / 2);  // more than 16 MB came: the newest part is kept
+        QVERIFY(log.size() <= GameLauncher::defaultOutputLogLimit);
         log.seek(log.size() - 64);
         const QByteArray tail = log.readAll();
         QVERIFY2(tail.contains("stdout done") && tail.contains("stderr done"), tail.constData());
@@ -349,6 +350,37 @@ private slots:
         launcher->launchGame(game.get());
         QTRY_VERIFY(probe.hasEnded());
         QCOMPARE(QFileInfo(Paths::gameOutputLogFile()).size(), 0);
+    }
+
+    // A game that logs on and on: the log is cut down to its newest part while the game runs, and
+    // what the game writes after a cut follows the kept part.
+    void outputLogKeepsItsNewestPart()
+    {
+        constexpr qint64 limit = 64 * 1024;
+        constexpr qint64 written = 4 * limit;
+        const LaunchProbe probe = newProbe();
+        const auto game = makeGame(QStringLiteral("Talkative"), GameType::pc, LaunchProbe::program());
+        launcher->setOutputLogLimit(limit);
+        probe.arm(QStringLiteral("overflow"));
+        qputenv("QUELO_PROBE_BYTES", QByteArray::number(written));
+        launcher->launchGame(game.get());
+        QTRY_VERIFY_WITH_TIMEOUT(probe.hasEnded(), 15000);
+        qunsetenv("QUELO_PROBE_BYTES");
+        QTRY_COMPARE(status, QStringLiteral("Ready."));
+        QVERIFY2(QFile::exists(probe.dir + QStringLiteral("/cut")), "the log was not cut while the game ran");
+
+        QByteArray lastNumbered;  // the last numbered line the probe wrote
+        for (qint64 i = 0, bytes = 0; bytes < written; ++i) {
+            lastNumbered = "line " + QByteArray::number(i) + '\n';
+            bytes += lastNumbered.size();
+        }
+        QFile log(Paths::gameOutputLogFile());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray kept = log.readAll();
+        QVERIFY(kept.size() <= limit);
+        QVERIFY(kept.size() > limit / 2);
+        QVERIFY(kept.endsWith('\n' + lastNumbered + "last line\n"));
+        QVERIFY(!kept.contains("\nline 1\n"));
     }
 
     void closingTheLauncherLeavesTheGameRunning()
