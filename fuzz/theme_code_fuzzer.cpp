@@ -1,6 +1,7 @@
 // Feeds arbitrary pasted text to the theme-code reader. The first byte picks how the rest is
 // pasted: as text, or already Base64-encoded so that the JSON and theme reading behind the Base64
-// step get explored too. A code that reads must write back to a code that reads as the same theme.
+// step get explored too. A code that reads must be within the bounds, and write back to a code
+// that reads as the same theme.
 
 #include "ThemeCode.h"
 
@@ -17,6 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const auto theme = ThemeCode::decode(pasted);
     if (theme) {
+        if (pasted.trimmed().size() > ThemeCode::maxCodeLength || theme->name().size() > ThemeCode::maxNameLength
+            || theme->name().contains(QLatin1Char('\n')) || theme->colors().prismatic.size() > ThemeCode::maxPrismaticColors)
+            __builtin_trap();
         const auto again = ThemeCode::decode(ThemeCode::encode(*theme));
         if (!again || again->toJson() != theme->toJson())
             __builtin_trap();

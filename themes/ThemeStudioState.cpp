@@ -73,7 +73,7 @@ void ThemeStudioState::setSwatchColor(int swatch, const QColor &color)
 QueloTheme *ThemeStudioState::buildTheme()
 {
     QueloTheme::Colors c;
-    const QString trimmed = m_name.trimmed();
+    const QString trimmed = ThemeCode::shareableName(m_name.trimmed()).trimmed();
     c.name = trimmed.isEmpty() ? QStringLiteral("My Theme") : trimmed;
     c.bg = bg().rgba();
     c.text = text().rgba();

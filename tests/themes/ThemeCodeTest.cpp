@@ -20,6 +20,25 @@ QString codeOf(const QByteArray &bytes)
 }
 
 const QByteArray complete = R"({"name":"x","bg":1,"orb1":2,"orb2":3,"glass":4,"text":5,"active":6,"prismatic":[7]})";
+
+QByteArray withName(const QString &name)
+{
+    return QByteArray(complete).replace("\"x\"", QByteArray::fromStdString(ordered_json(name.toStdString()).dump()));
+}
+
+QByteArray withPrismatic(int count)
+{
+    QByteArray colours = "7";
+    for (int i = 1; i < count; ++i)
+        colours += ",7";
+    return QByteArray(complete).replace("[7]", "[" + colours + "]");
+}
+
+// The JSON with white space after its first brace, to the given size.
+QByteArray paddedTo(qsizetype size)
+{
+    return QByteArray(complete).insert(1, QByteArray(size - complete.size(), ' '));
+}
 }
 
 class ThemeCodeTest : public QObject
@@ -54,6 +73,10 @@ private slots:
             << "Custom" << false;
         QTest::newRow("dark") << codeOf(R"({"bg":1,"orb1":2,"orb2":3,"glass":4,"text":5,"active":6,"prismatic":[],"isDark":true})")
                               << "Custom" << true;
+        QTest::newRow("name at the length bound") << codeOf(withName(QString(ThemeCode::maxNameLength, u'x')))
+                                                  << QString(ThemeCode::maxNameLength, u'x') << false;
+        QTest::newRow("prismatic colours at the bound") << codeOf(withPrismatic(ThemeCode::maxPrismaticColors)) << "x" << false;
+        QTest::newRow("code at the length bound") << codeOf(paddedTo(ThemeCode::maxCodeLength / 4 * 3)) << "x" << false;
         QTest::newRow("multi-byte name") << codeOf(QStringLiteral("{\"name\":\"Caf\u00E9 \u6F22\U0001F3AE\",\"bg\":1,\"orb1\":2,\"orb2\":3,\"glass\":4,\"text\":5,\"active\":6,\"prismatic\":[]}").toUtf8())
                                          << QStringLiteral("Caf\u00E9 \u6F22\U0001F3AE") << false;
     }
@@ -97,12 +120,34 @@ private slots:
         QTest::newRow("prismatic element text") << codeOf(QByteArray(complete).replace("[7]", "[7,\"8\"]"));
         QTest::newRow("name not text") << codeOf(QByteArray(complete).replace("\"x\"", "7"));
         QTest::newRow("isDark not a boolean") << codeOf(QByteArray(complete).replace("}", ",\"isDark\":\"yes\"}"));
+        QTest::newRow("code past the length bound") << codeOf(paddedTo(ThemeCode::maxCodeLength / 4 * 3 + 1));
+        QTest::newRow("name past the length bound") << codeOf(withName(QString(ThemeCode::maxNameLength + 1, u'x')));
+        QTest::newRow("name with a line break") << codeOf(withName(QStringLiteral("Dusk\nDawn")));
+        QTest::newRow("name with a carriage return") << codeOf(withName(QStringLiteral("Dusk\r")));
+        QTest::newRow("name with a line separator") << codeOf(withName(QStringLiteral("Dusk\u2028Dawn")));
+        QTest::newRow("prismatic colours past the bound") << codeOf(withPrismatic(ThemeCode::maxPrismaticColors + 1));
+        QTest::newRow("tens of thousands of colours") << codeOf(withPrismatic(30000));
         QTest::newRow("huge colour") << codeOf(QByteArray(complete).replace("\"bg\":1", "\"bg\":123456789012345678901234567890"));
     }
     void invalidCodesAreRejected()
     {
         QFETCH(QString, pasted);
         QVERIFY(!ThemeCode::decode(pasted));
+    }
+
+    // The bounds leave room for every theme this program can write.
+    void largestThemeStaysShareable()
+    {
+        QueloTheme::Colors largest = sample();
+        largest.name = QString(ThemeCode::maxNameLength, QChar(0x1F));  // written as \u001f each
+        largest.prismatic = QList<quint32>(ThemeCode::maxPrismaticColors, 0xFFFFFFFF);
+        largest.bg = largest.orb1 = largest.orb2 = largest.glass = largest.text = largest.active = 0xFFFFFFFF;
+        const QueloTheme theme(largest);
+        const QString code = ThemeCode::encode(theme);
+        QVERIFY(code.size() <= ThemeCode::maxCodeLength);
+        const auto decoded = ThemeCode::decode(code);
+        QVERIFY(decoded);
+        QVERIFY(decoded->toJson() == theme.toJson());
     }
 
     void copiedCodeImportsAsSecondEqualTheme()

@@ -80,6 +80,12 @@ private slots:
         QTest::newRow("empty") << "" << "Preview" << "My Theme";
         QTest::newRow("blank") << "   " << "   " << "My Theme";
         QTest::newRow("padded") << "  Dusk \t" << "  Dusk \t" << "Dusk";
+        // A saved theme can always be shared: its name fits a theme code.
+        const QString long70 = QString(70, u'n');
+        QTest::newRow("longer than a code carries") << long70 << long70 << long70.left(ThemeCode::maxNameLength);
+        const QString cutInsideAnEmoji = QString(ThemeCode::maxNameLength - 1, u'n') + QStringLiteral("\U0001F3AE");
+        QTest::newRow("cut before a two-unit character") << cutInsideAnEmoji << cutInsideAnEmoji << cutInsideAnEmoji.left(ThemeCode::maxNameLength - 1);
+        QTest::newRow("line break pasted in") << "Dusk\nDawn" << "Dusk\nDawn" << "Dusk Dawn";
     }
     void namesForPreviewAndSavedTheme()
     {
