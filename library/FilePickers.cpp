@@ -14,15 +14,17 @@ QString rememberedFolder()
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
 }
 
-FileDialogs::Answer answerTo(const QString &failurePrefix, bool folderPick, QObject *context, FilePickers::Picked picked)
+FileDialogs::Answer answerTo(const QString &failurePrefix, bool folderPick, QObject *context, FilePickers::Picked picked,
+                             FilePickers::Cancelled cancelled = {})
 {
-    return [failurePrefix, folderPick, guard = QPointer<QObject>(context), picked](const QString &path, const QString &error) {
-        if (!error.isEmpty()) {
+    return [failurePrefix, folderPick, guard = QPointer<QObject>(context), picked, cancelled](const QString &path, const QString &error) {
+        if (!error.isEmpty())
             DiagnosticLog::write(failurePrefix, error);
+        if (path.isEmpty() || !error.isEmpty()) {
+            if (guard && cancelled)
+                cancelled();
             return;
         }
-        if (path.isEmpty())
-            return;
         DataService::saveLastFolder(folderPick ? path : QFileInfo(path).path());
         if (guard)
             picked(path);
@@ -67,15 +69,16 @@ QStringList FilePickers::nameFilters(const FileRequest &request)
     return {QStringLiteral("Files (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')')};
 }
 
-void FilePickers::pickFileRemembering(const FileRequest &request, QObject *context, Picked picked)
+void FilePickers::pickFileRemembering(const FileRequest &request, QObject *context, Picked picked, Cancelled cancelled)
 {
     FileDialogs::current()->openFile(request.title, rememberedFolder(), nameFilters(request),
-                                     answerTo(QStringLiteral("File picker failed to open: "), false, context, std::move(picked)));
+                                     answerTo(QStringLiteral("File picker failed to open: "), false, context, std::move(picked),
+                                              std::move(cancelled)));
 }
 
-void FilePickers::pickDirectoryRemembering(QObject *context, Picked picked)
+void FilePickers::pickDirectoryRemembering(QObject *context, Picked picked, const QString &title)
 {
-    FileDialogs::current()->openFolder(QStringLiteral("Select PS3 game folder (JB)"), rememberedFolder(),
+    FileDialogs::current()->openFolder(title, rememberedFolder(),
                                        answerTo(QStringLiteral("Directory picker failed to open: "), true, context, std::move(picked)));
 }
 

@@ -28,9 +28,12 @@ public:
     // Called with the chosen path; not called when the user cancels or the dialog fails, nor once
     // the context object is gone.
     using Picked = std::function<void(const QString &path)>;
+    // Called instead when the user cancelled or the dialog failed (not once the context is gone).
+    using Cancelled = std::function<void()>;
 
-    static void pickFileRemembering(const FileRequest &request, QObject *context, Picked picked);
-    static void pickDirectoryRemembering(QObject *context, Picked picked);
+    static void pickFileRemembering(const FileRequest &request, QObject *context, Picked picked, Cancelled cancelled = {});
+    static void pickDirectoryRemembering(QObject *context, Picked picked,
+                                         const QString &title = QStringLiteral("Select PS3 game folder (JB)"));
 
     // The dialog's name filters for a request; empty offers every file.
     static QStringList nameFilters(const FileRequest &request);

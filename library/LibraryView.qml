@@ -1,10 +1,11 @@
 import QtQuick
 import Quelo
 
-// The library page: a heading with rescan and (in grid mode) the tile size, the category chips and
-// "Add Game", then the games in the shell's view mode: a grid with a console sidebar, console
-// folders, or a console carousel. The shell makes it afresh when the number of games or the view
-// mode changes.
+// The library page: a heading with rescan and (in grid mode) the tile size, the category chips,
+// "Import Games" and "Add Game", then the games in the shell's view mode: a grid with a console
+// sidebar, console folders, or a console carousel. The shell makes it afresh when the number of
+// games or the view mode changes, so the import dialog, which outlives an import, is the page
+// area's: the page only asks for it.
 Item {
     id: page
 
@@ -15,6 +16,7 @@ Item {
     readonly property alias library: viewState
 
     objectName: "libraryView"
+    signal importGamesRequested()
 
     LibraryViewState {
         id: viewState
@@ -22,6 +24,7 @@ Item {
         searchQuery: page.shell.searchQuery
         gameActions: page.shell
         onAddGameDialogRequested: addGameDialog.openForNewGame()
+        onImportDialogRequested: page.importGamesRequested()
     }
 
     AddGameDialog {
@@ -106,12 +109,21 @@ Item {
             }
         }
 
-        AddGameButton {
-            objectName: "addGameButton"
+        Row {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            theme: page.theme
-            onClicked: viewState.showAddGameDialog()
+            spacing: 12
+
+            ImportGamesButton {
+                objectName: "importGamesButton"
+                theme: page.theme
+                onClicked: viewState.showImportDialog()
+            }
+            AddGameButton {
+                objectName: "addGameButton"
+                theme: page.theme
+                onClicked: viewState.showAddGameDialog()
+            }
         }
     }
 

@@ -150,6 +150,12 @@ void LibraryViewState::showAddGameDialog()
     emit addGameDialogRequested();
 }
 
+void LibraryViewState::showImportDialog()
+{
+    QueloAudio::playClick();
+    emit importDialogRequested();
+}
+
 void LibraryViewState::rescan()
 {
     DataService::loadLibrary();

@@ -82,6 +82,8 @@ public:
     Q_INVOKABLE void closeConsole();
     // "Add Game": plays the click and asks for the add-game dialog.
     Q_INVOKABLE void showAddGameDialog();
+    // "Import Games": plays the click and asks for the import dialog.
+    Q_INVOKABLE void showImportDialog();
     // Reads the library again from the store. Every game object is replaced, so the game actions
     // let go of the selected and the hovered game.
     Q_INVOKABLE void rescan();
@@ -104,6 +106,7 @@ signals:
     void carouselPageChanged();
     void emptyGridTextChanged();
     void addGameDialogRequested();
+    void importDialogRequested();
     void expandedCountTextChanged();
 
 private:

@@ -28,6 +28,9 @@ public:
     Q_INVOKABLE virtual void removeGame(Game *game) = 0;
     // Puts a new game at the front of the library and saves it; takes ownership.
     Q_INVOKABLE virtual void addGameToLibrary(Game *game) = 0;
+    // Puts new games at the front of the library, in their order, in one change and one save;
+    // takes ownership.
+    virtual void addGamesToLibrary(const QList<Game *> &games) = 0;
     // The library was read again and its game objects replaced: every reference is let go.
     virtual void releaseGames() = 0;
 };

@@ -51,6 +51,19 @@ void ObjectListModel::insertObject(int index, QObject *object)
     emit countChanged();
 }
 
+void ObjectListModel::insertObjects(int index, const QList<QObject *> &objects)
+{
+    if (objects.isEmpty())
+        return;
+    beginInsertRows({}, index, index + int(objects.size()) - 1);
+    for (QObject *object : objects)
+        adopt(object);
+    m_objects.insert(index, objects.size(), nullptr);
+    std::copy(objects.begin(), objects.end(), m_objects.begin() + index);
+    endInsertRows();
+    emit countChanged();
+}
+
 void ObjectListModel::removeObjectAt(int index)
 {
     beginRemoveRows({}, index, index);

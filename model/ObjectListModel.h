@@ -31,6 +31,8 @@ public:
 protected:
     const QList<QObject *> &objects() const { return m_objects; }
     void insertObject(int index, QObject *object);
+    // Many records in one row change.
+    void insertObjects(int index, const QList<QObject *> &objects);
     void removeObjectAt(int index);
     void replaceObjectAt(int index, QObject *object);
     // Replaces the whole list. An `owner`, when given, already has every new object as a child:
@@ -69,6 +71,7 @@ public:
     int indexOfRecord(const T *record) const { return objects().indexOf(const_cast<T *>(record)); }
     void insert(int index, T *record) { insertObject(index, record); }
     void append(T *record) { insertObject(count(), record); }
+    void insertAll(int index, const QList<T *> &records) { insertObjects(index, QList<QObject *>(records.begin(), records.end())); }
     void removeAt(int index) { removeObjectAt(index); }
     // Removes that very object; false when it is not in the list.
     bool remove(T *record)

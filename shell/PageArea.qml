@@ -39,6 +39,18 @@ Item {
         function onPageRemakeRequested() { area.showPage(false) }
     }
 
+    // The library page asks for the import dialog; it stays open while the import makes the page afresh.
+    Connections {
+        target: area.currentPage
+        ignoreUnknownSignals: true
+        function onImportGamesRequested() { importDialog.openFresh() }
+    }
+    ImportDialog {
+        id: importDialog
+        actions: area.shell
+        theme: area.theme
+    }
+
     MouseArea {
         objectName: "pageAreaBackground"
         anchors.fill: parent

@@ -1,6 +1,7 @@
 #include "QueloShellState.h"
 
 #include "DataService.h"
+#include "ImportDialogState.h"
 #include "QueloAudio.h"
 
 #include <QFileInfo>
@@ -167,6 +168,13 @@ void QueloShellState::addGameToLibrary(Game *game)
     DataService::library()->insert(0, game);
     DataService::saveLibrary();
     setStatusMessage(QStringLiteral("Added ") + game->title() + QLatin1Char('.'));
+}
+
+void QueloShellState::addGamesToLibrary(const QList<Game *> &games)
+{
+    DataService::library()->insertAll(0, games);
+    DataService::saveLibrary();
+    setStatusMessage(ImportDialogState::importedText(int(games.size())));
 }
 
 void QueloShellState::removeGame(Game *game)

@@ -101,6 +101,8 @@ public:
     // Selection and hover are let go (the detail overlay closes) without the click.
     void releaseGames() override;
     void addGameToLibrary(Game *game) override;
+    // The status line then reads "Imported N games.".
+    void addGamesToLibrary(const QList<Game *> &games) override;
     void removeGame(Game *game) override;
     Q_INVOKABLE void removeSelectedGame();
     // The game context menu's "Remove".

@@ -1,0 +1,221 @@
+import QtQuick
+import Quelo
+
+// "Import Games": choose a source, (for a ROM folder) its folder and console, watch a long scan,
+// tick the games to bring in, import them. openFresh() starts at the choice of sources; the
+// dialog's rules live in ImportDialogState.
+QueloDialog {
+    id: dialog
+    objectName: "importDialog"
+    property GameActions actions
+    readonly property alias importer: importState
+    readonly property int stage: importState.stage
+
+    title: "Import Games"
+    dismissText: stage === ImportDialogState.Stage.imported ? "Close" : "Cancel"
+    confirmText: stage === ImportDialogState.Stage.romFolder ? "Scan Folder"
+               : stage === ImportDialogState.Stage.preview ? importState.confirmText : ""
+    confirmEnabled: stage === ImportDialogState.Stage.romFolder ? importState.canScanRomFolder : importState.canImport
+
+    function openFresh() {
+        importState.start()
+        open()
+    }
+
+    onConfirmed: {
+        if (stage === ImportDialogState.Stage.romFolder)
+            importState.scanRomFolder()
+        else
+            importState.confirm(dialog.actions)
+    }
+    onClosed: importState.dismiss()
+
+    ImportDialogState {
+        id: importState
+        objectName: "importState"
+    }
+
+    Column {
+        width: 480
+        spacing: 14
+
+        // Choosing a source.
+        Column {
+            width: parent.width
+            spacing: 10
+            visible: dialog.stage === ImportDialogState.Stage.chooseSource
+
+            Repeater {
+                model: importState.sources
+                ImportSourceTile {
+                    required property var modelData
+                    objectName: "importSource_" + modelData.name
+                    width: parent.width
+                    theme: dialog.theme
+                    name: modelData.name
+                    icon: modelData.icon
+                    reason: modelData.reason
+                    busy: importState.busy
+                    onChoose: importState.chooseSource(modelData.name)
+                }
+            }
+        }
+
+        // A ROM folder and its console.
+        Column {
+            width: parent.width
+            spacing: 14
+            visible: dialog.stage === ImportDialogState.Stage.romFolder
+
+            FormButton {
+                objectName: "importRomFolderButton"
+                width: parent.width
+                icon: "folder"
+                label: "Select ROM Folder"
+                color: Tint.of(dialog.theme.text, 0.1)
+                textColor: dialog.theme.text
+                onTap: importState.pickRomFolder()
+            }
+            SelectedLine {
+                objectName: "importRomFolderSelected"
+                text: importState.romFolderText
+                textFormat: Text.PlainText
+                theme: dialog.theme
+            }
+            Row {
+                width: parent.width
+                spacing: 12
+                OutlinedField {
+                    objectName: "importConsoleField"
+                    width: parent.width - detectChip.width - parent.spacing
+                    anchors.verticalCenter: parent.verticalCenter
+                    theme: dialog.theme
+                    label: "Console Name (e.g. ps2, snes, gba)"
+                    text: importState.consoleText
+                    onTextEdited: importState.consoleText = text
+                }
+                CategoryChip {
+                    id: detectChip
+                    objectName: "importDetectChip"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Detect"
+                    selected: importState.detectConsole
+                    theme: dialog.theme
+                    onClicked: importState.chooseDetect()
+                }
+            }
+            Text {
+                width: parent.width
+                text: importState.consoleHint
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: Tint.of(dialog.theme.text, 0.6)
+                font.pixelSize: 12
+            }
+            TextLinkButton {
+                objectName: "importBackFromFolder"
+                theme: dialog.theme
+                text: "\u2039 Back"
+                leftPadding: 0
+                onTap: importState.back()
+            }
+        }
+
+        // A scan that takes a while.
+        Column {
+            objectName: "importProgress"
+            width: parent.width
+            spacing: 14
+            visible: dialog.stage === ImportDialogState.Stage.scanning
+
+            Text {
+                objectName: "importProgressText"
+                width: parent.width
+                text: importState.progressText
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: dialog.theme.text
+                font.pixelSize: 14
+            }
+            ScanProgressBar {
+                width: parent.width
+                theme: dialog.theme
+                running: dialog.stage === ImportDialogState.Stage.scanning && dialog.visible
+            }
+            DialogButton {
+                objectName: "importCancelScan"
+                theme: dialog.theme
+                text: "Cancel Scan"
+                onTap: importState.cancelScan()
+            }
+        }
+
+        // What was found.
+        Column {
+            width: parent.width
+            spacing: 10
+            visible: dialog.stage === ImportDialogState.Stage.preview
+
+            Text {
+                objectName: "importSummary"
+                width: parent.width
+                text: importState.summaryText
+                textFormat: Text.PlainText
+                color: Tint.of(dialog.theme.text, 0.7)
+                font.pixelSize: 13
+            }
+            ListView {
+                objectName: "importPreviewList"
+                width: parent.width
+                height: Math.min(contentHeight, dialog.parent ? dialog.parent.height - 360 : 360, 360)
+                clip: true
+                spacing: 4
+                boundsBehavior: Flickable.StopAtBounds
+                model: importState.preview
+                delegate: ImportPreviewRow {
+                    width: ListView.view.width
+                    theme: dialog.theme
+                    onToggle: importState.setTicked(index, !ticked)
+                }
+            }
+            Text {
+                objectName: "importMessage"
+                visible: text !== ""
+                width: parent.width
+                text: importState.message
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: dialog.theme.active
+                font.pixelSize: 13
+            }
+            TextLinkButton {
+                objectName: "importBackFromPreview"
+                theme: dialog.theme
+                text: "\u2039 Back"
+                leftPadding: 0
+                onTap: importState.back()
+            }
+        }
+
+        // Done.
+        Row {
+            visible: dialog.stage === ImportDialogState.Stage.imported
+            spacing: 10
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "check_circle"
+                size: 24
+                color: dialog.theme.active
+            }
+            Text {
+                objectName: "importDoneText"
+                anchors.verticalCenter: parent.verticalCenter
+                text: importState.importedText
+                textFormat: Text.PlainText
+                color: dialog.theme.text
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+            }
+        }
+    }
+}

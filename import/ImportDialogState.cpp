@@ -1,0 +1,350 @@
+#include "ImportDialogState.h"
+
+#include "ConsoleNames.h"
+#include "DataService.h"
+#include "FilePickers.h"
+#include "QueloAudio.h"
+#include "GameActions.h"
+#include "HeroicSource.h"
+#include "LutrisSource.h"
+#include "RomFolderSource.h"
+#include "SteamSource.h"
+
+#include <QPointer>
+#include <QThread>
+
+// A scan on its own thread. The thread fills `rows` and ends; the dialog takes them only while
+// this is still its running scan.
+struct ImportDialogState::Scan {
+    ScanControl control;
+    QElapsedTimer started;
+    QList<ImportRow> rows;
+};
+
+namespace {
+QString countText(int count, const char *one, const char *many)
+{
+    return count == 1 ? QString::fromLatin1(one) : QString::fromLatin1(many).arg(count);
+}
+
+Game *gameFrom(const FoundGame &found, const QString &sourceName, const QString &emulator)
+{
+    Game::Fields fields;
+    fields.title = found.title;
+    fields.console = found.console;
+    fields.imagePath = found.imagePath;
+    fields.isCustomImage = !found.imagePath.isEmpty();
+    fields.type = found.type;
+    fields.romPath = found.romPath;
+    if (found.type == GameType::emulation) {
+        fields.executablePath = emulator;
+        fields.description = QStringLiteral("An Emulated Game.\nEmulator: ") + emulator;
+    } else {
+        fields.description = QStringLiteral("Imported from ") + sourceName + QLatin1Char('.');
+    }
+    fields.tags = {found.console, sourceName};
+    fields.launchUrl = found.launchUrl;
+    fields.installDir = found.installDir;
+    fields.source = found.source;
+    fields.sourceId = found.sourceId;
+    return new Game(std::move(fields));
+}
+}
+
+ImportDialogState::ImportDialogState(QObject *parent)
+    : QObject(parent), m_makeSource(&ImportDialogState::makeSource), m_preview(new ImportPreviewModel(this))
+{
+    m_progressTick.setInterval(100);
+    connect(&m_progressTick, &QTimer::timeout, this, [this] {
+        if (m_scan && m_scan->started.elapsed() >= progressDelayMs)
+            setStage(Stage::scanning);
+        emit progressChanged();
+    });
+}
+
+ImportDialogState::~ImportDialogState()
+{
+    dropScan();
+}
+
+const QStringList &ImportDialogState::sourceNames()
+{
+    static const QStringList names = {romFolderSource, QStringLiteral("Steam"), QStringLiteral("Heroic"), QStringLiteral("Lutris")};
+    return names;
+}
+
+QString ImportDialogState::romFolderText() const
+{
+    return m_romFolder.isEmpty() ? QString() : QStringLiteral("Selected: ") + m_romFolder;
+}
+
+void ImportDialogState::setConsoleText(const QString &text)
+{
+    if (m_consoleText == text)
+        return;
+    m_consoleText = text;
+    emit romChoiceChanged();
+}
+
+QString ImportDialogState::consoleHint() const
+{
+    if (detectConsole())
+        return QStringLiteral("Each game's console is told from its folder's name and its file type.");
+    return QStringLiteral("Every game found is filed under ") + normalizeConsoleName(m_consoleText) + QLatin1Char('.');
+}
+
+QString ImportDialogState::progressText() const
+{
+    if (!m_scan)
+        return {};
+    return QStringLiteral("Scanning %1\u2026 %L2 looked at").arg(m_sourceName).arg(m_scan->control.itemsSeen.load());
+}
+
+QString ImportDialogState::summaryText() const
+{
+    const int found = m_preview->rowCount();
+    if (found == 0)
+        return QStringLiteral("No games found.");
+    const int known = m_preview->inLibraryCount();
+    QString text = countText(found, "1 game found", "%1 games found");
+    if (known > 0)
+        text += QStringLiteral(", %1 already in your library").arg(known);
+    return text + QLatin1Char('.');
+}
+
+QString ImportDialogState::confirmText() const
+{
+    return countText(m_preview->tickedCount(), "Import 1 Game", "Import %1 Games");
+}
+
+QString ImportDialogState::importedText() const
+{
+    return importedText(m_imported);
+}
+
+QString ImportDialogState::importedText(int count)
+{
+    return countText(count, "Imported 1 game.", "Imported %1 games.");
+}
+
+std::unique_ptr<GameSource> ImportDialogState::makeSource(const QString &name, const QString &folder, const QString &console)
+{
+    if (name == romFolderSource)
+        return std::make_unique<RomFolderSource>(folder, console);
+    if (name == QLatin1String("Steam"))
+        return std::make_unique<SteamSource>();
+    if (name == QLatin1String("Heroic"))
+        return std::make_unique<HeroicSource>();
+    return std::make_unique<LutrisSource>();
+}
+
+void ImportDialogState::start()
+{
+    dropScan();
+    m_sources.clear();
+    static const QStringList icons = {QStringLiteral("folder_open"), QStringLiteral("storefront"), QStringLiteral("shield"),
+                                      QStringLiteral("videogame_asset")};
+    for (qsizetype i = 0; i < sourceNames().size(); ++i) {
+        const QString &name = sourceNames().at(i);
+        const QString reason = name == romFolderSource ? QString() : m_makeSource(name, {}, {})->unavailableReason();
+        m_sources << QVariantMap{{QStringLiteral("name"), name}, {QStringLiteral("icon"), icons.at(i)},
+                                 {QStringLiteral("reason"), reason}};
+    }
+    emit sourcesChanged();
+    m_sourceName.clear();
+    m_askingEmulator = false;
+    m_imported = 0;
+    m_preview->reset({});
+    setMessage({});
+    setStage(Stage::chooseSource);
+    emit previewChanged();
+}
+
+void ImportDialogState::chooseSource(const QString &name)
+{
+    if (busy())
+        return;
+    const auto entry = std::find_if(m_sources.cbegin(), m_sources.cend(), [&](const QVariant &source) {
+        return source.toMap().value(QStringLiteral("name")).toString() == name;
+    });
+    if (entry == m_sources.cend() || !entry->toMap().value(QStringLiteral("reason")).toString().isEmpty())
+        return;
+    QueloAudio::playClick();
+    m_sourceName = name;
+    if (name == romFolderSource)
+        return setStage(Stage::romFolder);
+    scan(m_makeSource(name, {}, {}));
+}
+
+void ImportDialogState::pickRomFolder()
+{
+    FilePickers::pickDirectoryRemembering(this, [this](const QString &folder) {
+        m_romFolder = folder;
+        emit romChoiceChanged();
+    }, QStringLiteral("Select ROM Folder"));
+}
+
+void ImportDialogState::chooseDetect()
+{
+    QueloAudio::playClick();
+    setConsoleText({});
+}
+
+void ImportDialogState::scanRomFolder()
+{
+    if (!canScanRomFolder())
+        return;
+    QueloAudio::playClick();
+    scan(m_makeSource(romFolderSource, m_romFolder, m_consoleText.trimmed()));
+}
+
+void ImportDialogState::scan(std::unique_ptr<GameSource> source)
+{
+    dropScan();
+    setMessage({});
+    auto scan = std::make_shared<Scan>();
+    scan->started.start();
+    m_scan = scan;
+    // The library's keys are taken here, on the GUI thread; the thread compares them.
+    QThread *thread = QThread::create([scan, source = std::shared_ptr<GameSource>(std::move(source)),
+                                       keys = LibraryKeys::of(DataService::library()->items())] {
+        const QList<FoundGame> found = source->findGames(scan->control);
+        if (!scan->control.cancelled)
+            scan->rows = keys.rows(found);
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(thread, &QThread::finished, this, [this, scan] {
+        if (m_scan != scan)
+            return;  // dropped meanwhile
+        m_scan.reset();
+        m_progressTick.stop();
+        m_preview->reset(std::move(scan->rows));
+        emit previewChanged();
+        setStage(Stage::preview);
+    });
+    m_progressTick.start();
+    thread->start();
+    emit stageChanged();
+    emit romChoiceChanged();
+}
+
+void ImportDialogState::dropScan()
+{
+    if (!m_scan)
+        return;
+    m_scan->control.cancelled = true;
+    m_scan.reset();
+    m_progressTick.stop();
+    emit stageChanged();
+    emit romChoiceChanged();
+}
+
+void ImportDialogState::cancelScan()
+{
+    if (!busy())
+        return;
+    QueloAudio::playClick();
+    dropScan();
+    setStage(m_sourceName == romFolderSource ? Stage::romFolder : Stage::chooseSource);
+}
+
+void ImportDialogState::setTicked(int row, bool ticked)
+{
+    m_preview->setTicked(row, ticked);
+    emit previewChanged();
+}
+
+void ImportDialogState::back()
+{
+    QueloAudio::playClick();
+    dropScan();
+    m_askingEmulator = false;
+    m_preview->reset({});
+    setMessage({});
+    emit previewChanged();
+    setStage(m_sourceName == romFolderSource ? Stage::romFolder : Stage::chooseSource);
+}
+
+void ImportDialogState::confirm(GameActions *actions)
+{
+    if (!canImport() || !actions)
+        return;
+    QueloAudio::playClick();
+    QStringList remembered;
+    for (const auto &entry : DataService::loadEmulators())
+        remembered << entry.first;
+    QStringList missing;
+    for (const ImportRow &row : m_preview->rows()) {
+        const QString &console = row.game.console;
+        if (row.ticked && row.game.type == GameType::emulation && !remembered.contains(console) && !missing.contains(console))
+            missing << console;
+    }
+    askNextEmulator(actions, missing);
+}
+
+void ImportDialogState::askNextEmulator(GameActions *actions, QStringList consoles)
+{
+    if (consoles.isEmpty()) {
+        m_askingEmulator = false;
+        return importTicked(actions);
+    }
+    const QString console = consoles.takeFirst();
+    m_askingEmulator = true;
+    emit previewChanged();
+    setMessage(QStringLiteral("Choose the emulator for ") + console + QLatin1Char('.'));
+    const FilePickers::FileRequest request{FilePickers::FileType::custom, {QStringLiteral("exe")},
+                                           QStringLiteral("Select the emulator for ") + console};
+    const QPointer<GameActions> guard(actions);
+    FilePickers::pickFileRemembering(
+        request, this,
+        [this, guard, console, consoles](const QString &emulator) {
+            DataService::saveEmulator(console, emulator);
+            if (guard)
+                askNextEmulator(guard, consoles);
+        },
+        [this, console] {
+            m_askingEmulator = false;
+            emit previewChanged();
+            setMessage(QStringLiteral("Choose an emulator for ") + console + QStringLiteral(" to import its games."));
+        });
+}
+
+void ImportDialogState::importTicked(GameActions *actions)
+{
+    const DataService::EmulatorMap emulators = DataService::loadEmulators();
+    const auto emulatorFor = [&emulators](const QString &console) {
+        for (const auto &[name, path] : emulators) {
+            if (name == console)
+                return path;
+        }
+        return QString();
+    };
+    QList<Game *> games;
+    games.reserve(m_preview->tickedCount());
+    for (const ImportRow &row : m_preview->rows()) {
+        if (row.ticked)
+            games << gameFrom(row.game, m_sourceName, row.game.type == GameType::emulation ? emulatorFor(row.game.console) : QString());
+    }
+    m_imported = int(games.size());
+    m_preview->reset({});
+    setMessage({});
+    emit previewChanged();
+    setStage(Stage::imported);
+    actions->addGamesToLibrary(games);
+}
+
+void ImportDialogState::setStage(Stage stage)
+{
+    if (m_stage == stage)
+        return;
+    m_stage = stage;
+    emit stageChanged();
+}
+
+void ImportDialogState::setMessage(const QString &message)
+{
+    if (m_message == message)
+        return;
+    m_message = message;
+    emit messageChanged();
+}

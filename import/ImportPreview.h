@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Game.h"
+#include "GameSource.h"
+
+#include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
+
+// One found game as the import dialog lists it.
+struct ImportRow {
+    FoundGame game;
+    bool inLibrary = false;  // the library already has it; shown marked and left unticked
+    bool ticked = false;
+};
+
+// What the library already holds, to recognise found games: by their source and id, or by
+// where they lie (a ROM file, an install folder). Taken on the GUI thread (the texts are shared,
+// not copied), compared on a scan's thread.
+class LibraryKeys
+{
+public:
+    static LibraryKeys of(const QList<Game *> &games);
+    // Every found game in a row: ticked unless the library has it or its console is not known.
+    QList<ImportRow> rows(const QList<FoundGame> &found) const;
+
+private:
+    struct Known {
+        QString source;
+        QString sourceId;
+        QString romPath;
+        QString installDir;
+    };
+    QList<Known> m_games;
+};
+
+// The dialog's preview list: title, console, where it was found, ticked, already in the library.
+class ImportPreviewModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the import dialog")
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+    Q_PROPERTY(int tickedCount READ tickedCount NOTIFY tickedCountChanged)
+
+public:
+    enum Role { TitleRole = Qt::UserRole + 1, ConsoleRole, LocationRole, TickedRole, InLibraryRole };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    const QList<ImportRow> &rows() const { return m_rows; }
+    int tickedCount() const { return m_tickedCount; }
+    int inLibraryCount() const;
+    void reset(QList<ImportRow> rows);
+    void setTicked(int row, bool ticked);
+
+signals:
+    void countChanged();
+    void tickedCountChanged();
+
+private:
+    QList<ImportRow> m_rows;
+    int m_tickedCount = 0;
+};

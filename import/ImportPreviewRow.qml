@@ -1,0 +1,96 @@
+import QtQuick
+import Quelo
+
+// One found game in the import preview: a tick box, the title, its console and where it was
+// found; "In library" when the library already has it. A click anywhere on it toggles the tick.
+Rectangle {
+    id: row
+    required property int index
+    required property string title
+    required property string console
+    required property string location
+    required property bool ticked
+    required property bool inLibrary
+    property QueloTheme theme
+    signal toggle()
+
+    objectName: "importRow_" + index
+    height: 52
+    radius: 10
+    color: ticked ? Tint.of(theme.active, 0.08) : "transparent"
+
+    Rectangle {
+        id: box
+        objectName: "importRowTick_" + row.index
+        anchors.left: parent.left
+        anchors.leftMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        width: 22
+        height: 22
+        radius: 6
+        color: row.ticked ? row.theme.active : "transparent"
+        border.width: row.ticked ? 0 : 2
+        border.color: Tint.of(row.theme.text, 0.35)
+        Icon {
+            anchors.centerIn: parent
+            visible: row.ticked
+            name: "check"
+            size: 18
+            color: row.theme.bg
+        }
+    }
+
+    Column {
+        anchors.left: box.right
+        anchors.leftMargin: 12
+        anchors.right: inLibraryTag.visible ? inLibraryTag.left : parent.right
+        anchors.rightMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+
+        Text {
+            width: parent.width
+            text: row.title
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: row.theme.text
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+        }
+        Text {
+            width: parent.width
+            text: row.console + "  \u00b7  " + row.location
+            textFormat: Text.PlainText
+            elide: Text.ElideMiddle
+            color: Tint.of(row.theme.text, 0.55)
+            font.pixelSize: 11
+        }
+    }
+
+    Rectangle {
+        id: inLibraryTag
+        objectName: "importRowInLibrary_" + row.index
+        visible: row.inLibrary
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        width: tagText.implicitWidth + 16
+        height: 22
+        radius: 11
+        color: Tint.of(row.theme.text, 0.1)
+        Text {
+            id: tagText
+            anchors.centerIn: parent
+            text: "In library"
+            color: Tint.of(row.theme.text, 0.7)
+            font.pixelSize: 11
+            font.weight: Font.DemiBold
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: row.toggle()
+    }
+}

@@ -1,0 +1,282 @@
+#include "DataService.h"
+#include "FakeFileDialogs.h"
+#include "FixtureHome.h"
+#include "FolderFixture.h"
+#include "ImportDialogState.h"
+#include "QueloAudio.h"
+#include "QueloShellState.h"
+#include "TestRegistry.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+namespace {
+using Stage = ImportDialogState::Stage;
+
+// A source that finds nothing until it is cancelled, counting items as it goes: a scan that
+// takes as long as the test wants.
+class EndlessSource : public GameSource
+{
+public:
+    QString name() const override { return QStringLiteral("Steam"); }
+    QString unavailableReason() const override { return {}; }
+    QList<FoundGame> findGames(ScanControl &control) const override
+    {
+        while (!control.cancelled) {
+            ++control.itemsSeen;
+            QThread::msleep(5);
+        }
+        return {FoundGame{QStringLiteral("Never Shown")}};
+    }
+};
+
+QStringList rowTexts(const ImportPreviewModel *preview)
+{
+    QStringList texts;
+    for (const ImportRow &row : preview->rows())
+        texts << row.game.title + QStringLiteral(" | ") + row.game.console + (row.ticked ? QStringLiteral(" | ticked") : QString())
+                     + (row.inLibrary ? QStringLiteral(" | in library") : QString());
+    return texts;
+}
+
+Game *addToLibrary(Game::Fields fields)
+{
+    auto *game = new Game(std::move(fields));
+    DataService::library()->append(game);
+    return game;
+}
+}
+
+// The dialog's rules with the real sources on fixture folders, the real store and shell state, and
+// the file-dialog double.
+class ImportDialogStateTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScopedDouble<FakeFileDialogs, FileDialogs>> dialogs;
+    std::unique_ptr<FixtureHome> home;
+    std::unique_ptr<QueloShellState> shell;
+    std::unique_ptr<ImportDialogState> dialog;
+
+    void answerNextDialog(const QString &path) { dialogs->fake.answers << FakeFileDialogs::Prepared{path, {}}; }
+    bool waitForStage(Stage stage) { return QTest::qWaitFor([&] { return dialog->stage() == stage; }, 5000); }
+
+private slots:
+    void init()
+    {
+        TestEnvironment::freshStore();
+        dialogs = std::make_unique<ScopedDouble<FakeFileDialogs, FileDialogs>>();
+        home = std::make_unique<FixtureHome>(QStringLiteral("home"));
+        shell = std::make_unique<QueloShellState>();
+        dialog = std::make_unique<ImportDialogState>();
+        QueloAudio::resetCounts();
+    }
+    void cleanup()
+    {
+        dialog.reset();
+        shell.reset();
+        home.reset();
+        dialogs.reset();
+    }
+
+    void sourcesNotOnThisMachineSayWhy()
+    {
+        home->addSteamGame(QStringLiteral("620"), QStringLiteral("Lantern Fall"), QStringLiteral("Lantern Fall"));
+        dialog->start();
+        QStringList offered;
+        for (const QVariant &source : dialog->sources())
+            offered << source.toMap().value(QStringLiteral("name")).toString() + QStringLiteral(": ")
+                           + source.toMap().value(QStringLiteral("reason")).toString();
+        QCOMPARE(offered, QStringList({"ROM Folder: ", "Steam: ", "Heroic: Heroic not found", "Lutris: Lutris not found"}));
+
+        dialog->chooseSource(QStringLiteral("Heroic"));
+        QCOMPARE(dialog->stage(), Stage::chooseSource);
+        QVERIFY(!dialog->busy());
+        QCOMPARE(QueloAudio::count(QueloAudio::Cue::click), 0);
+    }
+
+    // Steam: the library's copy of a game is recognised by its app id and left unticked; confirming
+    // adds the rest at the front of the library in one change, stores them and says so.
+    void steamGamesArePreviewedAndImported()
+    {
+        home->addSteamGame(QStringLiteral("620"), QStringLiteral("Lantern Fall"), QStringLiteral("Lantern Fall"));
+        home->addSteamGame(QStringLiteral("440"), QStringLiteral("Moon Hopper"), QStringLiteral("Moon Hopper"));
+        home->addSteamGame(QStringLiteral("730"), QStringLiteral("Star Drift"), QStringLiteral("Star Drift"));
+        Game::Fields known;
+        known.title = QStringLiteral("Moon Hopper (mine)");
+        known.source = QStringLiteral("steam");
+        known.sourceId = QStringLiteral("440");
+        addToLibrary(known);
+        Game::Fields handAdded;
+        handAdded.title = QStringLiteral("By Hand");
+        Game *byHand = addToLibrary(handAdded);
+
+        dialog->start();
+        dialog->chooseSource(QStringLiteral("Steam"));
+        QVERIFY(dialog->busy());
+        QVERIFY(waitForStage(Stage::preview));
+        QStringList rows = rowTexts(dialog->preview());
+        rows.sort();
+        QCOMPARE(rows, QStringList({"Lantern Fall | PC | ticked", "Moon Hopper | PC | in library", "Star Drift | PC | ticked"}));
+        QCOMPARE(dialog->summaryText(), QStringLiteral("3 games found, 1 already in your library."));
+        QCOMPARE(dialog->confirmText(), QStringLiteral("Import 2 Games"));
+
+        QSignalSpy inserted(DataService::library(), &QAbstractItemModel::rowsInserted);
+        dialog->confirm(shell.get());
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(DataService::library()->count(), 4);
+        QCOMPARE(DataService::library()->at(2)->title(), QStringLiteral("Moon Hopper (mine)"));
+        QCOMPARE(DataService::library()->at(3), byHand);
+        QCOMPARE(dialog->stage(), Stage::imported);
+        QCOMPARE(dialog->importedText(), QStringLiteral("Imported 2 games."));
+        QCOMPARE(shell->statusMessage(), QStringLiteral("Imported 2 games."));
+
+        TestEnvironment::reopenStore();
+        QCOMPARE(DataService::library()->count(), 4);
+        const Game *lantern = DataService::library()->at(0)->title() == QLatin1String("Lantern Fall") ? DataService::library()->at(0)
+                                                                                                       : DataService::library()->at(1);
+        QCOMPARE(lantern->title(), QStringLiteral("Lantern Fall"));
+        QCOMPARE(lantern->launchUrl(), QStringLiteral("steam://rungameid/620"));
+        QCOMPARE(lantern->installDir(), home->steamInstallDir(QStringLiteral("Lantern Fall")));
+        QCOMPARE(lantern->source(), QStringLiteral("steam"));
+        QCOMPARE(lantern->sourceId(), QStringLiteral("620"));
+        QCOMPARE(lantern->console(), QStringLiteral("PC"));
+        QCOMPARE(lantern->tags(), QStringList({"PC", "Steam"}));
+        QCOMPARE(lantern->description(), QStringLiteral("Imported from Steam."));
+        QVERIFY(lantern->imagePath().isEmpty());
+
+        dialog->start();  // a second import knows them all
+        dialog->chooseSource(QStringLiteral("Steam"));
+        QVERIFY(waitForStage(Stage::preview));
+        QCOMPARE(dialog->preview()->tickedCount(), 0);
+        QVERIFY(!dialog->canImport());
+        QCOMPARE(dialog->confirmText(), QStringLiteral("Import 0 Games"));
+    }
+
+    void untickingChangesWhatIsImported()
+    {
+        home->addSteamGame(QStringLiteral("620"), QStringLiteral("Lantern Fall"), QStringLiteral("Lantern Fall"));
+        home->addSteamGame(QStringLiteral("440"), QStringLiteral("Moon Hopper"), QStringLiteral("Moon Hopper"));
+        dialog->start();
+        dialog->chooseSource(QStringLiteral("Steam"));
+        QVERIFY(waitForStage(Stage::preview));
+        const QString kept = dialog->preview()->rows().at(1).game.title;
+        dialog->setTicked(0, false);
+        QCOMPARE(dialog->confirmText(), QStringLiteral("Import 1 Game"));
+        dialog->setTicked(1, false);
+        QVERIFY(!dialog->canImport());
+        dialog->confirm(shell.get());
+        QCOMPARE(DataService::library()->count(), 0);
+        dialog->setTicked(1, true);
+        dialog->confirm(shell.get());
+        QCOMPARE(DataService::library()->count(), 1);
+        QCOMPARE(DataService::library()->at(0)->title(), kept);
+        QCOMPARE(shell->statusMessage(), QStringLiteral("Imported 1 game."));
+    }
+
+    // A ROM folder: consoles detected, "Unknown" files and files the library has left unticked;
+    // the emulator is the one remembered for a console, and asked for once for a console with none.
+    void romFolderAsksOnceForEachConsoleWithoutAnEmulator()
+    {
+        const QString roms = FolderFixture::build(QStringLiteral("roms"), {"ps2/Racer.iso", "ps2/Okami.iso", "snes/Star.sfc",
+                                                                          "gba/Moon Hopper (Europe).gba", "misc/Thing.iso"});
+        DataService::saveEmulator(QStringLiteral("Super Famicom"), QStringLiteral("/emu/snes9x"));
+        Game::Fields known;
+        known.title = QStringLiteral("Moon Hopper");
+        known.romPath = roms + QStringLiteral("/gba/Moon Hopper (Europe).gba");
+        addToLibrary(known);
+
+        dialog->start();
+        dialog->chooseSource(ImportDialogState::romFolderSource);
+        QCOMPARE(dialog->stage(), Stage::romFolder);
+        QVERIFY(!dialog->canScanRomFolder());
+        answerNextDialog(roms);
+        dialog->pickRomFolder();
+        QCOMPARE(dialogs->fake.requests.last().title, QStringLiteral("Select ROM Folder"));
+        QVERIFY(dialogs->fake.requests.last().folder);
+        QCOMPARE(dialog->romFolderText(), QStringLiteral("Selected: ") + roms);
+        QVERIFY(dialog->detectConsole());
+        dialog->scanRomFolder();
+        QVERIFY(waitForStage(Stage::preview));
+        QStringList rows = rowTexts(dialog->preview());
+        rows.sort();
+        QCOMPARE(rows, QStringList({"Moon Hopper | Gameboy | in library", "Okami | PlayStation 2 | ticked",
+                                    "Racer | PlayStation 2 | ticked", "Star | Super Famicom | ticked", "Thing | Unknown"}));
+
+        dialogs->fake.answers << FakeFileDialogs::Prepared{QStringLiteral("/emu/pcsx2"), {}};
+        dialog->confirm(shell.get());
+        QCOMPARE(dialogs->fake.requests.size(), 2);
+        QCOMPARE(dialogs->fake.requests.last().title, QStringLiteral("Select the emulator for PlayStation 2"));
+        QCOMPARE(DataService::library()->count(), 4);
+        QStringList imported;
+        for (int i = 0; i < 3; ++i) {
+            const Game *game = DataService::library()->at(i);
+            imported << game->title() + QStringLiteral(" | ") + game->executablePath() + QStringLiteral(" | ") + game->source();
+            QCOMPARE(game->type(), GameType::emulation);
+            QCOMPARE(game->sourceId(), game->romPath());
+            QVERIFY(game->romPath().startsWith(roms + QLatin1Char('/')));
+        }
+        imported.sort();
+        QCOMPARE(imported, QStringList({"Okami | /emu/pcsx2 | rom", "Racer | /emu/pcsx2 | rom", "Star | /emu/snes9x | rom"}));
+        QCOMPARE(DataService::loadEmulators().last(), qMakePair(QStringLiteral("PlayStation 2"), QStringLiteral("/emu/pcsx2")));
+    }
+
+    void cancelledEmulatorQuestionImportsNothing()
+    {
+        const QString roms = FolderFixture::build(QStringLiteral("roms"), {"Racer.iso", "Star.sfc"});
+        dialog->start();
+        dialog->chooseSource(ImportDialogState::romFolderSource);
+        answerNextDialog(roms);
+        dialog->pickRomFolder();
+        dialog->setConsoleText(QStringLiteral("ps2"));
+        QCOMPARE(dialog->consoleHint(), QStringLiteral("Every game found is filed under PlayStation 2."));
+        dialog->scanRomFolder();
+        QVERIFY(waitForStage(Stage::preview));
+        QCOMPARE(dialog->preview()->tickedCount(), 2);
+
+        dialog->confirm(shell.get());  // the emulator question is cancelled
+        QCOMPARE(DataService::library()->count(), 0);
+        QCOMPARE(dialog->stage(), Stage::preview);
+        QCOMPARE(dialog->message(), QStringLiteral("Choose an emulator for PlayStation 2 to import its games."));
+        QVERIFY(dialog->canImport());
+        QVERIFY(DataService::loadEmulators().isEmpty());
+    }
+
+    // A scan longer than half a second shows its progress and can be cancelled; nothing comes of it.
+    void longScanShowsProgressAndCancelledImportsNothing()
+    {
+        dialog->setSourceMaker([](const QString &, const QString &, const QString &) { return std::make_unique<EndlessSource>(); });
+        dialog->start();
+        dialog->chooseSource(QStringLiteral("Steam"));
+        QTest::qWait(ImportDialogState::progressDelayMs / 2);
+        QCOMPARE(dialog->stage(), Stage::chooseSource);
+        QVERIFY(dialog->busy());
+        QVERIFY(waitForStage(Stage::scanning));
+        QTRY_VERIFY(dialog->progressText().startsWith(QStringLiteral("Scanning Steam\u2026 ")));
+        QVERIFY(dialog->progressText().endsWith(QStringLiteral(" looked at")));
+
+        dialog->cancelScan();
+        QCOMPARE(dialog->stage(), Stage::chooseSource);
+        QVERIFY(!dialog->busy());
+        QTest::qWait(300);
+        QCOMPARE(dialog->stage(), Stage::chooseSource);
+        QCOMPARE(dialog->preview()->rowCount(), 0);
+        QCOMPARE(DataService::library()->count(), 0);
+    }
+
+    void closingTheDialogDropsTheScan()
+    {
+        dialog->setSourceMaker([](const QString &, const QString &, const QString &) { return std::make_unique<EndlessSource>(); });
+        dialog->start();
+        dialog->chooseSource(QStringLiteral("Steam"));
+        QVERIFY(dialog->busy());
+        dialog->dismiss();
+        QVERIFY(!dialog->busy());
+        dialog.reset();  // a scan still ending on its thread finds nothing to report to
+        QTest::qWait(100);
+    }
+};
+
+QUELO_TEST(ImportDialogStateTest)
+#include "ImportDialogStateTest.moc"

@@ -1,0 +1,134 @@
+#include "ScreenRegistry.h"
+
+#include "DataService.h"
+#include "FakeFileDialogs.h"
+#include "FixtureHome.h"
+#include "ImportDialogState.h"
+
+#include <QThread>
+#include <optional>
+
+// The import dialog's steps: the sources (Steam installed, Heroic and Lutris not), a ROM folder,
+// a long scan, the preview and the end, over a Steam folder and a ROM tree made for the run.
+namespace {
+
+std::optional<FixtureHome> &home()
+{
+    static std::optional<FixtureHome> instance;
+    return instance;
+}
+
+FakeFileDialogs &dialogs()
+{
+    static ScopedDouble<FakeFileDialogs, FileDialogs> installed;
+    return installed.fake;
+}
+
+// Looks until it is cancelled: a scan that takes as long as the screen needs.
+class EndlessSource : public GameSource
+{
+public:
+    QString name() const override { return QStringLiteral("Steam"); }
+    QString unavailableReason() const override { return {}; }
+    QList<FoundGame> findGames(ScanControl &control) const override
+    {
+        while (!control.cancelled) {
+            control.itemsSeen += 37;
+            QThread::msleep(10);
+        }
+        return {};
+    }
+};
+
+void seed(bool dark)
+{
+    DataService::saveUserName(QStringLiteral("Mira"));
+    DataService::saveThemeMode(dark);
+    home().reset();
+    home().emplace(QStringLiteral("import-home"));
+    const QStringList games = {"Lantern Fall", "Moon Hopper", "Star Drift: Remastered Edition of the Long Voyage", "Tidewater",
+                               "Ōkami Tales", "Quiet Harbour", "Ember Road"};
+    for (int i = 0; i < games.size(); ++i)
+        home()->addSteamGame(QString::number(620 + i), games.at(i), games.at(i));
+    Game::Fields known;
+    known.title = QStringLiteral("Moon Hopper");
+    known.console = QStringLiteral("PC");
+    known.source = QStringLiteral("steam");
+    known.sourceId = QStringLiteral("621");
+    DataService::library()->append(new Game(known));
+    DataService::saveLibrary();
+}
+
+ImportDialogState *openImport(UiHarness &ui)
+{
+    if (!ui.waitUntilReady() || !UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("importGamesButton")); }))
+        return nullptr;
+    UiHarness::settle(600);
+    ui.click(QStringLiteral("importGamesButton"));
+    UiHarness::settle(500);
+    return qobject_cast<ImportDialogState *>(ui.find(QStringLiteral("importState")));
+}
+
+bool sources(UiHarness &ui)
+{
+    return openImport(ui) != nullptr;
+}
+
+bool romFolder(UiHarness &ui)
+{
+    if (!openImport(ui))
+        return false;
+    const QString roms = TestEnvironment::makeFolder(QStringLiteral("import-roms"));
+    FixtureHome::write(roms + QStringLiteral("/ps2/Racer.iso"), {});
+    ui.click(QStringLiteral("importSource_ROM Folder"));
+    UiHarness::settle(300);
+    dialogs().answers << FakeFileDialogs::Prepared{roms, {}};
+    ui.click(QStringLiteral("importRomFolderButton"));
+    ui.click(QStringLiteral("importConsoleField"));
+    ui.type(QStringLiteral("ps2"));
+    UiHarness::settle(400);
+    return true;
+}
+
+bool scanning(UiHarness &ui)
+{
+    ImportDialogState *state = openImport(ui);
+    if (!state)
+        return false;
+    state->setSourceMaker([](const QString &, const QString &, const QString &) { return std::make_unique<EndlessSource>(); });
+    ui.click(QStringLiteral("importSource_Steam"));
+    UiHarness::settle(1400);
+    return state->stage() == ImportDialogState::Stage::scanning;
+}
+
+bool preview(UiHarness &ui)
+{
+    ImportDialogState *state = openImport(ui);
+    if (!state)
+        return false;
+    ui.click(QStringLiteral("importSource_Steam"));
+    if (!UiHarness::waitFor([state] { return state->stage() == ImportDialogState::Stage::preview; }))
+        return false;
+    state->setTicked(3, false);
+    UiHarness::settle(500);
+    return true;
+}
+
+bool imported(UiHarness &ui)
+{
+    if (!preview(ui))
+        return false;
+    ui.click(QStringLiteral("importDialogConfirm"));
+    UiHarness::settle(900);
+    return true;
+}
+
+}
+
+QUELO_SCREEN(QStringLiteral("import-sources"), [] { seed(false); }, sources)
+QUELO_SCREEN(QStringLiteral("import-sources-dark"), [] { seed(true); }, sources)
+QUELO_SCREEN(QStringLiteral("import-rom-folder-dark"), [] { seed(true); }, romFolder)
+QUELO_SCREEN(QStringLiteral("import-scanning"), [] { seed(false); }, scanning)
+QUELO_SCREEN(QStringLiteral("import-preview"), [] { seed(false); }, preview)
+QUELO_SCREEN(QStringLiteral("import-preview-dark"), [] { seed(true); }, preview)
+QUELO_SCREEN(QStringLiteral("import-done-dark"), [] { seed(true); }, imported)
