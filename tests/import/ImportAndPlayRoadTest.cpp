@@ -1,0 +1,78 @@
+#include "DataService.h"
+#include "FixtureHome.h"
+#include "Game.h"
+#include "LaunchProbe.h"
+#include "StoreClientStandIn.h"
+#include "TestRegistry.h"
+#include "UiHarness.h"
+
+#include <QColor>
+#include <QTest>
+
+// A Steam player's road on the real screen: import the games the Steam client has installed, then
+// play one. The client (a stand-in, as the desktop's address opener) starts the game inside its
+// install folder and ends at once; the curtain stays until the game itself ends.
+class ImportAndPlayRoadTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void importFromSteamAndPlay()
+    {
+        FixtureHome home(QStringLiteral("steam-player"));
+        home.addSteamGame(QStringLiteral("620"), QStringLiteral("Lantern Fall"), QStringLiteral("Lantern Fall"));
+        home.addSteamGame(QStringLiteral("440"), QStringLiteral("Moon Hopper"), QStringLiteral("Moon Hopper"));
+        const StoreClientStandIn client(TestEnvironment::makeFolder(QStringLiteral("road-client")));
+        StoreClientStandIn::startsGame(LaunchProbe::copyTo(home.steamInstallDir(QStringLiteral("Lantern Fall")) + QStringLiteral("/bin"),
+                                                           QStringLiteral("lantern")));
+        const LaunchProbe probe{TestEnvironment::makeFolder(QStringLiteral("road-probe"))};
+        probe.arm(QStringLiteral("wait"));
+        DataService::saveUserName(QStringLiteral("Mira"));
+
+        UiHarness ui;
+        QVERIFY(ui.waitUntilReady());
+        QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("importGamesButton")); }));
+        UiHarness::settle(500);
+        QVERIFY(ui.click(QStringLiteral("importGamesButton")));
+        QTRY_VERIFY(ui.property(QStringLiteral("importDialog"), "opened").toBool());
+        QCOMPARE(ui.property(QStringLiteral("importDialogTitle"), "text").toString(), QStringLiteral("Import Games"));
+        QCOMPARE(ui.property(QStringLiteral("importSource_Heroic"), "opacity").toDouble(), 0.45);
+        QCOMPARE(ui.property(QStringLiteral("importSource_HeroicReason"), "text").toString(), QStringLiteral("Heroic not found"));
+
+        QVERIFY(ui.click(QStringLiteral("importSource_Steam")));
+        QTRY_VERIFY(ui.item(QStringLiteral("importRow_1")) && ui.item(QStringLiteral("importRow_1"))->isVisible());
+        QCOMPARE(ui.property(QStringLiteral("importSummary"), "text").toString(), QStringLiteral("2 games found."));
+        QCOMPARE(ui.property(QStringLiteral("importDialogConfirm"), "visible").toBool(), true);
+        UiHarness::settle(300);
+        const int moonRow = ui.property(QStringLiteral("importRow_0"), "title").toString() == QLatin1String("Moon Hopper") ? 0 : 1;
+        QVERIFY(ui.click(QStringLiteral("importRow_") + QString::number(moonRow)));  // untick it
+        QTRY_COMPARE(ui.property(QStringLiteral("importRowTick_") + QString::number(moonRow), "color").value<QColor>().alpha(), 0);
+        QVERIFY(ui.click(QStringLiteral("importDialogConfirm")));
+        QTRY_COMPARE(DataService::library()->count(), 1);
+        QCOMPARE(DataService::library()->at(0)->title(), QStringLiteral("Lantern Fall"));
+        QTRY_COMPARE(ui.property(QStringLiteral("shellState"), "statusMessage").toString(), QStringLiteral("Imported 1 game."));
+        QTRY_COMPARE(ui.property(QStringLiteral("importDoneText"), "text").toString(), QStringLiteral("Imported 1 game."));
+        QVERIFY(ui.click(QStringLiteral("importDialogDismiss")));
+        QTRY_VERIFY(!ui.property(QStringLiteral("importDialog"), "visible").toBool());
+
+        QTRY_VERIFY(ui.item(QStringLiteral("gameCard_0")));
+        UiHarness::settle(600);
+        QVERIFY(ui.click(QStringLiteral("gameCard_0")));
+        QTRY_VERIFY(ui.item(QStringLiteral("detailPlayButton")) && ui.item(QStringLiteral("detailPlayButton"))->isVisible());
+        UiHarness::settle(600);
+        QVERIFY(ui.click(QStringLiteral("detailPlayButton")));
+        QTRY_VERIFY(probe.hasStarted());
+        QCOMPARE(client.address(), QStringLiteral("steam://rungameid/620"));
+        QVERIFY(ui.item(QStringLiteral("nowPlayingCurtain")));
+        QCOMPARE(ui.property(QStringLiteral("curtainTitle"), "text").toString(), QStringLiteral("Lantern Fall"));
+        QTest::qWait(2500);  // the client is long gone; the game keeps the curtain up
+        QVERIFY(ui.item(QStringLiteral("nowPlayingCurtain")));
+
+        probe.release();
+        QTRY_VERIFY_WITH_TIMEOUT(!ui.item(QStringLiteral("nowPlayingCurtain")), 5000);
+        QCOMPARE(ui.property(QStringLiteral("shellState"), "statusMessage").toString(), QStringLiteral("Ready."));
+    }
+};
+
+QUELO_TEST(ImportAndPlayRoadTest)
+#include "ImportAndPlayRoadTest.moc"
