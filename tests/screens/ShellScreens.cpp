@@ -1,6 +1,7 @@
 #include "ScreenRegistry.h"
 
 #include "DataService.h"
+#include "QueloShellState.h"
 
 #include <QTest>
 
@@ -51,6 +52,16 @@ std::function<bool(UiHarness &)> onboardingPage(int page)
         return true;
     };
 }
+// A status message far longer than the pill may grow.
+bool longStatus(UiHarness &ui)
+{
+    if (!ready(ui))
+        return false;
+    auto *shell = qobject_cast<QueloShellState *>(ui.find(QStringLiteral("shellState")));
+    shell->setStatusMessage(QStringLiteral("Viewing The Legend of the Very Long Title: Director's Extended Anniversary Edition."));
+    UiHarness::settle(900);
+    return true;
+}
 bool searchOpen(UiHarness &ui)
 {
     if (!ready(ui) || !ui.click(QStringLiteral("searchButton")))
@@ -89,6 +100,8 @@ QUELO_SCREEN(QStringLiteral("shell-onboarding-2-picture-dark"), darkMode, onboar
 QUELO_SCREEN(QStringLiteral("shell-onboarding-3-finish-dark"), darkMode, onboardingPage(3))
 QUELO_SCREEN(QStringLiteral("shell-ready"), namedUser, ready)
 QUELO_SCREEN(QStringLiteral("shell-ready-dark"), namedUserDark, ready)
+QUELO_SCREEN(QStringLiteral("shell-status-long"), namedUser, longStatus)
+QUELO_SCREEN(QStringLiteral("shell-status-long-dark"), namedUserDark, longStatus)
 QUELO_SCREEN(QStringLiteral("shell-search-open"), namedUser, searchOpen)
 QUELO_SCREEN(QStringLiteral("shell-search-open-dark"), namedUserDark, searchOpen)
 QUELO_SCREEN(QStringLiteral("shell-control-centre"), namedUser, controlCentre)
