@@ -6,6 +6,7 @@
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -414,10 +415,9 @@ private slots:
         QTest::addColumn<QString>("platform");
         QTest::addColumn<QString>("iconSource");
         QTest::addColumn<QString>("letter");
-        // The test program supplies "Nintendo Switch.png"; the program itself ships no console icons.
         QTest::newRow("asset, name kept") << "Nintendo Switch" << "qrc:/Quelo/assets/icons/Nintendo Switch.png" << "N";
-        QTest::newRow("missing asset") << "Nintendo 64" << "" << "N";
-        QTest::newRow("lower-case first") << "eShop" << "" << "E";
+        QTest::newRow("typed console without asset") << "Atari lynx" << "" << "A";
+        QTest::newRow("lower-case first") << "eShop console" << "" << "E";
         QTest::newRow("All never uses an asset") << "All" << "" << "A";
     }
     void consoleIconsComeFromAssetsOrTheirLetter()
@@ -427,6 +427,19 @@ private slots:
         QFETCH(QString, letter);
         QCOMPARE(LibraryPlatforms::iconSource(platform).toString(), iconSource);
         QCOMPARE(LibraryPlatforms::fallbackLetter(platform), letter);
+    }
+
+    // Every console the program names has its own picture, so no two read as the same letter.
+    void everyNamedConsoleHasAnIcon()
+    {
+        for (const QString &platform : LibraryPlatforms::all()) {
+            if (platform == LibraryPlatforms::allPlatforms)
+                continue;
+            const QUrl source = LibraryPlatforms::iconSource(platform);
+            QVERIFY2(!source.isEmpty(), qPrintable(platform));
+            QImage icon(QLatin1Char(':') + source.path());
+            QVERIFY2(icon.width() >= 100 && icon.width() == icon.height(), qPrintable(platform));
+        }
     }
 };
 
