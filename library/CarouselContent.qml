@@ -37,6 +37,7 @@ Item {
             width: content.width
             height: content.height
             library: content.library
+            shell: content.shell
             theme: content.theme
         }
     }

@@ -7,6 +7,7 @@ ListView {
     id: carousel
 
     property LibraryViewState library
+    property QueloShellState shell
     property QueloTheme theme
 
     readonly property real pageWidth: width * 0.35
@@ -21,6 +22,11 @@ ListView {
     highlightMoveDuration: 300
     boundsBehavior: Flickable.DragAndOvershootBounds
     model: library.platformList
+
+    EmptySpotArea {
+        flickable: carousel
+        onClicked: carousel.shell.dismissPopups()
+    }
 
     // Only the settled page of a carousel on screen counts: not the first page it has while being
     // made, nor what it shows while it is faded out and released.

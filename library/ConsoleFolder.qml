@@ -102,10 +102,16 @@ Rectangle {
     Component {
         id: coverRow
         ListView {
+            id: covers
             orientation: ListView.Horizontal
             spacing: 15
             clip: true
             model: folder.games
+
+            EmptySpotArea {
+                flickable: covers
+                onClicked: folder.shell.dismissPopups()
+            }
             delegate: MiniGameCard {
                 objectName: "miniGameCard_" + folder.name + "_" + index
                 height: ListView.view.height

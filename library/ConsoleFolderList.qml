@@ -16,6 +16,11 @@ ListView {
     model: library.platformList
     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
 
+    EmptySpotArea {
+        flickable: list
+        onClicked: list.shell.dismissPopups()
+    }
+
     delegate: ConsoleFolder {
         objectName: "folder_" + model.name
         width: ListView.view.width - 20

@@ -101,6 +101,11 @@ Item {
         visible: count > 0
         model: expanded.library.expandedGames
 
+        EmptySpotArea {
+            flickable: row
+            onClicked: expanded.shell.dismissPopups()
+        }
+
         delegate: GameCard {
             objectName: "expandedGameCard_" + index
             width: 260

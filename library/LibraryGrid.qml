@@ -30,6 +30,11 @@ Item {
             policy: ScrollBar.AlwaysOn
         }
 
+        EmptySpotArea {
+            flickable: grid
+            onClicked: gridArea.shell.dismissPopups()
+        }
+
         delegate: Item {
             width: grid.cellWidth
             height: grid.cellHeight

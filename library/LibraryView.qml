@@ -146,6 +146,7 @@ Item {
                 objectName: "platformSidebar"
                 height: parent.height
                 library: viewState
+                shell: page.shell
                 theme: page.theme
             }
             LibraryGrid {

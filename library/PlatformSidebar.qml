@@ -6,12 +6,18 @@ ListView {
     id: sidebar
 
     property LibraryViewState library
+    property QueloShellState shell
     property QueloTheme theme
 
     width: 90
     clip: true
     spacing: 20
     model: library.platformList
+
+    EmptySpotArea {
+        flickable: sidebar
+        onClicked: sidebar.shell.dismissPopups()
+    }
 
     delegate: Item {
         width: sidebar.width

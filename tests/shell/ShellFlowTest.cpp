@@ -1,6 +1,7 @@
 #include "DataService.h"
 #include "FakeFileDialogs.h"
 #include "FakeWindowControl.h"
+#include "LibrarySeed.h"
 #include "QueloAudio.h"
 #include "QueloShellState.h"
 #include "TestEnvironment.h"
@@ -150,11 +151,35 @@ private slots:
         QTRY_COMPARE(ui.property(QStringLiteral("secondOrb"), "y").toReal(), 720 + 100 + 0.03 * 300 - 700);
     }
 
+    // Each row names a view mode, a control to use first (or none) and an item of the library page;
+    // the spot is at the item's fraction of its size plus an offset: a gap that no control takes.
+    void emptySpotClosesSearchAndControlCentre_data()
+    {
+        QTest::addColumn<Enums::ViewMode>("mode");
+        QTest::addColumn<QString>("firstClick");
+        QTest::addColumn<QString>("neighbour");
+        QTest::addColumn<QPointF>("fraction");
+        QTest::addColumn<QPointF>("offset");
+        const ViewMode grid = ViewMode::grid, list = ViewMode::list, carousel = ViewMode::carousel;
+        QTest::newRow("grid, between two cards") << grid << QString() << "gameCard_0" << QPointF(1, 0.5) << QPointF(15, 0);
+        QTest::newRow("grid, between two consoles") << grid << QString() << "platformTile_PC" << QPointF(0.5, 1) << QPointF(0, 10);
+        QTest::newRow("list, between two folders") << list << QString() << "folderHeader_PC" << QPointF(0.5, 1) << QPointF(0, 7);
+        QTest::newRow("list, between two covers") << list << "folderHeader_PC" << "miniGameCard_PC_0" << QPointF(1, 0.5) << QPointF(7, 0);
+        QTest::newRow("carousel, beside the centred console") << carousel << QString() << "carouselCard_All" << QPointF(1, 0.5) << QPointF(20, 0);
+        QTest::newRow("carousel, below an opened console's games") << carousel << "carouselCard_All" << "expandedGameCard_0" << QPointF(0.5, 1) << QPointF(0, 10);
+    }
     void emptySpotClosesSearchAndControlCentre()
     {
-        DataService::saveUserName(QStringLiteral("Mira"));
+        QFETCH(Enums::ViewMode, mode);
+        QFETCH(QString, firstClick);
+        QFETCH(QString, neighbour);
+        QFETCH(QPointF, fraction);
+        QFETCH(QPointF, offset);
+        LibrarySeed::storeMixedLibrary();
         UiHarness ui;
         QVERIFY(readyWithName(ui));
+        shell(ui)->setProperty("viewMode", QVariant::fromValue(mode));
+        UiHarness::settle(600);
         QVERIFY(ui.click(QStringLiteral("searchButton")));
         QTRY_VERIFY(ui.item(QStringLiteral("searchField"))->hasActiveFocus());
         ui.type(QStringLiteral("lan"));
@@ -166,12 +191,20 @@ private slots:
         // Clicks inside the panel keep it open.
         QVERIFY(ui.click(QStringLiteral("volumeLevel")));
         QVERIFY(shell(ui)->property("showControlCenter").toBool());
-        // A page change keeps both open.
+        // A page change keeps both open, and so do the page's controls.
         QVERIFY(ui.click(QStringLiteral("dockItem1")));
+        QVERIFY(ui.click(QStringLiteral("dockItem0")));
+        UiHarness::settle(600);
+        if (!firstClick.isEmpty()) {
+            QVERIFY(ui.click(firstClick));
+            UiHarness::settle(600);
+        }
         QVERIFY(shell(ui)->property("isSearchOpen").toBool());
         QVERIFY(shell(ui)->property("showControlCenter").toBool());
 
-        ui.clickAt(QPointF(300, 300));
+        QQuickItem *item = ui.item(neighbour);
+        QVERIFY(item);
+        ui.clickAt(item->mapToScene(QPointF(item->width() * fraction.x() + offset.x(), item->height() * fraction.y() + offset.y())));
         QVERIFY(!shell(ui)->property("isSearchOpen").toBool());
         QVERIFY(!shell(ui)->property("showControlCenter").toBool());
         QCOMPARE(shell(ui)->property("searchQuery").toString(), QStringLiteral("lan"));
