@@ -3,16 +3,16 @@ import Quelo
 
 // The library page: a heading with rescan and (in grid mode) the tile size, the category chips,
 // "Import Games" and "Add Game", then the games in the shell's view mode: a grid with a console
-// sidebar, console folders, or a console carousel. The shell makes it afresh when the number of
-// games or the view mode changes, so the import dialog, which outlives an import, is the page
-// area's: the page only asks for it.
+// sidebar, console folders, or a console carousel. The page keeps the view mode it was made in:
+// the shell makes it afresh when the number of games or the view mode changes, so the import
+// dialog, which outlives an import, is the page area's: the page only asks for it.
 Item {
     id: page
 
     property QueloShellState shell
     property QueloTheme theme
 
-    readonly property bool gridMode: shell.viewMode === Enums.ViewMode.grid
+    readonly property bool gridMode: viewState.viewMode === Enums.ViewMode.grid
     readonly property alias library: viewState
 
     objectName: "libraryView"
@@ -23,6 +23,7 @@ Item {
         objectName: "libraryViewState"
         searchQuery: page.shell.searchQuery
         gameActions: page.shell
+        viewMode: page.shell.viewMode  // taken as the page is made, not followed
         onAddGameDialogRequested: addGameDialog.openForNewGame()
         onImportDialogRequested: page.importGamesRequested()
     }
@@ -135,7 +136,7 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width - 100
         sourceComponent: page.gridMode ? gridContent
-                       : page.shell.viewMode === Enums.ViewMode.list ? folderContent : carouselContent
+                       : viewState.viewMode === Enums.ViewMode.list ? folderContent : carouselContent
     }
 
     Component {

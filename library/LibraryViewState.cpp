@@ -7,6 +7,7 @@
 #include <QEasingCurve>
 #include <QPointF>
 #include <cmath>
+#include <utility>
 
 using LibraryPlatforms::allPlatforms;
 
@@ -34,6 +35,14 @@ void LibraryViewState::setGameActions(GameActions *actions)
         return;
     m_gameActions = actions;
     emit gameActionsChanged();
+}
+
+void LibraryViewState::setViewMode(ViewMode mode)
+{
+    if (std::exchange(m_viewModeGiven, true) || mode == m_viewMode)
+        return;
+    m_viewMode = mode;
+    emit viewModeChanged();
 }
 
 void LibraryViewState::setSearchQuery(const QString &query)

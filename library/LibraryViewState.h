@@ -19,6 +19,7 @@ class LibraryViewState : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(GameActions *gameActions READ gameActions WRITE setGameActions NOTIFY gameActionsChanged)
+    Q_PROPERTY(Enums::ViewMode viewMode READ viewMode WRITE setViewMode NOTIFY viewModeChanged)
     Q_PROPERTY(QString searchQuery READ searchQuery WRITE setSearchQuery NOTIFY searchQueryChanged)
     Q_PROPERTY(qreal gridTileSize READ gridTileSize WRITE setGridTileSize NOTIFY gridTileSizeChanged)
     Q_PROPERTY(QString selectedCategory READ selectedCategory NOTIFY selectionChanged)
@@ -47,6 +48,10 @@ public:
 
     GameActions *gameActions() const { return m_gameActions; }
     void setGameActions(GameActions *actions);
+    // The presentation the page was made in: only the first mode given counts. The page that fades
+    // out after a change of mode keeps showing its own; the new mode comes with a new page.
+    ViewMode viewMode() const { return m_viewMode; }
+    void setViewMode(ViewMode mode);
     QString searchQuery() const { return m_searchQuery; }
     void setSearchQuery(const QString &query);
     static constexpr qreal minimumTileSize() { return 150; }
@@ -99,6 +104,7 @@ public:
 
 signals:
     void gameActionsChanged();
+    void viewModeChanged();
     void searchQueryChanged();
     void gridTileSizeChanged();
     void selectionChanged();
@@ -114,6 +120,8 @@ private:
     void setExpandedPlatform(const QString &platform);
 
     QPointer<GameActions> m_gameActions;
+    ViewMode m_viewMode = ViewMode::grid;
+    bool m_viewModeGiven = false;
     GameListModel *m_library;
     GameFilterModel *m_gridGames;
     GameFilterModel *m_expandedGames;

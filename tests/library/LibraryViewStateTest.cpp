@@ -79,6 +79,17 @@ private slots:
         QCOMPARE(platforms.last(), QStringLiteral("Nintendo eShop"));
     }
 
+    // A page keeps the mode it was made in; a new mode comes with a new page.
+    void keepsTheFirstViewModeGiven()
+    {
+        LibraryViewState state;
+        QSignalSpy changed(&state, &LibraryViewState::viewModeChanged);
+        state.setViewMode(ViewMode::list);
+        state.setViewMode(ViewMode::carousel);
+        QCOMPARE(state.viewMode(), ViewMode::list);
+        QCOMPARE(changed.count(), 1);
+    }
+
     void sidebarHighlightsTheMatchingCategory_data()
     {
         QTest::addColumn<QString>("platform");

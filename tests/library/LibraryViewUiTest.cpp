@@ -6,6 +6,7 @@
 #include "TestRegistry.h"
 #include "UiHarness.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 #include <memory>
@@ -17,6 +18,10 @@ class LibraryViewUiTest : public QObject
 
     std::unique_ptr<UiHarness> ui;
 
+    QQuickItem *currentPage() const
+    {
+        return qobject_cast<QQuickItem *>(ui->property(QStringLiteral("pageArea"), "currentPage").value<QObject *>());
+    }
     QueloShellState *shell() const { return qobject_cast<QueloShellState *>(ui->find(QStringLiteral("shellState"))); }
     LibraryViewState *library() const
     {
@@ -102,6 +107,27 @@ private slots:
         QVERIFY(ui->click(QStringLiteral("viewToggleGrid")));
         LibraryViewState *gridAgain = pageAfterChange(carousel);
         QCOMPARE(gridAgain->selectedPlatform(), QStringLiteral("All"));
+    }
+
+    // The page that fades out keeps the presentation it was made in, from the change until it is
+    // released; only the new page shows the new mode.
+    void aNewViewModeFadesTheOldPresentationOut()
+    {
+        QPointer<QQuickItem> gridPage = currentPage();
+        QVERIFY(gridPage);
+        shell()->setViewMode(ViewMode::list);
+        QQuickItem *listPage = currentPage();
+        QVERIFY(listPage && listPage != gridPage);
+        QVERIFY(listPage->findChild<QQuickItem *>(QStringLiteral("consoleFolderList")));
+        int looks = 0;
+        for (; gridPage && looks < 500; ++looks) {
+            QVERIFY(gridPage->findChild<QQuickItem *>(QStringLiteral("libraryGrid")));
+            QVERIFY(!gridPage->findChild<QQuickItem *>(QStringLiteral("consoleFolderList")));
+            QVERIFY(gridPage->findChild<QQuickItem *>(QStringLiteral("tileSizeSlider"))->isVisible());
+            QTest::qWait(10);
+        }
+        QVERIFY(!gridPage);
+        QVERIFY(looks > 1);
     }
 
     void carouselReturnsToTheOpenedConsole()
