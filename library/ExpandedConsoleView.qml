@@ -2,6 +2,7 @@ import QtQuick
 import Quelo
 
 // One console opened from the carousel: a header that leads back, then its games as a row of cards.
+// It shows the console that was open when it was made, also while it fades out after going back.
 Item {
     id: expanded
 
@@ -9,7 +10,12 @@ Item {
     property QueloShellState shell
     property QueloTheme theme
 
-    objectName: "expanded_carousel_" + library.expandedPlatform
+    objectName: "expanded_carousel_" + opened.platform
+
+    ExpandedConsoleState {
+        id: opened
+        library: expanded.library
+    }
 
     Item {
         id: header
@@ -40,9 +46,9 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 40
                 height: 40
-                name: expanded.library.expandedPlatform
-                iconSource: expanded.library.expandedIconSource
-                fallbackLetter: expanded.library.expandedFallbackLetter
+                name: opened.platform
+                iconSource: opened.iconSource
+                fallbackLetter: opened.fallbackLetter
                 theme: expanded.theme
                 allIconSize: 40
                 allIconColor: expanded.theme.active
@@ -55,7 +61,8 @@ Item {
             Text {
                 textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
-                text: expanded.library.expandedPlatform
+                objectName: "expandedName"
+                text: opened.platform
                 color: expanded.theme.text
                 font.pixelSize: 28
                 font.bold: true
@@ -73,7 +80,7 @@ Item {
                     objectName: "expandedCount"
                     textFormat: Text.PlainText
                     anchors.centerIn: parent
-                    text: expanded.library.expandedCountText
+                    text: opened.countText
                     color: expanded.theme.active
                     font.pixelSize: 14
                     font.bold: true
@@ -99,7 +106,7 @@ Item {
         spacing: 30
         clip: true
         visible: count > 0
-        model: expanded.library.expandedGames
+        model: opened.games
 
         EmptySpotArea {
             flickable: row

@@ -14,7 +14,7 @@ class GameFilterModel : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Made by LibraryViewState")
+    QML_UNCREATABLE("Made by the library page's state objects")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:

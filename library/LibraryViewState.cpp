@@ -25,8 +25,6 @@ LibraryViewState::LibraryViewState(GameListModel *library, QObject *parent)
     m_expandedGames->setPlatform({});
     connect(m_gridGames, &GameFilterModel::countChanged, this, &LibraryViewState::emptyGridTextChanged);
     connect(library, &GameListModel::countChanged, this, &LibraryViewState::emptyGridTextChanged);
-    connect(m_platformList, &QAbstractItemModel::dataChanged, this, &LibraryViewState::expandedCountTextChanged);
-    connect(this, &LibraryViewState::expandedPlatformChanged, this, &LibraryViewState::expandedCountTextChanged);
 }
 
 void LibraryViewState::setGameActions(GameActions *actions)
@@ -93,21 +91,6 @@ QString LibraryViewState::emptyGridText() const
         return {};
     return m_library->count() > 0 ? QStringLiteral("No games match this filter.")
                                   : QStringLiteral("Library empty. Click 'Add Game' to begin.");
-}
-
-QUrl LibraryViewState::expandedIconSource() const
-{
-    return LibraryPlatforms::iconSource(m_expandedPlatform);
-}
-
-QString LibraryViewState::expandedFallbackLetter() const
-{
-    return LibraryPlatforms::fallbackLetter(m_expandedPlatform);
-}
-
-QString LibraryViewState::expandedCountText() const
-{
-    return LibraryPlatforms::countText(m_platformList->gameCount(m_expandedPlatform));
 }
 
 void LibraryViewState::selectCategory(const QString &category)

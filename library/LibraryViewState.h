@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QSizeF>
 #include <QStringList>
-#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 // What the library page remembers while it is on screen, and its rules: the category chips and the
@@ -30,9 +29,6 @@ class LibraryViewState : public QObject
     Q_PROPERTY(QStringList categories READ categories CONSTANT)
     Q_PROPERTY(QString heading READ heading NOTIFY searchQueryChanged)
     Q_PROPERTY(QString emptyGridText READ emptyGridText NOTIFY emptyGridTextChanged)
-    Q_PROPERTY(QUrl expandedIconSource READ expandedIconSource NOTIFY expandedPlatformChanged)
-    Q_PROPERTY(QString expandedFallbackLetter READ expandedFallbackLetter NOTIFY expandedPlatformChanged)
-    Q_PROPERTY(QString expandedCountText READ expandedCountText NOTIFY expandedCountTextChanged)
     Q_PROPERTY(qreal minimumTileSize READ minimumTileSize CONSTANT)
     Q_PROPERTY(qreal maximumTileSize READ maximumTileSize CONSTANT)
     Q_PROPERTY(qreal gridSpacing READ gridSpacing CONSTANT)
@@ -69,10 +65,9 @@ public:
     QStringList categories() const;
     QString heading() const;
     QString emptyGridText() const;  // empty while the grid shows games
-    QUrl expandedIconSource() const;
-    QString expandedFallbackLetter() const;
-    QString expandedCountText() const;
+    GameListModel *sourceList() const { return m_library; }
     GameFilterModel *gridGames() const { return m_gridGames; }
+    // The open folder's games (list mode); an opened console's view keeps its own.
     GameFilterModel *expandedGames() const { return m_expandedGames; }
     PlatformListModel *platformList() const { return m_platformList; }
 
@@ -113,7 +108,6 @@ signals:
     void emptyGridTextChanged();
     void addGameDialogRequested();
     void importDialogRequested();
-    void expandedCountTextChanged();
 
 private:
     void setSelection(const QString &category, const QString &platform);

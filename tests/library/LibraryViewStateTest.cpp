@@ -1,4 +1,5 @@
 #include "DataService.h"
+#include "ExpandedConsoleState.h"
 #include "LibraryPlatforms.h"
 #include "LibraryViewState.h"
 #include "QueloAudio.h"
@@ -148,6 +149,8 @@ private slots:
         QFETCH(QStringList, shown);
         LibraryViewState state;
         state.toggleFolder(QStringLiteral("Nintendo DS"));
+        ExpandedConsoleState opened;
+        opened.setLibrary(&state);
         state.selectPlatform(platform);
         QSignalSpy headingChanged(&state, &LibraryViewState::searchQueryChanged);
         state.setSearchQuery(query);
@@ -156,7 +159,8 @@ private slots:
         QCOMPARE(titles(state.gridGames()), shown);
         // Folders, the opened console and the counts ignore the search.
         QCOMPARE(titles(state.expandedGames()), QStringList({"Moon Hopper", "Pocket Moon"}));
-        QCOMPARE(state.expandedCountText(), QStringLiteral("2 Games"));
+        QCOMPARE(titles(opened.games()), QStringList({"Moon Hopper", "Pocket Moon"}));
+        QCOMPARE(opened.countText(), QStringLiteral("2 Games"));
         QCOMPARE(platformData(state, QStringLiteral("All"), PlatformListModel::GameCountRole).toInt(), mixedLibrary.size());
 
         state.setSearchQuery(QString());
@@ -223,7 +227,33 @@ private slots:
         LibraryViewState state;
         QCOMPARE(platformData(state, platform, PlatformListModel::CountTextRole).toString(), countText);
         state.openConsole(platform);
-        QCOMPARE(state.expandedCountText(), countText);
+        ExpandedConsoleState opened;
+        opened.setLibrary(&state);
+        QCOMPARE(opened.countText(), countText);
+    }
+
+    // The view of an opened console fades out after going back: it keeps showing that console,
+    // and its count and games still follow the library.
+    void openedConsoleOutlivesGoingBack()
+    {
+        LibraryViewState state;
+        state.openConsole(QStringLiteral("Nintendo DS"));
+        ExpandedConsoleState opened;
+        opened.setLibrary(&state);
+        state.closeConsole();
+        QCOMPARE(opened.platform(), QStringLiteral("Nintendo DS"));
+        QCOMPARE(opened.fallbackLetter(), QStringLiteral("N"));
+        QCOMPARE(opened.countText(), QStringLiteral("2 Games"));
+        QCOMPARE(titles(opened.games()), QStringList({"Moon Hopper", "Pocket Moon"}));
+
+        QSignalSpy countChanged(&opened, &ExpandedConsoleState::countTextChanged);
+        DataService::library()->append(new Game({QStringLiteral("Star Dust"), QStringLiteral("Nintendo DS")}));
+        QVERIFY(countChanged.count() >= 1);
+        QCOMPARE(opened.countText(), QStringLiteral("3 Games"));
+        QCOMPARE(titles(opened.games()), QStringList({"Moon Hopper", "Pocket Moon", "Star Dust"}));
+
+        state.openConsole(QStringLiteral("PC"));
+        QCOMPARE(opened.platform(), QStringLiteral("Nintendo DS"));
     }
 
     // A library read from the store shares one text per console name; games added later have

@@ -154,6 +154,31 @@ private slots:
         QTRY_COMPARE(ui->item(QStringLiteral("carouselCard_PlayStation 2"))->width(), 300.0);
     }
 
+    // Going back fades the opened console out as it was shown, until it is released.
+    void goingBackFadesTheOpenedConsoleOut()
+    {
+        LibraryViewState *grid = library();
+        shell()->setViewMode(ViewMode::carousel);
+        LibraryViewState *state = pageAfterChange(grid);
+        state->openConsole(QStringLiteral("PlayStation 2"));
+        QTRY_VERIFY(ui->find(QStringLiteral("expanded_carousel_PlayStation 2")));
+        UiHarness::settle(600);
+        QPointer<QQuickItem> outgoing = ui->item(QStringLiteral("expanded_carousel_PlayStation 2"));
+
+        state->closeConsole();
+        QVERIFY(ui->find(QStringLiteral("consoleCarousel")));
+        int looks = 0;
+        for (; outgoing && looks < 500; ++looks) {
+            QCOMPARE(outgoing->objectName(), QStringLiteral("expanded_carousel_PlayStation 2"));
+            QCOMPARE(outgoing->findChild<QObject *>(QStringLiteral("expandedName"))->property("text").toString(), QStringLiteral("PlayStation 2"));
+            QCOMPARE(outgoing->findChild<QObject *>(QStringLiteral("expandedCount"))->property("text").toString(), QStringLiteral("3 Games"));
+            QCOMPARE(outgoing->findChild<QObject *>(QStringLiteral("expandedGames"))->property("count").toInt(), 3);
+            QTest::qWait(10);
+        }
+        QVERIFY(!outgoing);
+        QVERIFY(looks > 1);
+    }
+
     void leavingThePageClearsTheHoveredGame()
     {
         ui->moveTo(ui->centreOf(ui->item(QStringLiteral("gameCard_2"))));
