@@ -20,6 +20,7 @@ GameFilterModel::GameFilterModel(GameListModel *source, QObject *parent)
             [this](const QModelIndex &, int first, int last) { sourceRowsAboutToBeRemoved(first, last); });
     connect(source, &QAbstractItemModel::rowsRemoved, this,
             [this](const QModelIndex &, int first, int last) { sourceRowsRemoved(first, last); });
+    connect(GameRenames::instance(), &GameRenames::renamed, this, &GameFilterModel::gameRenamed);
     refilter(true);
 }
 
@@ -162,4 +163,29 @@ void GameFilterModel::sourceRowsRemoved(int first, int last)
     const int removed = last - first + 1;
     for (auto it = std::upper_bound(m_rows.begin(), m_rows.end(), last); it != m_rows.end(); ++it)
         *it -= removed;
+}
+
+void GameFilterModel::gameRenamed(Game *game)
+{
+    // Without a search text the title decides nothing.
+    if (m_lowerQuery.isEmpty() || !m_source)
+        return;
+    const int sourceRow = m_source->indexOfRecord(game);
+    if (sourceRow < 0)
+        return;
+    const auto at = std::lower_bound(m_rows.begin(), m_rows.end(), sourceRow);
+    const int position = int(at - m_rows.begin());
+    const bool shown = at != m_rows.end() && *at == sourceRow;
+    if (accepts(sourceRow) == shown)
+        return;
+    if (shown) {
+        beginRemoveRows({}, position, position);
+        m_rows.remove(position);
+        endRemoveRows();
+    } else {
+        beginInsertRows({}, position, position);
+        m_rows.insert(position, sourceRow);
+        endInsertRows();
+    }
+    emit countChanged();
 }

@@ -9,7 +9,8 @@
 // The games of the library that a view shows: those whose title contains the search text (both
 // lower-cased; empty text keeps all) and whose console is the chosen platform ("All" keeps every
 // console), in stored order. Filtering runs over the whole library in C++; games added to or
-// removed from the library reach views as row changes.
+// removed from the library, and renamed games that come into or leave the search, reach views as
+// row changes.
 class GameFilterModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -47,6 +48,7 @@ private:
     void sourceRowsInserted(int first, int last);
     void sourceRowsAboutToBeRemoved(int first, int last);
     void sourceRowsRemoved(int first, int last);
+    void gameRenamed(Game *game);
 
     QPointer<GameListModel> m_source;
     QString m_searchText;

@@ -11,6 +11,13 @@ void Game::setTitle(const QString &title)
         return;
     m_f.title = title;
     emit titleChanged();
+    emit GameRenames::instance()->renamed(this);
+}
+
+GameRenames *GameRenames::instance()
+{
+    static GameRenames renames;
+    return &renames;
 }
 
 void Game::setExecutablePath(const QString &path)

@@ -98,3 +98,18 @@ signals:
 private:
     Fields m_f;
 };
+
+// Every rename of any game, announced in one place: a view that filters a large library by title
+// follows renames through it instead of through a connection to each game.
+class GameRenames : public QObject
+{
+    Q_OBJECT
+public:
+    static GameRenames *instance();
+
+signals:
+    void renamed(Game *game);
+
+private:
+    GameRenames() = default;
+};

@@ -168,15 +168,24 @@ private slots:
         QCOMPARE(state.selectedPlatform(), platform);
     }
 
+    // A rename while a search is open filters the grid again at once, row by row.
     void searchFollowsRenamedTitles()
     {
         LibraryViewState state;
         state.setSearchQuery(QStringLiteral("moon"));
         QCOMPARE(state.gridGames()->count(), 3);
+        QSignalSpy reset(state.gridGames(), &QAbstractItemModel::modelReset);
+        QSignalSpy countChanged(state.gridGames(), &GameFilterModel::countChanged);
         DataService::library()->at(0)->setTitle(QStringLiteral("Moonfall"));
+        QCOMPARE(titles(state.gridGames()), QStringList({"Moonfall", "Moon Hopper", "moonlight Drive", "Pocket Moon"}));
         DataService::library()->at(1)->setTitle(QStringLiteral("Sun Hopper"));
-        state.setSearchQuery(QStringLiteral("moo"));
         QCOMPARE(titles(state.gridGames()), QStringList({"Moonfall", "moonlight Drive", "Pocket Moon"}));
+        DataService::library()->at(4)->setTitle(QStringLiteral("Moonlit Drive"));
+        QCOMPARE(titles(state.gridGames()), QStringList({"Moonfall", "Moonlit Drive", "Pocket Moon"}));
+        QCOMPARE(countChanged.count(), 2);
+        QCOMPARE(reset.count(), 0);
+        state.setSearchQuery(QStringLiteral("moo"));
+        QCOMPARE(titles(state.gridGames()), QStringList({"Moonfall", "Moonlit Drive", "Pocket Moon"}));
     }
 
     void emptyGridTexts()
