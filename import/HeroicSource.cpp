@@ -47,7 +47,8 @@ std::optional<QByteArray> readList(const QString &path)
         DiagnosticLog::write(QStringLiteral("Heroic list skipped: "), QDir::toNativeSeparators(path) + QStringLiteral(": ") + file.errorString());
         return std::nullopt;
     }
-    return file.read(HeroicReader::maxBytes + 1);
+    // At most one byte over the bound; a file's size is not taken as its length (it may grow).
+    return file.read(std::min(file.size(), HeroicReader::maxBytes) + 1);
 }
 
 template <typename Value>

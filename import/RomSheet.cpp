@@ -1,6 +1,7 @@
 #include "RomSheet.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace RomSheet {
 namespace {
@@ -63,7 +64,7 @@ QStringList listedFiles(const QString &sheetPath, const QString &lowerExtension)
     QFile file(sheetPath);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QString text = QString::fromUtf8(file.read(maxSheetBytes));
+    QString text = QString::fromUtf8(file.read(std::min(file.size(), maxSheetBytes)));
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     QString (*nameOf)(QStringView) = lowerExtension == u"cue" ? cueName : lowerExtension == u"gdi" ? gdiName : m3uName;

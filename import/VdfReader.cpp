@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <algorithm>
 
 const VdfNode *VdfNode::child(QStringView name) const
 {
@@ -187,8 +188,8 @@ Reading readFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, file.errorString()};
-    const QByteArray text = file.read(maxBytes + 1);
-    return read(text);
+    // At most one byte over the bound; a file's size is not taken as its length (it may grow).
+    return read(file.read(std::min(file.size(), maxBytes) + 1));
 }
 
 }
