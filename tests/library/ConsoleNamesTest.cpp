@@ -109,6 +109,8 @@ private slots:
         QTest::newRow("no dot") << "D:\\ROMs\\Sky Fort" << "Sky Fort";
         QTest::newRow("dot-file") << "D:\\ROMs\\.hidden" << "hidden";
         QTest::newRow("whitespace runs") << "D:\\ROMs\\  A__B . c .iso" << "A B c";
+        QTest::newRow("other white space") << QStringLiteral("A\u00A0\u3000B\tC\u180E.iso") << "A B C";
+        QTest::newRow("groups first") << "/roms/[!] (U) Moon_Hopper [b1].nes" << "Moon Hopper";
         QTest::newRow("name only") << "Lanternfall.exe" << "Lanternfall";
         QTest::newRow("empty") << "" << "";
     }
