@@ -22,6 +22,7 @@ struct FoundGame
     QString sourceId;    // the game's id in that source: Steam app id, Heroic app name, Lutris slug,
                          // for a ROM its path (as in location)
 };
+Q_DECLARE_TYPEINFO(FoundGame, Q_RELOCATABLE_TYPE);  // lists of tens of thousands grow by moving memory
 
 // Shared between a scan on its worker thread and the dialog that shows its progress.
 struct ScanControl
