@@ -63,7 +63,7 @@ QVariant ImportPreviewModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> ImportPreviewModel::roleNames() const
 {
-    return {{TitleRole, "title"}, {ConsoleRole, "console"}, {LocationRole, "location"},
+    return {{TitleRole, "title"}, {ConsoleRole, "consoleName"}, {LocationRole, "location"},
             {TickedRole, "ticked"}, {InLibraryRole, "inLibrary"}};
 }
 

@@ -7,7 +7,7 @@ Rectangle {
     id: row
     required property int index
     required property string title
-    required property string console
+    required property string consoleName
     required property string location
     required property bool ticked
     required property bool inLibrary
@@ -59,7 +59,7 @@ Rectangle {
         }
         Text {
             width: parent.width
-            text: row.console + "  \u00b7  " + row.location
+            text: row.consoleName + "  \u00b7  " + row.location
             textFormat: Text.PlainText
             elide: Text.ElideMiddle
             color: Tint.of(row.theme.text, 0.55)
