@@ -37,7 +37,7 @@ void prepareEngine(QQmlEngine &engine)
 {
     // The Quelo module's QML files live under qrc:/Quelo.
     engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.setNetworkAccessManagerFactory(new CachingNetworkFactory(Paths::cacheDir() + QStringLiteral("/images")));
+    engine.setNetworkAccessManagerFactory(new CachingNetworkFactory(Paths::imageCacheDir()));
 }
 
 QUrl rootUrl()

@@ -13,9 +13,9 @@ struct ShapeError {
     QString text;
 };
 
-// The "data" list of an answer that said "success": true; nullopt for any other answer.
-// Throws ShapeError or a parse error for a body of another form.
-std::optional<ordered_json> successfulData(const QByteArray &body)
+// The "data" of an answer that said "success": true, a list or (`object`) an object; nullopt for
+// any other answer. Throws ShapeError or a parse error for a body of another form.
+std::optional<ordered_json> successfulData(const QByteArray &body, bool object = false)
 {
     ordered_json answer = ordered_json::parse(body.constData(), body.constData() + body.size());
     if (!answer.is_object())
@@ -24,24 +24,28 @@ std::optional<ordered_json> successfulData(const QByteArray &body)
     if (success == answer.end() || *success != true)
         return std::nullopt;
     const auto data = answer.find("data");
-    if (data == answer.end() || !data->is_array())
-        throw ShapeError{QStringLiteral("\"data\" is not a list")};
+    if (data == answer.end() || (object ? !data->is_object() : !data->is_array()))
+        throw ShapeError{object ? QStringLiteral("\"data\" is not an object") : QStringLiteral("\"data\" is not a list")};
     return std::move(*data);
+}
+
+qint64 idOf(const ordered_json &game)
+{
+    if (!game.is_object())
+        throw ShapeError{QStringLiteral("a match is not an object")};
+    const auto id = game.find("id");
+    if (id == game.end() || !id->is_number_integer())
+        throw ShapeError{QStringLiteral("\"id\" is not an integer")};
+    if (id->is_number_unsigned() && id->get<std::uint64_t>() > std::uint64_t(std::numeric_limits<qint64>::max()))
+        throw ShapeError{QStringLiteral("\"id\" is out of range")};  // it would wrap to another game
+    return id->get<qint64>();
 }
 
 std::optional<qint64> firstId(const ordered_json &data)
 {
     if (data.empty())
         return std::nullopt;
-    const ordered_json &first = data.front();
-    if (!first.is_object())
-        throw ShapeError{QStringLiteral("a match is not an object")};
-    const auto id = first.find("id");
-    if (id == first.end() || !id->is_number_integer())
-        throw ShapeError{QStringLiteral("\"id\" is not an integer")};
-    if (id->is_number_unsigned() && id->get<std::uint64_t>() > std::uint64_t(std::numeric_limits<qint64>::max()))
-        throw ShapeError{QStringLiteral("\"id\" is out of range")};  // it would wrap to another game
-    return id->get<qint64>();
+    return idOf(data.front());
 }
 
 QStringList urls(const ordered_json &data)
@@ -62,10 +66,10 @@ QStringList urls(const ordered_json &data)
 }
 
 template <typename Value>
-Reading<Value> read(const QByteArray &body, const std::function<Value(const ordered_json &data)> &readData)
+Reading<Value> read(const QByteArray &body, const std::function<Value(const ordered_json &data)> &readData, bool object = false)
 {
     try {
-        const std::optional<ordered_json> data = successfulData(body);
+        const std::optional<ordered_json> data = successfulData(body, object);
         return {data ? readData(*data) : Value{}, {}};
     } catch (const ShapeError &error) {
         return {{}, error.text};
@@ -79,6 +83,11 @@ Reading<Value> read(const QByteArray &body, const std::function<Value(const orde
 Reading<std::optional<qint64>> firstGameId(const QByteArray &body)
 {
     return read<std::optional<qint64>>(body, firstId);
+}
+
+Reading<std::optional<qint64>> steamGameId(const QByteArray &body)
+{
+    return read<std::optional<qint64>>(body, [](const ordered_json &game) { return std::optional<qint64>(idOf(game)); }, true);
 }
 
 Reading<QStringList> coverAddresses(const QByteArray &body)

@@ -18,6 +18,8 @@ struct Reading {
 
 // The service's id of the first match of an autocomplete search; no id when nothing matched.
 Reading<std::optional<qint64>> firstGameId(const QByteArray &body);
+// The service's id of the game a Steam app id names (its "games/steam/<app id>" answer).
+Reading<std::optional<qint64>> steamGameId(const QByteArray &body);
 // The non-empty cover addresses of a grids answer, in the service's order.
 Reading<QStringList> coverAddresses(const QByteArray &body);
 

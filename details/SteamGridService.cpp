@@ -2,34 +2,12 @@
 
 #include "Config.h"
 #include "DiagnosticLog.h"
-#include "SteamGridAnswer.h"
 #include "UriComponent.h"
 
 #include <QMetaObject>
 #include <QRegularExpression>
 
 namespace {
-
-const QString searchFailed = QStringLiteral("SteamGridDB search failed: ");
-const QString gridsFailed = QStringLiteral("SteamGridDB grids failed: ");
-
-// The reading of a 200 answer. Other statuses give the empty result quietly; failures give it with
-// one diagnostic line.
-template <typename Value>
-Value readAnswer(const HttpClient::Response &response, const QString &failurePrefix,
-                 SteamGridAnswer::Reading<Value> (*read)(const QByteArray &body))
-{
-    if (!response.error.isEmpty()) {
-        DiagnosticLog::write(failurePrefix, response.error);
-        return {};
-    }
-    if (response.status != 200)
-        return {};
-    const SteamGridAnswer::Reading<Value> reading = read(response.body);
-    if (!reading.failure.isEmpty())
-        DiagnosticLog::write(failurePrefix, reading.failure);
-    return reading.value;
-}
 
 // Answers on the next turn of the event loop, like a request would.
 template <typename Callback, typename Value>
@@ -51,6 +29,22 @@ HttpClient::Headers SteamGridService::headers()
     return {{QByteArrayLiteral("Authorization"), "Bearer " + Config::steamGridApiKey().toLatin1()}};
 }
 
+QUrl SteamGridService::searchUrl(const QString &title)
+{
+    return QUrl::fromEncoded(Config::steamGridBaseUrl().toEncoded() + "/search/autocomplete/" + encodeUriComponent(title).toLatin1());
+}
+
+QUrl SteamGridService::steamGameUrl(qint64 steamAppId)
+{
+    return QUrl::fromEncoded(Config::steamGridBaseUrl().toEncoded() + "/games/steam/" + QByteArray::number(steamAppId));
+}
+
+QUrl SteamGridService::gridsUrl(qint64 gameId)
+{
+    return QUrl::fromEncoded(Config::steamGridBaseUrl().toEncoded() + "/grids/game/" + QByteArray::number(gameId)
+                             + "?types=static&nsfw=false");
+}
+
 void SteamGridService::findCovers(const QString &title, QObject *context, Covers done)
 {
     searchGameId(title, context, [context, done = std::move(done)](std::optional<qint64> id) {
@@ -65,9 +59,7 @@ void SteamGridService::searchGameId(const QString &title, QObject *context, Game
     const QString trimmed = title.trimmed();
     if (trimmed.isEmpty() || !hasApiKey())
         return answerLater(context, std::move(done), std::optional<qint64>());
-    const QUrl url = QUrl::fromEncoded(Config::steamGridBaseUrl().toEncoded() + "/search/autocomplete/"
-                                       + encodeUriComponent(trimmed).toLatin1());
-    HttpClient::get(url, headers(), maxAnswerBytes, context, [done = std::move(done)](const HttpClient::Response &response) {
+    HttpClient::get(searchUrl(trimmed), headers(), maxAnswerBytes, context, [done = std::move(done)](const HttpClient::Response &response) {
         done(readAnswer(response, searchFailed, SteamGridAnswer::firstGameId));
     });
 }
@@ -76,9 +68,7 @@ void SteamGridService::getCovers(qint64 gameId, QObject *context, Covers done)
 {
     if (!hasApiKey())
         return answerLater(context, std::move(done), QStringList());
-    const QUrl url = QUrl::fromEncoded(Config::steamGridBaseUrl().toEncoded() + "/grids/game/"
-                                       + QByteArray::number(gameId) + "?types=static&nsfw=false");
-    HttpClient::get(url, headers(), maxAnswerBytes, context, [done = std::move(done)](const HttpClient::Response &response) {
+    HttpClient::get(gridsUrl(gameId), headers(), maxAnswerBytes, context, [done = std::move(done)](const HttpClient::Response &response) {
         done(readAnswer(response, gridsFailed, SteamGridAnswer::coverAddresses));
     });
 }

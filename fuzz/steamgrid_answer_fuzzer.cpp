@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the SteamGridDB answer reader as a 200 answer's body. An even first
-// byte reads it as a search answer, an odd one as a grids answer. Beyond not crashing:
+// Feeds arbitrary bytes to the SteamGridDB answer reader as a 200 answer's body. The first byte
+// picks the answer: an odd one a grids answer, a multiple of 4 a search answer, any other even one
+// a Steam game's answer. Beyond not crashing:
 //  - a failure gives the empty value;
 //  - a game id is the number the body holds, digit for digit;
 //  - what was read, answered again in the service's form, reads back to the same value.
@@ -34,6 +35,21 @@ void checkSearch(const QByteArray &body)
         fail();
 }
 
+void checkSteamGame(const QByteArray &body)
+{
+    const auto reading = SteamGridAnswer::steamGameId(body);
+    if (!reading.failure.isEmpty() && reading.value)
+        fail();
+    if (!reading.value)
+        return;
+    const ordered_json sent = ordered_json::parse(body.constData(), body.constData() + body.size());
+    if (sent.at("data").at("id").dump() != std::to_string(*reading.value))
+        fail();
+    const auto again = SteamGridAnswer::steamGameId(answer({{"id", *reading.value}}));
+    if (!again.failure.isEmpty() || again.value != reading.value)
+        fail();
+}
+
 void checkGrids(const QByteArray &body)
 {
     const auto reading = SteamGridAnswer::coverAddresses(body);
@@ -57,9 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == 0)
         return 0;
     const QByteArray body(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
-    if (data[0] % 2 == 0)
+    if (data[0] % 2 == 1)
+        checkGrids(body);
+    else if (data[0] % 4 == 0)
         checkSearch(body);
     else
-        checkGrids(body);
+        checkSteamGame(body);
     return 0;
 }

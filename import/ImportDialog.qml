@@ -197,24 +197,48 @@ QueloDialog {
             }
         }
 
-        // Done.
-        Row {
+        // Done: covers for the games that came without one.
+        Column {
+            width: parent.width
+            spacing: 14
             visible: dialog.stage === ImportDialogState.Stage.imported
-            spacing: 10
-            Icon {
-                anchors.verticalCenter: parent.verticalCenter
-                name: "check_circle"
-                size: 24
-                color: dialog.theme.active
+
+            Row {
+                spacing: 10
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "check_circle"
+                    size: 24
+                    color: dialog.theme.active
+                }
+                Text {
+                    objectName: "importDoneText"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: importState.importedText
+                    textFormat: Text.PlainText
+                    color: dialog.theme.text
+                    font.pixelSize: 16
+                    font.weight: Font.DemiBold
+                }
+            }
+            FormButton {
+                objectName: "importFindCovers"
+                width: parent.width
+                icon: MissingCovers.running ? "close" : "image_search"
+                label: MissingCovers.running ? "Stop Finding Covers" : "Find Missing Covers"
+                color: Tint.of(dialog.theme.active, 0.15)
+                textColor: dialog.theme.active
+                onTap: MissingCovers.running ? MissingCovers.cancel() : MissingCovers.start()
             }
             Text {
-                objectName: "importDoneText"
-                anchors.verticalCenter: parent.verticalCenter
-                text: importState.importedText
+                objectName: "importCoversText"
+                visible: text !== ""
+                width: parent.width
+                text: MissingCovers.statusText
                 textFormat: Text.PlainText
-                color: dialog.theme.text
-                font.pixelSize: 16
-                font.weight: Font.DemiBold
+                wrapMode: Text.Wrap
+                color: Tint.of(dialog.theme.text, 0.7)
+                font.pixelSize: 13
             }
         }
     }

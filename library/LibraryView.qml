@@ -60,6 +60,23 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 12
 
+            Text {
+                objectName: "libraryCoversText"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: text !== ""
+                text: MissingCovers.statusText
+                textFormat: Text.PlainText
+                color: Tint.of(page.theme.text, 0.6)
+                font.pixelSize: 13
+            }
+            GlassIconButton {
+                objectName: "findCoversButton"
+                anchors.verticalCenter: parent.verticalCenter
+                icon: MissingCovers.running ? "close" : "image_search"
+                tooltip: MissingCovers.running ? "Stop finding covers" : "Find Missing Covers"
+                theme: page.theme
+                onTap: MissingCovers.running ? MissingCovers.cancel() : MissingCovers.start()
+            }
             GlassIconButton {
                 objectName: "rescanButton"
                 anchors.verticalCenter: parent.verticalCenter

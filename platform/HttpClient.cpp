@@ -99,7 +99,7 @@ void send(const QUrl &url, Request request)
         body->append(reply->readAll());
         if (body->size() > request.maxBodyBytes)
             return finish(request, refused);
-        finish(request, {status.toInt(), *body, {}});
+        finish(request, {status.toInt(), *body, {}, reply->rawHeader("Retry-After")});
     });
 }
 

@@ -25,6 +25,7 @@ struct Response {
     int status = 0;     // the HTTP status; 0 when no answer came
     QByteArray body;
     QString error;      // what went wrong when no answer came
+    QByteArray retryAfter;  // the answer's Retry-After header (how long a busy server asks to wait)
 };
 
 constexpr int maxRedirects = 5;

@@ -37,6 +37,11 @@ QString cacheDir()
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
 }
 
+QString imageCacheDir()
+{
+    return cacheDir() + QStringLiteral("/images");
+}
+
 QString logDir()
 {
     return dataDir() + QStringLiteral("/logs");

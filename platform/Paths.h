@@ -11,6 +11,7 @@ QString storeDir();             // the key-value store, one file per list key
 QString backupDir();            // copies of stored values that could not be read back
 QString configFile();           // hand-editable settings (INI)
 QString cacheDir();             // web image cache
+QString imageCacheDir();        // the disk cache that web pictures load through
 QString logDir();               // diagnostic log and per-launch game output
 QString diagnosticLogFile();
 QString gameOutputLogFile();   // output of the game started last, overwritten on each launch

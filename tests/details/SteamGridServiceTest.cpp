@@ -250,6 +250,31 @@ private slots:
         QCOMPARE(api.server.requests().size(), 1);
         QVERIFY(!answered);
     }
+
+    // The answer to "the game of this Steam app id": its "data" is one game, not a list.
+    void steamGameAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<qint64>("id");  // -1: none
+        QTest::addColumn<bool>("failed");
+        QTest::newRow("a game") << QByteArray(R"({"success":true,"data":{"id":5248,"name":"Lantern Fall","types":["steam"]}})")
+                                << qint64(5248) << false;
+        QTest::newRow("not found") << QByteArray(R"({"success":false,"errors":["Game not found"]})") << qint64(-1) << false;
+        QTest::newRow("data a list") << QByteArray(R"({"success":true,"data":[{"id":1}]})") << qint64(-1) << true;
+        QTest::newRow("no id") << QByteArray(R"({"success":true,"data":{"name":"x"}})") << qint64(-1) << true;
+        QTest::newRow("id as text") << QByteArray(R"({"success":true,"data":{"id":"7"}})") << qint64(-1) << true;
+        QTest::newRow("id beyond 64 bits") << QByteArray(R"({"success":true,"data":{"id":18446744073709551615}})") << qint64(-1) << true;
+        QTest::newRow("not JSON") << QByteArray("<html>") << qint64(-1) << true;
+    }
+    void steamGameAnswers()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(qint64, id);
+        QFETCH(bool, failed);
+        const auto reading = SteamGridAnswer::steamGameId(body);
+        QCOMPARE(reading.value.value_or(-1), id);
+        QCOMPARE(!reading.failure.isEmpty(), failed);
+    }
 };
 
 QUELO_TEST(SteamGridServiceTest)

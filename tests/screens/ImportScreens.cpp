@@ -4,6 +4,7 @@
 #include "FakeFileDialogs.h"
 #include "FixtureHome.h"
 #include "ImportDialogState.h"
+#include "SteamGridFixture.h"
 
 #include <QThread>
 #include <optional>
@@ -123,6 +124,29 @@ bool imported(UiHarness &ui)
     return true;
 }
 
+// A cover service that takes its time: the covers are still being looked for.
+void seedSlowCovers(bool dark)
+{
+    static SteamGridFixture api;
+    LocalHttpServer::Reply never;
+    never.body = R"({"success":true,"data":{"id":1}})";
+    never.delayMs = 60000;
+    for (int i = 0; i < 7; ++i)
+        api.server.serve("/api/v2/games/steam/" + QByteArray::number(620 + i), never);
+    seed(dark);
+    TestEnvironment::writeConfig({{QStringLiteral("steamGridBaseUrl"), api.server.url(QStringLiteral("/api/v2")).toString()},
+                                  {QStringLiteral("steamGridApiKey"), QString::fromLatin1(SteamGridFixture::apiKey)}});
+}
+
+bool findingCovers(UiHarness &ui)
+{
+    if (!imported(ui))
+        return false;
+    ui.click(QStringLiteral("importFindCovers"));
+    UiHarness::settle(600);
+    return true;
+}
+
 }
 
 QUELO_SCREEN(QStringLiteral("import-sources"), [] { seed(false); }, sources)
@@ -132,3 +156,4 @@ QUELO_SCREEN(QStringLiteral("import-scanning"), [] { seed(false); }, scanning)
 QUELO_SCREEN(QStringLiteral("import-preview"), [] { seed(false); }, preview)
 QUELO_SCREEN(QStringLiteral("import-preview-dark"), [] { seed(true); }, preview)
 QUELO_SCREEN(QStringLiteral("import-done-dark"), [] { seed(true); }, imported)
+QUELO_SCREEN(QStringLiteral("import-done-finding-covers"), [] { seedSlowCovers(false); }, findingCovers)

@@ -1,0 +1,211 @@
+#include "MissingCovers.h"
+
+#include "AddGameDialogState.h"
+#include "Config.h"
+#include "DataService.h"
+#include "ImageCache.h"
+#include "SteamGridService.h"
+
+#include <QDateTime>
+#include <QQmlEngine>
+
+namespace {
+QString coversText(int count)
+{
+    return count == 1 ? QStringLiteral("1 cover") : QStringLiteral("%L1 covers").arg(count);
+}
+
+std::optional<qint64> steamAppId(const Game &game)
+{
+    bool isNumber = false;
+    const qint64 id = game.sourceId().toLongLong(&isNumber);
+    if (game.source() != QLatin1String("steam") || !isNumber || id <= 0)
+        return std::nullopt;
+    return id;
+}
+
+// The first cover the window can load from the web; other addresses of a web answer are ignored.
+QUrl firstWebCover(const QStringList &addresses)
+{
+    for (const QString &address : addresses) {
+        const QUrl url(address, QUrl::StrictMode);
+        if (url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
+            return url;
+    }
+    return {};
+}
+}
+
+MissingCovers::MissingCovers(GameListModel *library, QObject *parent)
+    : QObject(parent), m_library(library)
+{
+    m_outcomeShown.setSingleShot(true);
+    m_outcomeShown.setInterval(outcomeShownMs);
+    connect(&m_outcomeShown, &QTimer::timeout, this, [this] {
+        m_statusText.clear();
+        emit changed();
+    });
+}
+
+MissingCovers *MissingCovers::instance()
+{
+    static MissingCovers *covers = new MissingCovers(DataService::library());
+    return covers;
+}
+
+MissingCovers *MissingCovers::create(QQmlEngine *, QJSEngine *)
+{
+    QQmlEngine::setObjectOwnership(instance(), QQmlEngine::CppOwnership);
+    return instance();
+}
+
+bool MissingCovers::needsCover(const Game &game)
+{
+    return game.imagePath().isEmpty() || game.imagePath() == AddGameDialogState::placeholderCover(game.title());
+}
+
+void MissingCovers::start()
+{
+    if (running())
+        return;
+    if (!SteamGridService::hasApiKey())
+        return end(QStringLiteral("Finding covers needs a SteamGridDB API key in quelo.ini."));
+    m_queue.clear();
+    for (Game *game : m_library->items()) {
+        if (needsCover(*game))
+            m_queue << game;
+    }
+    if (m_queue.isEmpty())
+        return end(QStringLiteral("Every game has a cover."));
+    m_run = new QObject(this);
+    m_total = int(m_queue.size());
+    m_done = m_found = m_unsaved = m_backoffMs = 0;
+    m_nextRequest = QDeadlineTimer(0);
+    nextGame();
+}
+
+void MissingCovers::cancel()
+{
+    if (!running())
+        return;
+    end(QStringLiteral("Stopped after finding ") + coversText(m_found) + QLatin1Char('.'));
+}
+
+void MissingCovers::nextGame()
+{
+    while (!m_queue.isEmpty()) {
+        m_game = m_queue.takeFirst();
+        if (!m_game || !needsCover(*m_game) || m_game->title().trimmed().isEmpty()) {
+            ++m_done;
+            continue;
+        }
+        showProgress();
+        if (const auto appId = steamAppId(*m_game))
+            return ask(Step::steamGame, SteamGridService::steamGameUrl(*appId));
+        return ask(Step::search, SteamGridService::searchUrl(m_game->title().trimmed()));
+    }
+    const int without = m_total - m_found;
+    end(QStringLiteral("Found ") + coversText(m_found) + QLatin1Char('.')
+        + (without == 0 ? QString() : QStringLiteral(" %L1 still without one.").arg(without)));
+}
+
+void MissingCovers::ask(Step step, const QUrl &url)
+{
+    m_step = step;
+    m_url = url;
+    QTimer::singleShot(int(m_nextRequest.remainingTime()), m_run, [this] { send(); });
+}
+
+void MissingCovers::send()
+{
+    m_nextRequest = QDeadlineTimer(m_pace.intervalMs);
+    const auto done = [this](const HttpClient::Response &response) { answered(response); };
+    if (m_step == Step::picture)
+        ImageCache::store(m_url, maxPictureBytes, m_run, done);
+    else
+        HttpClient::get(m_url, SteamGridService::headers(), SteamGridService::maxAnswerBytes, m_run, done);
+}
+
+int MissingCovers::waitAskedFor(const QByteArray &retryAfter)
+{
+    bool isNumber = false;
+    const qint64 seconds = retryAfter.trimmed().toLongLong(&isNumber);
+    qint64 ms = -1;
+    if (isNumber && seconds >= 0) {
+        ms = seconds * 1000;
+    } else {
+        // An HTTP date ("Wed, 21 Oct 2026 07:28:00 GMT") is an RFC 2822 date with its zone by name.
+        QString date = QString::fromLatin1(retryAfter.trimmed());
+        if (date.endsWith(QLatin1String(" GMT")))
+            date = date.chopped(3) + QStringLiteral("+0000");
+        const QDateTime when = QDateTime::fromString(date, Qt::RFC2822Date);
+        if (when.isValid())
+            ms = QDateTime::currentDateTimeUtc().msecsTo(when);
+    }
+    if (ms >= 0)
+        return int(qBound(qint64(m_pace.intervalMs), ms, qint64(m_pace.longestRetryAfterMs)));
+    m_backoffMs = m_backoffMs == 0 ? m_pace.firstBackoffMs : qMin(m_backoffMs * 2, m_pace.longestBackoffMs);
+    return m_backoffMs;
+}
+
+void MissingCovers::answered(const HttpClient::Response &response)
+{
+    if (response.status == 429 || response.status == 503) {
+        m_nextRequest = QDeadlineTimer(waitAskedFor(response.retryAfter));
+        return ask(m_step, m_url);
+    }
+    m_backoffMs = 0;
+    if (!m_game && m_step != Step::picture)
+        return gameDone();  // removed meanwhile
+    switch (m_step) {
+    case Step::steamGame:
+        if (const auto id = SteamGridService::readAnswer(response, SteamGridService::steamGameFailed, SteamGridAnswer::steamGameId))
+            return ask(Step::grids, SteamGridService::gridsUrl(*id));
+        return ask(Step::search, SteamGridService::searchUrl(m_game->title().trimmed()));
+    case Step::search:
+        if (const auto id = SteamGridService::readAnswer(response, SteamGridService::searchFailed, SteamGridAnswer::firstGameId))
+            return ask(Step::grids, SteamGridService::gridsUrl(*id));
+        return gameDone();
+    case Step::grids: {
+        const QUrl cover = firstWebCover(SteamGridService::readAnswer(response, SteamGridService::gridsFailed,
+                                                                      SteamGridAnswer::coverAddresses));
+        if (cover.isEmpty() || !m_game)
+            return gameDone();
+        m_game->setImage(cover.toString(), false);
+        ++m_found;
+        if (++m_unsaved >= savedEvery) {
+            m_unsaved = 0;
+            DataService::saveLibrary();
+        }
+        return ask(Step::picture, cover);
+    }
+    case Step::picture:
+        return gameDone();
+    }
+}
+
+void MissingCovers::gameDone()
+{
+    ++m_done;
+    nextGame();
+}
+
+void MissingCovers::showProgress()
+{
+    m_outcomeShown.stop();
+    m_statusText = QStringLiteral("Finding covers\u2026 %L1 of %L2").arg(m_done + 1).arg(m_total);
+    emit changed();
+}
+
+void MissingCovers::end(const QString &text)
+{
+    delete std::exchange(m_run, nullptr);  // answers still on their way are dropped
+    m_queue.clear();
+    if (m_unsaved > 0) {
+        m_unsaved = 0;
+        DataService::saveLibrary();
+    }
+    m_statusText = text;
+    m_outcomeShown.start();
+    emit changed();
+}
