@@ -39,6 +39,10 @@ ListView {
         remembersPage = true;
     }
     onCurrentIndexChanged: if (remembersPage && enabled) library.carouselPage = currentIndex
+    Connections {
+        target: carousel.library
+        function onCarouselPageChanged() { carousel.currentIndex = carousel.library.carouselPage }
+    }
 
     delegate: Item {
         id: page

@@ -34,6 +34,19 @@ Item {
         theme: page.theme
     }
 
+    // The console before or after (a controller's shoulder buttons type these); a page that fades
+    // out leaves them to the new one.
+    Shortcut {
+        sequences: ["Ctrl+PgUp"]
+        enabled: page.enabled
+        onActivated: viewState.stepConsole(-1)
+    }
+    Shortcut {
+        sequences: ["Ctrl+PgDown"]
+        enabled: page.enabled
+        onActivated: viewState.stepConsole(1)
+    }
+
     // Leaving the page clears the hovered game.
     HoverHandler {
         onHoveredChanged: if (!hovered) page.shell.handleGameHover(null)

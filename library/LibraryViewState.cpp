@@ -136,6 +136,27 @@ void LibraryViewState::closeConsole()
     setExpandedPlatform({});
 }
 
+void LibraryViewState::stepConsole(int step)
+{
+    const QStringList names = platforms();
+    const auto neighbour = [&names, step](const QString &name) {
+        return names.value(qBound(0, int(names.indexOf(name)) + step, int(names.size()) - 1));
+    };
+    if (!m_expandedPlatform.isEmpty()) {
+        const QString next = neighbour(m_expandedPlatform);
+        if (next != m_expandedPlatform)
+            openConsole(next);
+        if (m_viewMode == ViewMode::carousel)
+            setCarouselPage(int(names.indexOf(next)));  // the carousel comes back on it
+    } else if (m_viewMode == ViewMode::grid) {
+        const QString next = neighbour(m_selectedPlatform);
+        if (next != m_selectedPlatform)
+            selectPlatform(next);
+    } else if (m_viewMode == ViewMode::carousel) {
+        setCarouselPage(m_carouselPage + step);
+    }
+}
+
 void LibraryViewState::showAddGameDialog()
 {
     QueloAudio::playClick();

@@ -80,6 +80,9 @@ public:
     // Carousel mode: opens the console's row of games, and goes back to the carousel.
     Q_INVOKABLE void openConsole(const QString &platform);
     Q_INVOKABLE void closeConsole();
+    // The console before (-1) or after (1) the current one, stopping at the ends: the open folder or
+    // console, else the grid's sidebar or the carousel's page.
+    Q_INVOKABLE void stepConsole(int step);
     // "Add Game": plays the click and asks for the add-game dialog.
     Q_INVOKABLE void showAddGameDialog();
     // "Import Games": plays the click and asks for the import dialog.

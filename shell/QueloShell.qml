@@ -20,6 +20,12 @@ Item {
         objectName: "shellState"
     }
 
+    GamepadNavigation {
+        objectName: "gamepadNavigation"
+        shell: shellState
+        window: screen.Window.window
+    }
+
     Component.onCompleted: shellState.shown()
     Component.onDestruction: shellState.hidden()
 

@@ -372,6 +372,52 @@ private slots:
         QCOMPARE(state.carouselPage(), 23);
     }
 
+    void stepConsole_data()
+    {
+        QTest::addColumn<ViewMode>("mode");
+        QTest::addColumn<QString>("open");  // the open folder or console, if any
+        QTest::addColumn<QString>("start");  // the selected console, or the carousel's page
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("expanded");
+        QTest::addColumn<QString>("page");
+        const QString all = LibraryPlatforms::allPlatforms;
+        const QString third = LibraryPlatforms::all().at(2);  // the first console after "PC"
+        const QString last = LibraryPlatforms::all().last();
+        const QString pc = QStringLiteral("PC");
+        const QString none;
+        QTest::newRow("grid: next console") << ViewMode::grid << none << pc << 1 << third << none << all;
+        QTest::newRow("grid: back to All") << ViewMode::grid << none << pc << -1 << all << none << all;
+        QTest::newRow("grid: stops at the first") << ViewMode::grid << none << all << -1 << all << none << all;
+        QTest::newRow("grid: stops at the last") << ViewMode::grid << none << last << 1 << last << none << all;
+        QTest::newRow("carousel: next page") << ViewMode::carousel << none << pc << 1 << all << none << third;
+        QTest::newRow("carousel: stops at the last page") << ViewMode::carousel << none << last << 1 << all << none << last;
+        QTest::newRow("carousel: the open console's neighbour, and its page")
+            << ViewMode::carousel << third << all << -1 << all << pc << pc;
+        QTest::newRow("list: the open folder's neighbour") << ViewMode::list << pc << all << 1 << all << third << all;
+        QTest::newRow("list: no folder open, nothing to step") << ViewMode::list << none << all << 1 << all << none << all;
+    }
+
+    void stepConsole()
+    {
+        QFETCH(ViewMode, mode);
+        QFETCH(QString, open);
+        QFETCH(QString, start);
+        QFETCH(int, step);
+        LibraryViewState state;
+        state.setViewMode(mode);
+        if (mode == ViewMode::grid)
+            state.selectPlatform(start);
+        else
+            state.setCarouselPage(platformRow(start));
+        if (!open.isEmpty())
+            state.openConsole(open);
+        state.stepConsole(step);
+        QTEST(state.selectedPlatform(), "selected");
+        QTEST(state.expandedPlatform(), "expanded");
+        QTEST(state.platforms().value(state.carouselPage()), "page");
+    }
+
     void carouselCardsShrinkWithDistance_data()
     {
         QTest::addColumn<qreal>("position");
