@@ -5,7 +5,6 @@
 #include "KeyValueStore.h"
 #include "StoredList.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QQmlEngine>
 #include <QThread>
@@ -163,7 +162,7 @@ void DataService::reportDamage(const QString &name, const QString &why, const Ke
     DiagnosticLog::write(QStringLiteral("Stored value could not be read back: "),
                          name + QStringLiteral(" (") + why + QStringLiteral("); ") + outcome);
     if (copy.kept()) {
-        const QString folder = QDir::toNativeSeparators(QFileInfo(copy.path).absolutePath());
+        const QString folder = QFileInfo(copy.path).absolutePath();
         if (!service->m_copyFolders.contains(folder))
             service->m_copyFolders << folder;
     } else {
@@ -177,12 +176,17 @@ QString DataService::takeDamageNotice()
     DataService *service = instance();
     if (service->m_copyFolders.isEmpty() && !service->m_copyLost)
         return {};
-    QString notice = QStringLiteral("Some saved data could not be fully read.");
-    if (!service->m_copyFolders.isEmpty())
-        notice += QStringLiteral(" A copy is kept in ") + service->m_copyFolders.join(QStringLiteral(" and ")) + QLatin1Char('.');
-    if (service->m_copyLost)
-        notice += service->m_copyFolders.isEmpty() ? QStringLiteral(" No copy of it could be kept.")
-                                                   : QStringLiteral(" Not all of it could be copied.");
+    // Short enough for the status pill of a window of the default size: the folder by its name.
+    QStringList folders;
+    for (const QString &folder : std::as_const(service->m_copyFolders))
+        folders << QFileInfo(folder).fileName();
+    QString notice;
+    if (folders.isEmpty())
+        notice = QStringLiteral("Unreadable saved data: no copy kept");
+    else if (service->m_copyLost)
+        notice = QStringLiteral("Unreadable saved data partly in ") + folders.join(QStringLiteral(" and "));
+    else
+        notice = QStringLiteral("Unreadable saved data in ") + folders.join(QStringLiteral(" and "));
     service->m_copyFolders.clear();
     service->m_copyLost = false;
     return notice;

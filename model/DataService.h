@@ -77,8 +77,8 @@ public:
     static void saveEmulator(const QString &console, const QString &emulatorPath);
 
     // What the user is told when stored data could not be read back whole: that it happened and
-    // where the copies went. Empty when there is nothing (more) to tell; taking it clears it, so
-    // the user hears of each damage once.
+    // which folder the copies went to, by its name. Empty when there is nothing (more) to tell;
+    // taking it clears it, so the user hears of each damage once.
     static QString takeDamageNotice();
 
 signals:

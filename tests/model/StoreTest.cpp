@@ -86,12 +86,6 @@ QStringList wholeIn(const QByteArray &text, const QList<Game::Fields> &games)
     return found;
 }
 
-QString noticeWithCopyIn(const QString &folder)
-{
-    return QStringLiteral("Some saved data could not be fully read. A copy is kept in ") + QDir::toNativeSeparators(folder)
-        + QLatin1Char('.');
-}
-
 // A file where the backups folder should be, so that the folder cannot be made.
 void blockBackupsFolder()
 {
@@ -248,7 +242,7 @@ private slots:
         const QStringList copies = backups();
         QCOMPARE(copies.size(), 1);
         QCOMPARE(readBackup(copies.first()), stored);
-        QCOMPARE(DataService::takeDamageNotice(), noticeWithCopyIn(Paths::backupDir()));
+        QCOMPARE(DataService::takeDamageNotice(), QStringLiteral("Unreadable saved data in store-backups"));
         QCOMPARE(DataService::takeDamageNotice(), QString());  // told once
 
         // The records that were kept are stored in the damaged value's place and read whole.
@@ -298,11 +292,11 @@ private slots:
         if (keptInStore) {
             QCOMPARE(besideTheStore.size(), 1);
             QCOMPARE(readFile(Paths::storeDir() + QLatin1Char('/') + besideTheStore.first()), stored);
-            QCOMPARE(DataService::takeDamageNotice(), noticeWithCopyIn(Paths::storeDir()));
+            QCOMPARE(DataService::takeDamageNotice(), QStringLiteral("Unreadable saved data in store"));
         } else {
             QVERIFY(besideTheStore.isEmpty());
             QCOMPARE(readFile(Paths::storeDir() + QLatin1Char('/') + file), stored);  // not rewritten without a copy
-            QCOMPARE(DataService::takeDamageNotice(), QStringLiteral("Some saved data could not be fully read. No copy of it could be kept."));
+            QCOMPARE(DataService::takeDamageNotice(), QStringLiteral("Unreadable saved data: no copy kept"));
         }
     }
 

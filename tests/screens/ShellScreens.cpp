@@ -1,8 +1,11 @@
 #include "ScreenRegistry.h"
 
 #include "DataService.h"
+#include "LibrarySeed.h"
+#include "Paths.h"
 #include "QueloShellState.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -17,6 +20,22 @@ void namedUser()
 void namedUserDark()
 {
     namedUser();
+    darkMode();
+}
+// A library file cut short: the store is opened again on it, so the ready screen tells the user.
+void damagedLibrary()
+{
+    LibrarySeed::storeMixedLibrary();
+    DataService::shutdown();
+    QFile file(Paths::storeDir() + QStringLiteral("/myLibrary.json"));
+    if (file.open(QIODevice::ReadWrite))
+        file.resize(file.size() * 2 / 3);
+    file.close();
+    DataService::init(Paths::storeDir());
+}
+void damagedLibraryDark()
+{
+    damagedLibrary();
     darkMode();
 }
 
@@ -102,6 +121,8 @@ QUELO_SCREEN(QStringLiteral("shell-ready"), namedUser, ready)
 QUELO_SCREEN(QStringLiteral("shell-ready-dark"), namedUserDark, ready)
 QUELO_SCREEN(QStringLiteral("shell-status-long"), namedUser, longStatus)
 QUELO_SCREEN(QStringLiteral("shell-status-long-dark"), namedUserDark, longStatus)
+QUELO_SCREEN(QStringLiteral("shell-ready-damaged-store"), damagedLibrary, ready)
+QUELO_SCREEN(QStringLiteral("shell-ready-damaged-store-dark"), damagedLibraryDark, ready)
 QUELO_SCREEN(QStringLiteral("shell-search-open"), namedUser, searchOpen)
 QUELO_SCREEN(QStringLiteral("shell-search-open-dark"), namedUserDark, searchOpen)
 QUELO_SCREEN(QStringLiteral("shell-control-centre"), namedUser, controlCentre)

@@ -4,7 +4,6 @@
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 
-#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -23,8 +22,7 @@ void writeStoreFile(const QString &name, const QByteArray &contents)
 
 QString notice()
 {
-    return QStringLiteral("Some saved data could not be fully read. A copy is kept in ")
-        + QDir::toNativeSeparators(Paths::backupDir()) + QLatin1Char('.');
+    return QStringLiteral("Unreadable saved data in store-backups");
 }
 }
 
