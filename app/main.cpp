@@ -1,6 +1,7 @@
 #include "DataService.h"
 #include "MemoryRelease.h"
 #include "Paths.h"
+#include "PlayRecorder.h"
 #include "QueloRuntime.h"
 #include "WindowControl.h"
 #include "WindowPreparation.h"
@@ -27,6 +28,7 @@ int main(int argc, char *argv[])
     QueloRuntime::prepareEngine(engine);
     engine.load(QueloRuntime::rootUrl());
     DataService::completeInit();
+    PlayRecorder::settleInterruptedRun();  // a game's run that the last start could not finish
     MemoryRelease::returnFreedMemory();
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     if (!window)

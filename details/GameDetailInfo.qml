@@ -8,6 +8,7 @@ ColumnLayout {
     id: root
 
     property Game game
+    property GameDetailState detail
     property QueloTheme theme
 
     signal close()
@@ -129,13 +130,25 @@ ColumnLayout {
             onClicked: root.play()
         }
 
-        Text {
-            objectName: "detailPlaytime"
-            textFormat: Text.PlainText
+        Column {
             Layout.leftMargin: 20
-            text: root.game ? root.game.playtime + " played" : ""
-            color: Tint.of(root.theme.text, 0.5)
-            font.pixelSize: 14
+            spacing: 2
+
+            Text {
+                objectName: "detailPlaytime"
+                textFormat: Text.PlainText
+                text: root.detail.playtimeText
+                color: Tint.of(root.theme.text, 0.5)
+                font.pixelSize: 14
+            }
+            Text {
+                objectName: "detailLastPlayed"
+                visible: text !== ""
+                textFormat: Text.PlainText
+                text: root.detail.lastPlayedText
+                color: Tint.of(root.theme.text, 0.4)
+                font.pixelSize: 12
+            }
         }
 
         Item { Layout.fillWidth: true }

@@ -84,6 +84,7 @@ Item {
                 width: parent.width - 250 - parent.spacing
                 height: parent.height
                 game: root.game
+                detail: detailState
                 theme: root.theme
                 onClose: root.close()
                 onPlay: root.play()
@@ -91,6 +92,13 @@ Item {
                 onRemove: root.remove()
             }
         }
+    }
+
+    GameDetailState {
+        id: detailState
+        objectName: "gameDetailState"
+        game: root.game
+        now: root.shell ? root.shell.now : new Date()
     }
 
     GameSettingsState {

@@ -20,7 +20,7 @@ GameFilterModel::GameFilterModel(GameListModel *source, QObject *parent)
             [this](const QModelIndex &, int first, int last) { sourceRowsAboutToBeRemoved(first, last); });
     connect(source, &QAbstractItemModel::rowsRemoved, this,
             [this](const QModelIndex &, int first, int last) { sourceRowsRemoved(first, last); });
-    connect(GameRenames::instance(), &GameRenames::renamed, this, &GameFilterModel::gameRenamed);
+    connect(GameChanges::instance(), &GameChanges::renamed, this, &GameFilterModel::gameRenamed);
     refilter(true);
 }
 

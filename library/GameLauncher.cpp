@@ -52,6 +52,7 @@ void GameLauncher::launchGame(Game *game)
 void GameLauncher::exitGame()
 {
     QueloAudio::playClick();
+    m_recorder.finish();
     if (m_process) {
         m_process->stopAndDelete();
         m_process = nullptr;
@@ -64,6 +65,7 @@ void GameLauncher::exitGame()
 
 void GameLauncher::letGoOfGame()
 {
+    m_recorder.finish();
     delete std::exchange(m_process, nullptr);  // an earlier child is only let go of, as on quitting
     if (m_watch)
         std::exchange(m_watch, nullptr)->deleteLater();
@@ -80,6 +82,10 @@ void GameLauncher::startThroughClient(Game *game)
     auto *watch = new StoreGameWatch(game->installDir(), m_storeTiming, ProcessFinder::system(), this);
     m_watch = watch;
     const QPointer<Game> launched(game);
+    connect(watch, &StoreGameWatch::appeared, this, [this, watch, launched] {
+        if (m_watch == watch && launched && m_runningGame == launched)
+            m_recorder.start(launched);
+    });
     connect(watch, &StoreGameWatch::ended, this, [this, watch, launched] {
         if (m_watch == watch && launched && m_runningGame == launched)
             exitGame();
@@ -110,6 +116,10 @@ void GameLauncher::startChild(Game *game, const QString &program, const QStringL
         m_process = nullptr;
         child->deleteLater();
         abandonLaunch(QStringLiteral("Failed to launch: ") + title);
+    });
+    connect(child, &ChildProcess::started, this, [this, child, launched] {
+        if (m_process == child && launched && m_runningGame == launched)
+            m_recorder.start(launched);
     });
     connect(child, &ChildProcess::finished, this, [this, child, launched] {
         if (m_process == child && launched && m_runningGame == launched)

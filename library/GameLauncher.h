@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game.h"
+#include "PlayRecorder.h"
 #include "StoreGameWatch.h"
 
 #include <QObject>
@@ -14,7 +15,9 @@ class ChildProcess;
 // and exitGame(). A store game is started by handing its address to its store client, and is then
 // followed through the processes running from its install folder (StoreGameWatch): it goes back
 // to idle when they end, when none appears in time, or on exitGame(), which ends nothing of it.
-// The shell owns one and shows its running game and status texts.
+// The play time of a run is counted from the child's start, or from the store game's first sight,
+// to the return to idle (PlayRecorder). The shell owns one and shows its running game and status
+// texts.
 class GameLauncher : public QObject
 {
     Q_OBJECT
@@ -33,6 +36,8 @@ public:
     bool isFollowingStoreGame() const { return m_watch != nullptr; }
     bool hasSeenStoreGame() const { return m_watch && m_watch->hasSeenGame(); }
     void setStoreGameTiming(StoreGameWatch::Timing timing) { m_storeTiming = timing; }
+    void setPlayTiming(PlayRecorder::Timing timing) { m_recorder.setTiming(timing); }
+    const PlayRecorder &playRecorder() const { return m_recorder; }
 
     // Plays the click, shows the game as running and starts it; returns before the child has
     // started. The status texts arrive through statusChanged.
@@ -58,5 +63,6 @@ private:
     ChildProcess *m_process = nullptr;  // owned; see ChildProcess for what happens on destruction
     StoreGameWatch *m_watch = nullptr;  // owned
     StoreGameWatch::Timing m_storeTiming;
+    PlayRecorder m_recorder;
     qint64 m_outputLogLimit = defaultOutputLogLimit;
 };

@@ -20,6 +20,8 @@ const QString userNameKey = QStringLiteral("userName");
 const QString profilePicKey = QStringLiteral("profilePic");
 const QString lastFolderKey = QStringLiteral("lastFolder");
 const QString emulatorsKey = QStringLiteral("emulators");
+const QString librarySortKey = QStringLiteral("librarySort");
+const QString currentRunKey = QStringLiteral("currentRun");
 
 // Records read from a stored list, held by one owner object, and why some could not be read.
 template <typename Record>
@@ -230,6 +232,11 @@ std::optional<QString> DataService::getProfilePic() { return store().text(profil
 void DataService::saveProfilePic(const QString &path) { store().setText(profilePicKey, path); }
 std::optional<QString> DataService::getLastFolder() { return store().text(lastFolderKey); }
 void DataService::saveLastFolder(const QString &folder) { store().setText(lastFolderKey, folder); }
+QString DataService::loadLibrarySort() { return store().text(librarySortKey).value_or(QString()); }
+void DataService::saveLibrarySort(const QString &sort) { store().setText(librarySortKey, sort); }
+std::optional<QString> DataService::getCurrentRun() { return store().text(currentRunKey); }
+void DataService::saveCurrentRun(const QString &record) { store().setText(currentRunKey, record); }
+void DataService::clearCurrentRun() { store().remove(currentRunKey); }
 
 DataService::EmulatorMap DataService::loadEmulators()
 {

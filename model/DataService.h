@@ -16,7 +16,7 @@
 class QQmlEngine;
 class QJSEngine;
 
-// The program's only persistence: ten keys of the per-user store and the four program-wide lists.
+// The program's only persistence: the keys of the per-user store and the four program-wide lists.
 // Class-wide operations around one store handle opened by init(); the lists are the truth in memory
 // and every change is written back whole at once (the write itself runs in the background).
 class DataService : public QObject
@@ -73,6 +73,15 @@ public:
     static void saveProfilePic(const QString &path);
     static std::optional<QString> getLastFolder();
     static void saveLastFolder(const QString &folder);
+    // How the library page sorts its games, by the sort's stored name; empty when never chosen.
+    static QString loadLibrarySort();
+    static void saveLibrarySort(const QString &sort);
+    // The record of the game running now (JSON text, see PlayRecorder); none while no game runs.
+    static std::optional<QString> getCurrentRun();
+    static void saveCurrentRun(const QString &record);
+    static void clearCurrentRun();
+    // The store is open: between init() and shutdown().
+    static bool isOpen() { return instance()->m_store != nullptr; }
     static EmulatorMap loadEmulators();
     static void saveEmulator(const QString &console, const QString &emulatorPath);
 

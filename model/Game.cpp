@@ -1,5 +1,7 @@
 #include "Game.h"
 
+#include "PlayTime.h"
+
 Game::Game(Fields fields, QObject *parent)
     : QObject(parent), m_f(std::move(fields))
 {
@@ -11,13 +13,13 @@ void Game::setTitle(const QString &title)
         return;
     m_f.title = title;
     emit titleChanged();
-    emit GameRenames::instance()->renamed(this);
+    emit GameChanges::instance()->renamed(this);
 }
 
-GameRenames *GameRenames::instance()
+GameChanges *GameChanges::instance()
 {
-    static GameRenames renames;
-    return &renames;
+    static GameChanges changes;
+    return &changes;
 }
 
 void Game::setExecutablePath(const QString &path)
@@ -35,6 +37,30 @@ void Game::setImage(const QString &path, bool isCustomImage)
     m_f.imagePath = path;
     m_f.isCustomImage = isCustomImage;
     emit imageChanged();
+}
+
+qint64 Game::playedSeconds() const
+{
+    return PlayTime::minutesOf(m_f.playtime).value_or(0) * 60 + m_f.playtimeSeconds;
+}
+
+void Game::addPlay(qint64 seconds, const QDateTime &endedAt)
+{
+    const qint64 total = playedSeconds() + qMax<qint64>(0, seconds);
+    m_f.playtime = PlayTime::textOf(total / 60);
+    m_f.playtimeSeconds = int(total % 60);
+    m_f.lastPlayed = endedAt.toUTC();
+    emit playChanged();
+    emit GameChanges::instance()->played(this);
+}
+
+void Game::setFavourite(bool favourite)
+{
+    if (favourite == m_f.isFavourite)
+        return;
+    m_f.isFavourite = favourite;
+    emit favouriteChanged();
+    emit GameChanges::instance()->favouriteChanged(this);
 }
 
 ordered_json Game::toJson() const
@@ -59,6 +85,12 @@ ordered_json Game::toJson() const
         if (!(m_f.*value).isEmpty())
             object[key] = toStd(m_f.*value);
     }
+    if (m_f.lastPlayed.isValid())
+        object["lastPlayed"] = toStd(PlayTime::momentText(m_f.lastPlayed));
+    if (m_f.playtimeSeconds != 0)
+        object["playtimeSeconds"] = m_f.playtimeSeconds;
+    if (m_f.isFavourite)
+        object["isFavourite"] = true;
     return object;
 }
 
@@ -81,5 +113,16 @@ std::unique_ptr<Game> Game::fromJson(const ordered_json &object)
     f.tags = JsonRead::strings(object, "tags").value_or(QStringList());
     for (const auto &[key, value] : importKeys)
         f.*value = JsonRead::string(object, key).value_or(QString());
+    if (const auto text = JsonRead::string(object, "lastPlayed")) {
+        const auto moment = PlayTime::parseMoment(*text);
+        if (!moment)
+            throw JsonFormError(QStringLiteral("\"lastPlayed\" is not an ISO-8601 date-time"));
+        f.lastPlayed = *moment;
+    }
+    const qint64 seconds = JsonRead::integer(object, "playtimeSeconds").value_or(0);
+    if (seconds < 0 || seconds > 59)
+        throw JsonFormError(QStringLiteral("\"playtimeSeconds\" is not an integer from 0 to 59"));
+    f.playtimeSeconds = int(seconds);
+    f.isFavourite = JsonRead::boolean(object, "isFavourite").value_or(false);
     return std::make_unique<Game>(std::move(f));
 }

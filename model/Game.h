@@ -3,6 +3,7 @@
 #include "Enums.h"
 #include "JsonRead.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
@@ -24,12 +25,14 @@ class Game : public QObject
     Q_PROPERTY(QString romPath READ romPath CONSTANT)
     Q_PROPERTY(Enums::GameType type READ type CONSTANT)
     Q_PROPERTY(bool isCustomImage READ isCustomImage NOTIFY imageChanged)
-    Q_PROPERTY(QString playtime READ playtime CONSTANT)
+    Q_PROPERTY(QString playtime READ playtime NOTIFY playChanged)
     Q_PROPERTY(QStringList tags READ tags CONSTANT)
     Q_PROPERTY(QString launchUrl READ launchUrl CONSTANT)
     Q_PROPERTY(QString installDir READ installDir CONSTANT)
     Q_PROPERTY(QString source READ source CONSTANT)
     Q_PROPERTY(QString sourceId READ sourceId CONSTANT)
+    Q_PROPERTY(QDateTime lastPlayed READ lastPlayed NOTIFY playChanged)
+    Q_PROPERTY(bool isFavourite READ isFavourite NOTIFY favouriteChanged)
 
 public:
     struct Fields {
@@ -48,6 +51,10 @@ public:
         QString installDir;  // the folder whose processes are the running game
         QString source;      // where it was imported from: "rom", "steam", "heroic", "lutris"
         QString sourceId;    // its id there, so a second import knows it
+        // Played games and favourites only; a game never played nor marked is stored without them.
+        QDateTime lastPlayed;     // when its last counted run ended; invalid until then
+        int playtimeSeconds = 0;  // seconds played beyond the whole minutes of playtime, 0 to 59
+        bool isFavourite = false;
     };
 
     // The keys of an imported game, stored in this order after the ten every game has, and each
@@ -77,6 +84,10 @@ public:
     QString installDir() const { return m_f.installDir; }
     QString source() const { return m_f.source; }
     QString sourceId() const { return m_f.sourceId; }
+    QDateTime lastPlayed() const { return m_f.lastPlayed; }
+    bool isFavourite() const { return m_f.isFavourite; }
+    // The whole play time in seconds; a play-time text of another form counts as none.
+    qint64 playedSeconds() const;
     // Started through its store client's address rather than as a program.
     bool isStoreGame() const { return !m_f.launchUrl.isEmpty(); }
     const Fields &fields() const { return m_f; }
@@ -85,6 +96,9 @@ public:
     void setExecutablePath(const QString &path);
     // A cover is a path plus whether it is a picture file chosen on this machine.
     void setImage(const QString &path, bool isCustomImage);
+    // A counted run: its seconds join the play time, and the game was last played when it ended.
+    void addPlay(qint64 seconds, const QDateTime &endedAt);
+    void setFavourite(bool favourite);
 
     ordered_json toJson() const;
     // Throws JsonFormError naming the key when a value has the wrong form.
@@ -94,22 +108,27 @@ signals:
     void titleChanged();
     void imageChanged();
     void executablePathChanged();
+    void playChanged();
+    void favouriteChanged();
 
 private:
     Fields m_f;
 };
 
-// Every rename of any game, announced in one place: a view that filters a large library by title
-// follows renames through it instead of through a connection to each game.
-class GameRenames : public QObject
+// Every change of any game that decides where a view shows it, announced in one place: a view
+// that filters or sorts a large library follows them here instead of through a connection to
+// each game.
+class GameChanges : public QObject
 {
     Q_OBJECT
 public:
-    static GameRenames *instance();
+    static GameChanges *instance();
 
 signals:
     void renamed(Game *game);
+    void played(Game *game);
+    void favouriteChanged(Game *game);
 
 private:
-    GameRenames() = default;
+    GameChanges() = default;
 };

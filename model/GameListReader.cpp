@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "JsonScan.h"
+#include "PlayTime.h"
 #include "TextPool.h"
 
 #include <array>
@@ -11,10 +12,11 @@
 namespace {
 // The keys a game reads, in the order Game::fromJson checks them (the first wrong one is named).
 enum Key { title, console, imagePath, description, executablePath, romPath, type, isCustomImage, playtime, tags,
-           launchUrl, installDir, source, sourceId, keyCount, unknown };
+           launchUrl, installDir, source, sourceId, lastPlayed, playtimeSeconds, isFavourite, keyCount, unknown };
 constexpr std::array<const char *, keyCount> keyNames = {"title", "console", "imagePath", "description", "executablePath",
                                                          "romPath", "type", "isCustomImage", "playtime", "tags",
-                                                         "launchUrl", "installDir", "source", "sourceId"};
+                                                         "launchUrl", "installDir", "source", "sourceId",
+                                                         "lastPlayed", "playtimeSeconds", "isFavourite"};
 static_assert(std::string_view(keyNames[launchUrl]) == Game::importKeys[0].name
               && std::string_view(keyNames[sourceId]) == Game::importKeys[3].name);
 
@@ -47,20 +49,23 @@ public:
     bool boolean(bool value)
     {
         return scalar([&] {
-            if (m_key != isCustomImage)
+            if (m_key == isCustomImage)
+                m_fields.isCustomImage = value;
+            else if (m_key == isFavourite)
+                m_fields.isFavourite = value;
+            else
                 return wrongForm();
-            m_fields.isCustomImage = value;
             accepted();
         });
     }
-    bool integer(std::int64_t value) { return scalar([&] { readType(value); }); }
+    bool integer(std::int64_t value) { return scalar([&] { readInteger(value); }); }
     bool unsignedInteger(std::uint64_t value)
     {
         return scalar([&] {
-            if (m_key == type && value > std::uint64_t(std::numeric_limits<qint64>::max()))
+            if ((m_key == type || m_key == playtimeSeconds) && value > std::uint64_t(std::numeric_limits<qint64>::max()))
                 fail("an integer in range");
             else
-                readType(qint64(value));
+                readInteger(qint64(value));
         });
     }
     bool floating() { return scalar([this] { wrongForm(); }); }
@@ -72,6 +77,8 @@ public:
             return true;
         }
         return scalar([&] {
+            if (m_key == lastPlayed)
+                return readMoment(textOf(value));
             QString *field = textField();
             if (!field)
                 return wrongForm();
@@ -180,21 +187,37 @@ private:
         case type: m_fields.type = defaults.type; break;
         case isCustomImage: m_fields.isCustomImage = defaults.isCustomImage; break;
         case tags: m_fields.tags = defaults.tags; break;
+        case lastPlayed: m_fields.lastPlayed = defaults.lastPlayed; break;
+        case playtimeSeconds: m_fields.playtimeSeconds = defaults.playtimeSeconds; break;
+        case isFavourite: m_fields.isFavourite = defaults.isFavourite; break;
         default: *textField() = m_key == playtime ? defaults.playtime : QString(); break;
         }
         accepted();
     }
 
-    void readType(qint64 value)
+    void readInteger(qint64 value)
     {
-        if (m_key != type) {
-            wrongForm();
-        } else if (value != 0 && value != 1) {
-            m_errors[type] = "0 or 1";
-        } else {
+        if (m_key == type) {
+            if (value != 0 && value != 1)
+                return fail("0 or 1");
             m_fields.type = GameType(value);
-            accepted();
+        } else if (m_key == playtimeSeconds) {
+            if (value < 0 || value > 59)
+                return fail("an integer from 0 to 59");
+            m_fields.playtimeSeconds = int(value);
+        } else {
+            return wrongForm();
         }
+        accepted();
+    }
+
+    void readMoment(const QString &text)
+    {
+        const auto moment = PlayTime::parseMoment(text);
+        if (!moment)
+            return fail("an ISO-8601 date-time");
+        m_fields.lastPlayed = *moment;
+        accepted();
     }
 
     QString *textField()
@@ -221,7 +244,8 @@ private:
             return;
         static constexpr std::array<const char *, keyCount> expected = {
             "a string", "a string", "a string", "a string", "a string", "a string",
-            "an integer", "a boolean", "a string", "an array of strings", "a string", "a string", "a string", "a string"};
+            "an integer", "a boolean", "a string", "an array of strings", "a string", "a string", "a string", "a string",
+            "a string", "an integer", "a boolean"};
         fail(expected[m_key]);
     }
     void fail(const char *expected) { m_errors[m_key] = expected; }

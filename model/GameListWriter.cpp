@@ -1,5 +1,7 @@
 #include "GameListWriter.h"
 
+#include "PlayTime.h"
+
 namespace {
 void appendString(QByteArray &out, const QString &text)
 {
@@ -76,6 +78,18 @@ QByteArray writeStoredGames(const QList<Game::Fields> &games)
                 appendString(out, game.*field);
             }
         }
+        if (game.lastPlayed.isValid()) {
+            out += ',';
+            appendKey(out, "lastPlayed");
+            appendString(out, PlayTime::momentText(game.lastPlayed));
+        }
+        if (game.playtimeSeconds != 0) {
+            out += ',';
+            appendKey(out, "playtimeSeconds");
+            out += QByteArray::number(game.playtimeSeconds);
+        }
+        if (game.isFavourite)
+            out += ",\"isFavourite\":true";
         out += '}';
     }
     out += ']';

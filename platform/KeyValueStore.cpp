@@ -226,6 +226,16 @@ void KeyValueStore::setFlag(const QString &key, bool value)
     queueSettingsFile();
 }
 
+void KeyValueStore::remove(const QString &key)
+{
+    Q_ASSERT(!isListKey(key));
+    if (!m_settingsOrder.removeOne(key))
+        return;
+    m_texts.remove(key);
+    m_flags.remove(key);
+    queueSettingsFile();
+}
+
 void KeyValueStore::queueSettingsFile()
 {
     ordered_json settings = ordered_json::object();

@@ -51,6 +51,8 @@ public:
     // into text never holds up the caller. Ordering and replacement are as for setText.
     void setListValue(const QString &key, std::function<QByteArray()> make);
     void setFlag(const QString &key, bool value);
+    // Forgets a small value (a text or a flag).
+    void remove(const QString &key);
 
     // Blocks until everything set so far is on disk.
     void flush() const;

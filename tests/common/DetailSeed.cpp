@@ -69,6 +69,7 @@ void seedLibrary()
     library->append(makeGame(QStringLiteral("The \"Best\" Game"), QStringLiteral("PC"),
                              paintCover(QStringLiteral("best"), QColor(0xFF833AB4), QColor(0xFFFD1D1D)),
                              QString(), {}, QStringLiteral("1h 5m")));
+    gameTitled(QStringLiteral("Lantern Tides"))->addPlay(0, QDateTime::currentDateTimeUtc().addDays(-3));
     DataService::saveLibrary();
 }
 

@@ -2,6 +2,7 @@
 #include "DataService.h"
 #include "Game.h"
 #include "Note.h"
+#include "PlayTime.h"
 #include "TestRegistry.h"
 
 #include <QTest>
@@ -48,6 +49,14 @@ private slots:
                                        "\"source\":\"steam\",\"sourceId\":\"620\"";
         QTest::newRow("ROM game: source only") << R"({"source":"rom","launchUrl":""})" << R"(,"source":"rom")";
         QTest::newRow("nulls are absent keys") << R"({"launchUrl":null,"installDir":null,"source":null,"sourceId":null})" << "";
+        QTest::newRow("played favourite, read in another order")
+            << R"({"isFavourite":true,"playtimeSeconds":7,"lastPlayed":"2026-12-14T21:04:05Z","playtime":"0h 0m"})"
+            << R"(,"lastPlayed":"2026-12-14T21:04:05Z","playtimeSeconds":7,"isFavourite":true)";
+        QTest::newRow("played before the import keys") << R"({"lastPlayed":"2026-12-14T21:04:05Z","source":"rom"})"
+                                                       << R"(,"source":"rom","lastPlayed":"2026-12-14T21:04:05Z")";
+        QTest::newRow("moment with an offset is stored in UTC, to the second")
+            << R"({"lastPlayed":"2026-12-14T23:04:05.678+02:00"})" << R"(,"lastPlayed":"2026-12-14T21:04:05Z")";
+        QTest::newRow("unset play keys are left out") << R"({"isFavourite":false,"playtimeSeconds":0,"lastPlayed":null})" << "";
     }
     void importedGameStoresOnlyItsSetKeysAfterTheTen()
     {
@@ -75,6 +84,13 @@ private slots:
         QTest::newRow("installDir a list") << R"({"installDir":["/g"]})" << "installDir";
         QTest::newRow("source a flag") << R"({"source":true})" << "source";
         QTest::newRow("sourceId a number") << R"({"sourceId":620})" << "sourceId";
+        QTest::newRow("lastPlayed not a date") << R"({"lastPlayed":"yesterday"})" << "lastPlayed";
+        QTest::newRow("lastPlayed a number") << R"({"lastPlayed":1765746245})" << "lastPlayed";
+        QTest::newRow("lastPlayed beyond year 9999") << R"({"lastPlayed":"9999-12-31T23:30:00-02:00"})" << "lastPlayed";
+        QTest::newRow("playtimeSeconds 60") << R"({"playtimeSeconds":60})" << "playtimeSeconds";
+        QTest::newRow("playtimeSeconds negative") << R"({"playtimeSeconds":-1})" << "playtimeSeconds";
+        QTest::newRow("playtimeSeconds a text") << R"({"playtimeSeconds":"5"})" << "playtimeSeconds";
+        QTest::newRow("isFavourite a number") << R"({"isFavourite":1})" << "isFavourite";
     }
     void malformedGameFailsNamingTheKey()
     {
@@ -86,6 +102,62 @@ private slots:
         } catch (const JsonFormError &error) {
             QVERIFY2(error.text().contains(key), qPrintable(error.text()));
         }
+    }
+
+    void playTimeTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("minutes");  // -1: not a play time
+        QTest::newRow("none") << "0h 0m" << qint64(0);
+        QTest::newRow("hours and minutes") << "12h 40m" << qint64(760);
+        QTest::newRow("many hours") << "1234h 5m" << qint64(74045);
+        QTest::newRow("minutes past the hour") << "1h 75m" << qint64(135);
+        QTest::newRow("no space") << "12h40m" << qint64(-1);
+        QTest::newRow("words") << "a while" << qint64(-1);
+        QTest::newRow("empty") << "" << qint64(-1);
+        QTest::newRow("negative") << "-1h 0m" << qint64(-1);
+        QTest::newRow("ten digits") << "1234567890h 0m" << qint64(-1);
+    }
+    void playTimeTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, minutes);
+        QCOMPARE(PlayTime::minutesOf(text).value_or(-1), minutes);
+    }
+
+    // A run adds its seconds; the text shows whole minutes and the rest is kept for the next run.
+    // A play-time text of another form starts again from nothing.
+    void runsAddToThePlayTime_data()
+    {
+        QTest::addColumn<QString>("playtime");
+        QTest::addColumn<int>("rest");
+        QTest::addColumn<qint64>("run");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("restAfter");
+        QTest::newRow("first run") << "0h 0m" << 0 << qint64(754) << "0h 12m" << 34;
+        QTest::newRow("rest carries into a minute") << "12h 40m" << 50 << qint64(15) << "12h 41m" << 5;
+        QTest::newRow("into the next hour") << "1h 59m" << 59 << qint64(1) << "2h 0m" << 0;
+        QTest::newRow("hand-written text") << "lots" << 0 << qint64(3600) << "1h 0m" << 0;
+    }
+    void runsAddToThePlayTime()
+    {
+        QFETCH(QString, playtime);
+        QFETCH(int, rest);
+        QFETCH(qint64, run);
+        QFETCH(QString, after);
+        QFETCH(int, restAfter);
+        Game::Fields fields;
+        fields.playtime = playtime;
+        fields.playtimeSeconds = rest;
+        Game game(fields);
+        const QDateTime ended(QDate(2026, 12, 14), QTime(21, 4, 5), Qt::UTC);
+        game.addPlay(run, ended);
+        QCOMPARE(game.playtime(), after);
+        QCOMPARE(game.fields().playtimeSeconds, restAfter);
+        QCOMPARE(game.lastPlayed(), ended);
+        const auto again = Game::fromJson(game.toJson());
+        QCOMPARE(again->playedSeconds(), game.playedSeconds());
+        QCOMPARE(again->lastPlayed(), ended);
     }
 
     void nullKeysTakeDefaults()

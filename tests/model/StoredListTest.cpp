@@ -57,6 +57,18 @@ private slots:
         QTest::newRow("imported game") << QByteArray("{\"title\":\"Lantern Fall\",\"tags\":[\"PC\"],\"sourceId\":\"620\",\"source\":\"steam\","
                                                      "\"installDir\":\"/s/Lantern Fall\",\"launchUrl\":\"steam://rungameid/620\"}");
         QTest::newRow("imported keys null or empty") << QByteArray("{\"launchUrl\":null,\"installDir\":\"\",\"source\":null,\"sourceId\":\"\"}");
+        QTest::newRow("played favourite") << QByteArray("{\"title\":\"A\",\"isFavourite\":true,\"playtimeSeconds\":59,"
+                                                        "\"lastPlayed\":\"2026-12-14T23:04:05.678+02:00\",\"playtime\":\"3h 2m\"}");
+        QTest::newRow("play keys null or unset") << QByteArray("{\"lastPlayed\":null,\"playtimeSeconds\":0,\"isFavourite\":false}");
+        QTest::newRow("lastPlayed not a date") << QByteArray("{\"lastPlayed\":\"soon\"}");
+        QTest::newRow("lastPlayed beyond year 9999") << QByteArray("{\"lastPlayed\":\"9999-12-31T23:30:00-02:00\"}");
+        QTest::newRow("lastPlayed a flag") << QByteArray("{\"lastPlayed\":true}");
+        QTest::newRow("playtimeSeconds 60") << QByteArray("{\"playtimeSeconds\":60}");
+        QTest::newRow("playtimeSeconds negative") << QByteArray("{\"playtimeSeconds\":-3}");
+        QTest::newRow("playtimeSeconds beyond 64 bits") << QByteArray("{\"playtimeSeconds\":18446744073709551615}");
+        QTest::newRow("playtimeSeconds a fraction") << QByteArray("{\"playtimeSeconds\":5.0}");
+        QTest::newRow("isFavourite a text") << QByteArray("{\"isFavourite\":\"yes\"}");
+        QTest::newRow("bad date, then type wrong: type named") << QByteArray("{\"lastPlayed\":\"x\",\"type\":3}");
         QTest::newRow("launchUrl a number") << QByteArray("{\"launchUrl\":7}");
         QTest::newRow("installDir an object") << QByteArray("{\"installDir\":{\"a\":\"b\"}}");
         QTest::newRow("sourceId a list") << QByteArray("{\"sourceId\":[\"620\"]}");
@@ -175,6 +187,9 @@ private slots:
         imported.sourceId = QStringLiteral("620");
         Game::Fields fromRoms;
         fromRoms.source = QStringLiteral("rom");
+        fromRoms.lastPlayed = QDateTime(QDate(2026, 12, 14), QTime(21, 4, 5), Qt::UTC);
+        fromRoms.playtimeSeconds = 42;
+        fromRoms.isFavourite = true;
         const QList<QList<Game::Fields>> lists = {{}, {Game::Fields()}, {odd, Game::Fields(), odd}, {imported, fromRoms, odd}};
         for (const QList<Game::Fields> &games : lists) {
             ordered_json array = ordered_json::array();

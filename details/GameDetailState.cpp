@@ -1,0 +1,49 @@
+#include "GameDetailState.h"
+
+#include <QLocale>
+
+void GameDetailState::setGame(Game *game)
+{
+    if (game == m_game)
+        return;
+    if (m_game)
+        disconnect(m_game, nullptr, this, nullptr);
+    m_game = game;
+    if (game)
+        connect(game, &Game::playChanged, this, &GameDetailState::playTextsChanged);
+    emit gameChanged();
+    emit playTextsChanged();
+}
+
+void GameDetailState::setNow(const QDateTime &now)
+{
+    const bool newDay = now.date() != m_now.date();
+    m_now = now;
+    emit nowChanged();
+    if (newDay)
+        emit playTextsChanged();
+}
+
+QString GameDetailState::playtimeText() const
+{
+    return m_game ? m_game->playtime() + QStringLiteral(" played") : QString();
+}
+
+QString GameDetailState::lastPlayedText() const
+{
+    if (!m_game || !m_game->lastPlayed().isValid())
+        return {};
+    return QStringLiteral("Last played ") + relativeDay(m_game->lastPlayed().toLocalTime().date(), m_now.toLocalTime().date());
+}
+
+QString GameDetailState::relativeDay(QDate day, QDate today)
+{
+    const qint64 days = day.daysTo(today);
+    if (days == 0)
+        return QStringLiteral("today");
+    if (days == 1)
+        return QStringLiteral("yesterday");
+    if (days > 1 && days < 7)
+        return QStringLiteral("%1 days ago").arg(days);
+    return QLocale(QLocale::English).toString(day, QStringLiteral("d MMMM yyyy"));
+}
