@@ -23,7 +23,7 @@ public:
     };
     Q_ENUM(Button)
 
-    static constexpr int pollWithControllerMs = 10;
+    static constexpr int pollWithControllerMs = 16;  // a frame at 60 Hz
     static constexpr int pollWithoutControllerMs = 250;
 
     // The program's reader, made on first use and ended with its last user.
