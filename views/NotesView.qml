@@ -63,12 +63,19 @@ Item {
         }
     }
 
-    Flickable {
-        id: scroller
+    // Cards are made only for the rows on screen. Each cell holds a tile and the spacing after it,
+    // and its card sits 50 in from the cell's left edge: the first column starts 50 from the page's
+    // edge and the last one ends 50 before the other.
+    GridView {
+        id: grid
         objectName: "notesGrid"
         anchors { left: parent.left; right: parent.right; top: header.bottom; topMargin: 40; bottom: parent.bottom }
-        contentHeight: grid.height + 25
         clip: true
+        currentIndex: -1
+        model: notesState.notes
+        readonly property real tileWidth: notesState.tileWidthFor(width - 100)
+        cellWidth: tileWidth + 25
+        cellHeight: tileWidth / 1.2 + 25
         ScrollBar.vertical: ScrollBar {
             policy: ScrollBar.AlwaysOn
             rightPadding: 20
@@ -76,31 +83,25 @@ Item {
 
         // Empty spots close the search field and the control centre, as elsewhere in the page area.
         EmptySpotArea {
-            flickable: scroller
+            flickable: grid
             onClicked: page.shell.dismissPopups()
         }
 
-        Grid {
-            id: grid
-            x: 50
-            width: scroller.width - 100
-            columns: notesState.columnsFor(width)
-            rowSpacing: 25
-            columnSpacing: 25
-            readonly property real tileWidth: notesState.tileWidthFor(width)
+        delegate: Item {
+            id: cell
+            required property var record
+            required property int index
+            width: grid.cellWidth
+            height: grid.cellHeight
 
-            Repeater {
-                model: notesState.notes
-                delegate: NoteCard {
-                    required property var record
-                    required property int index
-                    objectName: "noteCard_" + index
-                    width: grid.tileWidth
-                    height: grid.tileWidth / 1.2
-                    note: record
-                    theme: page.theme
-                    onOpened: notesState.showNoteDialog(note, index)
-                }
+            NoteCard {
+                objectName: "noteCard_" + cell.index
+                x: 50
+                width: grid.tileWidth
+                height: grid.tileWidth / 1.2
+                note: cell.record
+                theme: page.theme
+                onOpened: notesState.showNoteDialog(note, cell.index)
             }
         }
     }

@@ -101,6 +101,12 @@ QUELO_SCREEN(QStringLiteral("views-notes"), [] {
     seedNotes();
 }, openPage(QStringLiteral("dockItem3")))
 
+QUELO_SCREEN(QStringLiteral("views-notes-dark"), [] {
+    DataService::saveUserName(QStringLiteral("Mira"));
+    DataService::saveThemeMode(true);
+    seedNotes();
+}, openPage(QStringLiteral("dockItem3")))
+
 QUELO_SCREEN(QStringLiteral("views-notes-dialog"), [] {
     DataService::saveUserName(QStringLiteral("Mira"));
     seedNotes();

@@ -16,6 +16,13 @@ class NotesPageTest : public QObject
     std::unique_ptr<UiHarness> ui;
 
     QString text(const QString &objectName) const { return ui->property(objectName, "text").toString(); }
+    // A text of the card at that place in the grid.
+    QString cardText(int index, const QString &objectName) const
+    {
+        QObject *card = ui->find(QStringLiteral("noteCard_%1").arg(index));
+        QObject *text = card ? card->findChild<QObject *>(objectName) : nullptr;
+        return text ? text->property("text").toString() : QString();
+    }
     bool dialogOpen() const { return ui->property(QStringLiteral("noteDialog"), "opened").toBool(); }
 
     // Shows a fresh notes page over the given notes (titles, newest first).
@@ -34,6 +41,14 @@ class NotesPageTest : public QObject
         QVERIFY(UiHarness::waitFor([this] { return ui->find(QStringLiteral("notesView")) != nullptr; }));
         UiHarness::settle(500);
         QueloAudio::resetCounts();
+    }
+
+    static int cardsUnder(QQuickItem *item)
+    {
+        int cards = item->objectName().startsWith(QLatin1String("noteCard_")) ? 1 : 0;
+        for (QQuickItem *child : item->childItems())
+            cards += cardsUnder(child);
+        return cards;
     }
 
     QStringList titles() const
@@ -82,9 +97,10 @@ private slots:
         QVERIFY(UiHarness::waitFor([this] { return !ui->find(QStringLiteral("noteDialog")); }));
         QCOMPARE(titles(), QStringList({"Groceries", "Older"}));
         QCOMPARE(DataService::notes()->at(0)->content(), QStringLiteral("milk"));
-        QVERIFY(UiHarness::waitFor([this] { return text(QStringLiteral("noteCardTitle")) == QLatin1String("Groceries"); }));
+        QVERIFY(UiHarness::waitFor([this] { return cardText(0, QStringLiteral("noteCardTitle")) == QLatin1String("Groceries"); }));
+        QCOMPARE(cardText(1, QStringLiteral("noteCardTitle")), QStringLiteral("Older"));
         const QDate today = QDate::currentDate();
-        QCOMPARE(text(QStringLiteral("noteCardDate")), QStringLiteral("%1/%2/%3").arg(today.month()).arg(today.day()).arg(today.year()));
+        QCOMPARE(cardText(0, QStringLiteral("noteCardDate")), QStringLiteral("%1/%2/%3").arg(today.month()).arg(today.day()).arg(today.year()));
         QCOMPARE(QueloAudio::count(QueloAudio::Cue::click), 2);
     }
 
@@ -132,6 +148,24 @@ private slots:
         QCOMPARE(titles(), QStringList({"A", "C"}));
         TestEnvironment::reopenStore();
         QCOMPARE(titles(), QStringList({"A", "C"}));
+    }
+
+    // Cards are made for the rows on screen only; scrolling makes the others.
+    void manyNotesMakeCardsOnlyForTheScreen()
+    {
+        QStringList many;
+        for (int i = 0; i < 400; ++i)
+            many << QStringLiteral("Note %1").arg(i);
+        showPageWith(many);
+        const auto cardsMade = [this] { return cardsUnder(ui->item(QStringLiteral("notesView"))); };
+        QVERIFY(cardsMade() > 0);
+        QVERIFY2(cardsMade() <= 24, qPrintable(QString::number(cardsMade())));
+        QVERIFY(!ui->find(QStringLiteral("noteCard_399")));
+
+        QQuickItem *grid = ui->item(QStringLiteral("notesGrid"));
+        grid->setProperty("contentY", grid->property("contentHeight").toReal() - grid->height());
+        QVERIFY(UiHarness::waitFor([this] { return cardText(399, QStringLiteral("noteCardTitle")) == QLatin1String("Note 399"); }));
+        QVERIFY(cardsMade() <= 24);
     }
 
     void emptyTitleShowsAsUntitled()
