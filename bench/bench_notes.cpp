@@ -1,8 +1,11 @@
 // Notes page at scale: the notes page opened over 0, 500 and 5,000 notes, then scrolled.
-//   bench_notes    prints, for each size, the time from the page switch until the page is made and
-//                  until its first frame is on screen (median of the rounds), how many note cards
-//                  the page made, the process's resident memory with the page on screen, and the
-//                  frame times while the page scrolls steadily through its notes.
+//   bench_notes            prints, for each size, the time from the page switch until the page is
+//                          made and until its first frame is on screen (median of the rounds), how
+//                          many note cards the page made, the process's resident memory with the page
+//                          on screen, the frame time of the page standing still, and the frame times
+//                          while the page scrolls steadily through its notes. Each size runs in a process of its own, so that memory left by
+//                          one size does not count for the next.
+//   bench_notes --notes N  one size: prints its row
 // Run it under Xvfb (xvfb-run -a -s "-screen 0 1920x1080x24").
 
 #include "DataService.h"
@@ -13,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
+#include <QProcess>
 #include <QTextStream>
 #include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
@@ -117,8 +121,9 @@ struct Scrolling {
     int mostCards = 0;
 };
 
-// Moves the grid down by the step on every frame, as a flick does, and times the frames.
-Scrolling scrollNotes(UiHarness &ui)
+// Moves the grid down by the step on every frame, as a flick does, and times the frames. With a
+// step of 0 the page stands still and is drawn again every frame: the machine's own frame time.
+Scrolling scrollNotes(UiHarness &ui, qreal step)
 {
     QQuickItem *grid = ui.item(QStringLiteral("notesGrid"));
     Scrolling scrolling;
@@ -130,9 +135,11 @@ Scrolling scrollNotes(UiHarness &ui)
     QElapsedTimer clock;
     // afterAnimating comes on the GUI thread before each frame is synchronised; frameSwapped from
     // the render thread.
-    const auto step = QObject::connect(ui.window(), &QQuickWindow::afterAnimating, grid, [&] {
+    const auto stepping = QObject::connect(ui.window(), &QQuickWindow::afterAnimating, grid, [&] {
         const qreal y = grid->property("contentY").toReal();
-        grid->setProperty("contentY", y + scrollStep > end ? 0 : y + scrollStep);
+        grid->setProperty("contentY", y + step > end ? 0 : y + step);
+        if (step == 0)
+            ui.window()->update();
     });
     const auto swapWatch = QObject::connect(ui.window(), &QQuickWindow::frameSwapped, ui.window(), [&] {
         const QMutexLocker locked(&swapsLock);
@@ -144,7 +151,7 @@ Scrolling scrollNotes(UiHarness &ui)
         UiHarness::settle(100);
         scrolling.mostCards = qMax(scrolling.mostCards, cardsOnPage(ui));
     }
-    QObject::disconnect(step);
+    QObject::disconnect(stepping);
     QObject::disconnect(swapWatch);
     const QMutexLocker locked(&swapsLock);
     QList<double> intervals;
@@ -157,50 +164,70 @@ Scrolling scrollNotes(UiHarness &ui)
     return scrolling;
 }
 
+// Measures one size and prints its row.
+int measure(int count)
+{
+    TestEnvironment::resetForNextClass();
+    DataService::saveUserName(QStringLiteral("Bench"));
+    storeNotes(count);
+    UiHarness ui;
+    QObject *shell = ui.find(QStringLiteral("shellState"));
+    if (!shell || !ui.waitUntilReady())
+        return 1;
+    UiHarness::settle(1000);
+    QList<double> made;
+    QList<double> frames;
+    for (int round = 0; round < rounds; ++round) {
+        if (round > 0) {
+            QMetaObject::invokeMethod(shell, "switchTab", Q_ARG(int, 0));
+            UiHarness::settle(1000);
+        }
+        const Opening opening = openNotes(ui, shell);
+        made << opening.madeMs;
+        frames << opening.frameMs;
+        UiHarness::settle(1000);
+    }
+    const int cards = cardsOnPage(ui);
+    const double rssMb = residentMegabytes();
+    const Scrolling still = scrollNotes(ui, 0);
+    const Scrolling scrolling = count > 0 ? scrollNotes(ui, scrollStep) : Scrolling();
+    QTextStream(stdout) << QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 | %9 | %10 | %11\n")
+                               .arg(count)
+                               .arg(percentile(made, 0.5), 0, 'f', 1)
+                               .arg(percentile(frames, 0.5), 0, 'f', 1)
+                               .arg(cards)
+                               .arg(rssMb, 0, 'f', 1)
+                               .arg(still.medianMs, 0, 'f', 1)
+                               .arg(scrolling.frames)
+                               .arg(scrolling.medianMs, 0, 'f', 1)
+                               .arg(scrolling.p95Ms, 0, 'f', 1)
+                               .arg(scrolling.slowestMs, 0, 'f', 1)
+                               .arg(scrolling.mostCards);
+    return 0;
+}
+
 }
 
 int main(int argc, char **argv)
 {
     TestEnvironment::prepareProcess();
     QApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    const qsizetype notesAt = arguments.indexOf(QStringLiteral("--notes"));
+    if (notesAt > 0)
+        return measure(arguments.value(notesAt + 1).toInt());
+
     QTextStream out(stdout);
-    out << "notes | page made ms | to first frame ms | note cards made | RSS MB | scroll frames in "
+    out << "notes | page made ms | to first frame ms | note cards made | RSS MB | still frame median ms | scroll frames in "
         << scrollMs << " ms | frame median ms | 95th percentile ms | slowest ms | most cards while scrolling\n";
+    out.flush();
     for (const int count : noteCounts) {
-        TestEnvironment::resetForNextClass();
-        DataService::saveUserName(QStringLiteral("Bench"));
-        storeNotes(count);
-        UiHarness ui;
-        QObject *shell = ui.find(QStringLiteral("shellState"));
-        if (!shell || !ui.waitUntilReady())
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--notes"), QString::number(count)});
+        if (!child.waitForFinished(600000) || child.exitCode() != 0)
             return 1;
-        UiHarness::settle(1000);
-        QList<double> made;
-        QList<double> frames;
-        for (int round = 0; round < rounds; ++round) {
-            if (round > 0) {
-                QMetaObject::invokeMethod(shell, "switchTab", Q_ARG(int, 0));
-                UiHarness::settle(1000);
-            }
-            const Opening opening = openNotes(ui, shell);
-            made << opening.madeMs;
-            frames << opening.frameMs;
-            UiHarness::settle(1000);
-        }
-        const int cards = cardsOnPage(ui);
-        const double rssMb = residentMegabytes();
-        const Scrolling scrolling = count > 0 ? scrollNotes(ui) : Scrolling();
-        out << QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 | %9 | %10\n")
-                   .arg(count)
-                   .arg(percentile(made, 0.5), 0, 'f', 1)
-                   .arg(percentile(frames, 0.5), 0, 'f', 1)
-                   .arg(cards)
-                   .arg(rssMb, 0, 'f', 1)
-                   .arg(scrolling.frames)
-                   .arg(scrolling.medianMs, 0, 'f', 1)
-                   .arg(scrolling.p95Ms, 0, 'f', 1)
-                   .arg(scrolling.slowestMs, 0, 'f', 1)
-                   .arg(scrolling.mostCards);
+        out << child.readAllStandardOutput();
         out.flush();
     }
     return 0;
