@@ -9,9 +9,11 @@ Item {
     property QueloTheme theme
     signal opened()
 
+    // Cached: the shadow is blurred once, not on every frame the page scrolls.
     DropShadow {
         anchors.fill: panel
         source: panel
+        cached: true
         color: Qt.rgba(0, 0, 0, 0.1)
         verticalOffset: 5
         radius: 15
