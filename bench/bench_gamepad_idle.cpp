@@ -40,6 +40,7 @@ int main(int argc, char *argv[])
     for (int round = 1; round <= 3; ++round) {
         const double none = idleCpuMs();
         auto input = GamepadInput::shared();
+        input->start();
         const double reading = idleCpuMs();
         double attached = 0;
         {

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <optional>
+#include <utility>
 
 namespace {
 std::optional<GamepadInput::Button> buttonOf(Uint8 sdlButton)
@@ -44,8 +45,10 @@ std::shared_ptr<GamepadInput> GamepadInput::shared()
     return input;
 }
 
-GamepadInput::GamepadInput()
+void GamepadInput::start()
 {
+    if (std::exchange(m_started, true))
+        return;
     // Quelo keeps its own handling of Ctrl+C and termination; without a window SDL knows no focus,
     // so it must not hold back events while another program is in front.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

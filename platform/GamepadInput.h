@@ -10,9 +10,10 @@
 struct _SDL_GameController;
 
 // The game controllers attached to the machine, read through SDL's game controller API on the GUI
-// thread: their buttons and left sticks, as controllers come and go. SDL is polled from a timer,
-// slowly while no controller is attached. One reader serves the whole program, since SDL has one
-// event queue: everyone who listens shares it through shared().
+// thread: their buttons and left sticks, as controllers come and go. SDL starts when reading is
+// first asked for (not while the program starts) and is then polled from a timer, slowly while no
+// controller is attached. One reader serves the whole program, since SDL has one event queue:
+// everyone who listens shares it through shared().
 class GamepadInput : public QObject
 {
     Q_OBJECT
@@ -30,7 +31,9 @@ public:
     static std::shared_ptr<GamepadInput> shared();
     ~GamepadInput() override;
 
-    // False when SDL could not start (the diagnostic log says why); nothing is read then.
+    // Starts SDL and the polling; once is enough.
+    void start();
+    // False before start() and when SDL could not start (the diagnostic log says why).
     bool isAvailable() const { return m_available; }
     int controllerCount() const { return int(m_controllers.size()); }
     int pollInterval() const { return m_poll.interval(); }
@@ -45,7 +48,7 @@ signals:
     void controllerCountChanged();
 
 private:
-    GamepadInput();
+    GamepadInput() = default;
 
     struct Controller {
         _SDL_GameController *handle = nullptr;
@@ -58,6 +61,7 @@ private:
     void setButton(int instanceId, Button button, bool down);
     void setStickAxis(int instanceId, bool horizontal, qreal value);
 
+    bool m_started = false;
     bool m_available = false;
     QTimer m_poll;
     QHash<int, Controller> m_controllers;  // by SDL instance id

@@ -64,9 +64,13 @@ void GamepadNavigation::setWindow(QWindow *window)
     m_window = window;
     if (window) {
         m_windowWatch = connect(window, &QWindow::activeChanged, this, [this] {
+            if (m_window->isActive())
+                m_input->start();
             if (!listening())
                 releaseAll();
         });
+        if (window->isActive())
+            m_input->start();
     }
     emit windowChanged();
 }

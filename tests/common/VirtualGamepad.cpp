@@ -34,6 +34,7 @@ Sint16 axis(qreal value)
 
 VirtualGamepad::VirtualGamepad() : m_input(GamepadInput::shared())
 {
+    m_input->start();
     attach();
 }
 

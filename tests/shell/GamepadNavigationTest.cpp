@@ -116,9 +116,12 @@ private slots:
     {
         TestEnvironment::freshStore();
         LibrarySeed::storeMixedLibrary();
-        m_ui = std::make_unique<UiHarness>();
+        bool readWhileStarting = true;
+        m_ui = std::make_unique<UiHarness>([&] { readWhileStarting = GamepadInput::shared()->isAvailable(); });
+        QVERIFY(!readWhileStarting);  // SDL starts with the active window, not with the program
         QVERIFY(m_ui->waitUntilReady());
         QVERIFY(QTest::qWaitForWindowActive(window()));
+        QVERIFY(GamepadInput::shared()->isAvailable());
         QCOMPARE(GamepadInput::shared()->pollInterval(), GamepadInput::pollWithoutControllerMs);
         m_pad = std::make_unique<VirtualGamepad>();
         QTRY_COMPARE(GamepadInput::shared()->controllerCount(), 1);
