@@ -53,6 +53,9 @@ void GamepadInput::start()
     // so it must not hold back events while another program is in front.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    // Only read controllers as the system offers them, never talk to them directly (SDL's own
+    // drivers set lights and report modes), so a running game finds its controller untouched.
+    SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         DiagnosticLog::write(QStringLiteral("Game controllers cannot be read: "), QString::fromUtf8(SDL_GetError()));
         return;
