@@ -154,6 +154,15 @@ ColumnLayout {
         Item { Layout.fillWidth: true }
 
         GlassIconButton {
+            objectName: "detailFavouriteButton"
+            Layout.rightMargin: 10
+            icon: root.detail.favouriteIcon
+            theme: root.theme
+            tooltip: root.detail.favouriteText
+            onTap: root.detail.toggleFavourite()
+        }
+
+        GlassIconButton {
             objectName: "detailSettingsButton"
             icon: "settings"
             theme: root.theme

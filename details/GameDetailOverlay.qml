@@ -98,6 +98,7 @@ Item {
         id: detailState
         objectName: "gameDetailState"
         game: root.game
+        gameActions: root.shell
         now: root.shell ? root.shell.now : new Date()
     }
 

@@ -9,10 +9,27 @@ void GameDetailState::setGame(Game *game)
     if (m_game)
         disconnect(m_game, nullptr, this, nullptr);
     m_game = game;
-    if (game)
+    if (game) {
         connect(game, &Game::playChanged, this, &GameDetailState::playTextsChanged);
+        connect(game, &Game::favouriteChanged, this, &GameDetailState::favouriteChanged);
+    }
     emit gameChanged();
     emit playTextsChanged();
+    emit favouriteChanged();
+}
+
+void GameDetailState::setGameActions(GameActions *actions)
+{
+    if (actions == m_gameActions)
+        return;
+    m_gameActions = actions;
+    emit gameActionsChanged();
+}
+
+void GameDetailState::toggleFavourite()
+{
+    if (m_game && m_gameActions)
+        m_gameActions->toggleFavourite(m_game);
 }
 
 void GameDetailState::setNow(const QDateTime &now)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game.h"
+#include "GameActions.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -8,8 +9,8 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-// The texts of the detail panel that follow the game's play: its play time and when it was last
-// played, told relative to the shell's clock.
+// The parts of the detail panel that follow the game's play and mark: its play time, when it was
+// last played (told relative to the shell's clock), and the favourite button.
 class GameDetailState : public QObject
 {
     Q_OBJECT
@@ -18,6 +19,9 @@ class GameDetailState : public QObject
     Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY nowChanged)
     Q_PROPERTY(QString playtimeText READ playtimeText NOTIFY playTextsChanged)
     Q_PROPERTY(QString lastPlayedText READ lastPlayedText NOTIFY playTextsChanged)
+    Q_PROPERTY(GameActions *gameActions READ gameActions WRITE setGameActions NOTIFY gameActionsChanged)
+    Q_PROPERTY(QString favouriteText READ favouriteText NOTIFY favouriteChanged)
+    Q_PROPERTY(QString favouriteIcon READ favouriteIcon NOTIFY favouriteChanged)
 
 public:
     using QObject::QObject;
@@ -32,13 +36,22 @@ public:
     QString lastPlayedText() const;
     // "today", "yesterday", "N days ago" within a week, then the date ("14 December 2026").
     static QString relativeDay(QDate day, QDate today);
+    GameActions *gameActions() const { return m_gameActions; }
+    void setGameActions(GameActions *actions);
+    QString favouriteText() const { return GameActions::favouriteActionText(m_game); }
+    QString favouriteIcon() const { return GameActions::favouriteActionIcon(m_game); }
+    // The favourite button: marks or unmarks the game.
+    Q_INVOKABLE void toggleFavourite();
 
 signals:
     void gameChanged();
     void nowChanged();
     void playTextsChanged();
+    void gameActionsChanged();
+    void favouriteChanged();
 
 private:
     QPointer<Game> m_game;
+    QPointer<GameActions> m_gameActions;
     QDateTime m_now = QDateTime::currentDateTime();
 };

@@ -123,6 +123,15 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
             }
+
+            FavouriteMark {
+                objectName: "gameCardFavouriteMark"
+                anchors.top: parent.top
+                anchors.right: parent.right
+                anchors.margins: 10
+                size: 28
+                visible: card.game ? card.game.isFavourite : false
+            }
         }
     }
 

@@ -20,7 +20,15 @@ GameFilterModel::GameFilterModel(GameListModel *source, QObject *parent)
             [this](const QModelIndex &, int first, int last) { sourceRowsAboutToBeRemoved(first, last); });
     connect(source, &QAbstractItemModel::rowsRemoved, this,
             [this](const QModelIndex &, int first, int last) { sourceRowsRemoved(first, last); });
-    connect(GameChanges::instance(), &GameChanges::renamed, this, &GameFilterModel::gameRenamed);
+    // Without a search text the title decides nothing; without the favourites filter the mark.
+    connect(GameChanges::instance(), &GameChanges::renamed, this, [this](Game *game) {
+        if (!m_lowerQuery.isEmpty())
+            followChangedGame(game);
+    });
+    connect(GameChanges::instance(), &GameChanges::favouriteChanged, this, [this](Game *game) {
+        if (m_favouritesOnly)
+            followChangedGame(game);
+    });
     refilter(true);
 }
 
@@ -65,6 +73,14 @@ void GameFilterModel::setPlatform(const QString &platform)
     refilter();
 }
 
+void GameFilterModel::setFavouritesOnly(bool only)
+{
+    if (only == m_favouritesOnly)
+        return;
+    m_favouritesOnly = only;
+    refilter();
+}
+
 bool GameFilterModel::titleMatches(const QString &title, const QString &lowerQuery)
 {
     // Titles are compared in place, letter by letter, lower-casing A-Z on the fly, in one pass
@@ -95,14 +111,15 @@ bool GameFilterModel::titleMatches(const QString &title, const QString &lowerQue
 bool GameFilterModel::accepts(int sourceRow) const
 {
     const Game *game = m_source->at(sourceRow);
-    return !m_platform.isEmpty() && LibraryPlatforms::belongsTo(*game, m_platform) && titleMatches(game->fields().title, m_lowerQuery);
+    return !m_platform.isEmpty() && (!m_favouritesOnly || game->isFavourite()) && LibraryPlatforms::belongsTo(*game, m_platform)
+        && titleMatches(game->fields().title, m_lowerQuery);
 }
 
 void GameFilterModel::refilter(bool sourceReplaced)
 {
     QList<int> rows;
     const int total = m_source && !m_platform.isEmpty() ? m_source->count() : 0;
-    if (m_platform == LibraryPlatforms::allPlatforms && m_lowerQuery.isEmpty()) {
+    if (m_platform == LibraryPlatforms::allPlatforms && m_lowerQuery.isEmpty() && !m_favouritesOnly) {
         // Nothing narrows the list: every game shows, and none of them needs to be looked at.
         rows.resize(total);
         std::iota(rows.begin(), rows.end(), 0);
@@ -165,10 +182,9 @@ void GameFilterModel::sourceRowsRemoved(int first, int last)
         *it -= removed;
 }
 
-void GameFilterModel::gameRenamed(Game *game)
+void GameFilterModel::followChangedGame(Game *game)
 {
-    // Without a search text the title decides nothing.
-    if (m_lowerQuery.isEmpty() || !m_source)
+    if (!m_source)
         return;
     const int sourceRow = m_source->indexOfRecord(game);
     if (sourceRow < 0)

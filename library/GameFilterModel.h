@@ -8,7 +8,7 @@
 
 // The games of the library that a view shows: those whose title contains the search text (both
 // lower-cased; empty text keeps all) and whose console is the chosen platform ("All" keeps every
-// console), in stored order. Filtering runs over the whole library in C++; games added to or
+// console), only the favourites when asked, in stored order. Filtering runs over the whole library in C++; games added to or
 // removed from the library, and renamed games that come into or leave the search, reach views as
 // row changes.
 class GameFilterModel : public QAbstractListModel
@@ -35,6 +35,8 @@ public:
     QString platform() const { return m_platform; }
     // An empty platform (no console chosen) shows nothing.
     void setPlatform(const QString &platform);
+    bool favouritesOnly() const { return m_favouritesOnly; }
+    void setFavouritesOnly(bool only);
 
     // The lower-cased title contains the lower-cased query (an empty query always matches).
     static bool titleMatches(const QString &title, const QString &lowerQuery);
@@ -48,11 +50,13 @@ private:
     void sourceRowsInserted(int first, int last);
     void sourceRowsAboutToBeRemoved(int first, int last);
     void sourceRowsRemoved(int first, int last);
-    void gameRenamed(Game *game);
+    // A game whose title or mark changed may come into the view or leave it.
+    void followChangedGame(Game *game);
 
     QPointer<GameListModel> m_source;
     QString m_searchText;
     QString m_lowerQuery;
     QString m_platform = QStringLiteral("All");
+    bool m_favouritesOnly = false;
     QList<int> m_rows;  // source rows shown, ascending
 };

@@ -77,7 +77,7 @@ QStringList LibraryViewState::platforms() const
 
 QStringList LibraryViewState::categories() const
 {
-    return {allPlatforms, QStringLiteral("PC"), QStringLiteral("Emulation")};
+    return {allPlatforms, QStringLiteral("PC"), QStringLiteral("Emulation"), favouritesCategory};
 }
 
 QString LibraryViewState::heading() const
@@ -115,6 +115,7 @@ void LibraryViewState::setSelection(const QString &category, const QString &plat
     m_selectedCategory = category;
     m_selectedPlatform = platform;
     m_gridGames->setPlatform(platform);
+    m_gridGames->setFavouritesOnly(category == favouritesCategory);
     emit selectionChanged();
 }
 

@@ -71,7 +71,8 @@ public:
     GameFilterModel *expandedGames() const { return m_expandedGames; }
     PlatformListModel *platformList() const { return m_platformList; }
 
-    // A chip highlights its category and shows every console again.
+    static inline const QString favouritesCategory = QStringLiteral("Favourites");
+    // A chip highlights its category and shows every console again; "Favourites" shows only them.
     Q_INVOKABLE void selectCategory(const QString &category);
     // A sidebar tile filters the grid by its console and highlights the matching category.
     Q_INVOKABLE void selectPlatform(const QString &platform);

@@ -60,6 +60,15 @@ Item {
             maximumLineCount: 2
             elide: Text.ElideRight
         }
+
+        FavouriteMark {
+            objectName: "miniGameCardFavouriteMark"
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: 6
+            size: 20
+            visible: mini.game ? mini.game.isFavourite : false
+        }
     }
 
     Rectangle {

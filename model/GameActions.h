@@ -26,6 +26,8 @@ public:
     // Asks first; the game leaves the library only when the user agrees.
     Q_INVOKABLE virtual void confirmRemoveGame(Game *game) = 0;
     Q_INVOKABLE virtual void removeGame(Game *game) = 0;
+    // Marks the game a favourite, or unmarks it, and saves the library.
+    Q_INVOKABLE virtual void toggleFavourite(Game *game) = 0;
     // Puts a new game at the front of the library and saves it; takes ownership.
     Q_INVOKABLE virtual void addGameToLibrary(Game *game) = 0;
     // Puts new games at the front of the library, in their order, in one change and one save;
@@ -33,4 +35,14 @@ public:
     virtual void addGamesToLibrary(const QList<Game *> &games) = 0;
     // The library was read again and its game objects replaced: every reference is let go.
     virtual void releaseGames() = 0;
+
+    // The words and icon of the action that marks or unmarks the game as a favourite.
+    static QString favouriteActionText(const Game *game)
+    {
+        return game && game->isFavourite() ? QStringLiteral("Remove from Favourites") : QStringLiteral("Add to Favourites");
+    }
+    static QString favouriteActionIcon(const Game *game)
+    {
+        return game && game->isFavourite() ? QStringLiteral("favorite") : QStringLiteral("favorite_border");
+    }
 };

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quelo
 
-// The pop-up menu of a game: "Play", "View Details" and "Remove". It opens where its state says
+// The pop-up menu of a game: "Play", "View Details", "Add to Favourites" (or "Remove from
+// Favourites") and "Remove". It opens where its state says
 // (at the pointer, kept inside the window); a click elsewhere or Escape closes it with no choice.
 Popup {
     id: root
@@ -62,6 +63,14 @@ Popup {
             color: root.theme.text
             theme: root.theme
             onChosen: root.menu.choose("details")
+        }
+        GameContextMenuEntry {
+            objectName: "contextMenuFavourite"
+            icon: root.menu.favouriteIcon
+            text: root.menu.favouriteText
+            color: root.theme.text
+            theme: root.theme
+            onChosen: root.menu.choose("favourite")
         }
         Item {
             Layout.fillWidth: true

@@ -30,6 +30,16 @@ QPointF GameContextMenuState::position() const
     return MenuPlacement::placeInside(m_pointer, m_menuSize, m_windowSize);
 }
 
+QString GameContextMenuState::favouriteText() const
+{
+    return GameActions::favouriteActionText(m_game);
+}
+
+QString GameContextMenuState::favouriteIcon() const
+{
+    return GameActions::favouriteActionIcon(m_game);
+}
+
 void GameContextMenuState::showGameContextMenu(Game *game, QPointF pointer)
 {
     if (!game)
@@ -39,8 +49,10 @@ void GameContextMenuState::showGameContextMenu(Game *game, QPointF pointer)
         disconnect(m_game, nullptr, this, nullptr);
     m_game = game;
     connect(game, &QObject::destroyed, this, &GameContextMenuState::close);
+    connect(game, &Game::favouriteChanged, this, &GameContextMenuState::favouriteChanged);
     m_pointer = pointer;
     emit gameChanged();
+    emit favouriteChanged();
     emit positionChanged();
     if (!m_isOpen) {
         m_isOpen = true;
@@ -58,6 +70,8 @@ void GameContextMenuState::choose(const QString &value)
         m_actions->launchGame(game);
     else if (value == QLatin1String("details"))
         m_actions->openDetails(game);
+    else if (value == QLatin1String("favourite"))
+        m_actions->toggleFavourite(game);
     else if (value == QLatin1String("remove"))
         m_actions->confirmRemoveGame(game);
 }

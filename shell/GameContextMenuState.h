@@ -22,6 +22,8 @@ class GameContextMenuState : public QObject
     Q_PROPERTY(QSizeF menuSize READ menuSize WRITE setMenuSize NOTIFY positionChanged)
     Q_PROPERTY(QSizeF windowSize READ windowSize WRITE setWindowSize NOTIFY positionChanged)
     Q_PROPERTY(QPointF position READ position NOTIFY positionChanged)
+    Q_PROPERTY(QString favouriteText READ favouriteText NOTIFY favouriteChanged)
+    Q_PROPERTY(QString favouriteIcon READ favouriteIcon NOTIFY favouriteChanged)
 
 public:
     // Owned by the main screen; its choices are carried out by the game actions.
@@ -35,10 +37,13 @@ public:
     void setWindowSize(QSizeF size);
     // The menu's top-left corner: at the pointer, kept inside the window.
     QPointF position() const;
+    // "Add to Favourites" or "Remove from Favourites", as the game is marked now.
+    QString favouriteText() const;
+    QString favouriteIcon() const;
 
     // Plays the click and opens the menu for the game at the pointer (window coordinates).
     Q_INVOKABLE void showGameContextMenu(Game *game, QPointF pointer);
-    // "play", "details" or "remove": closes the menu and acts on its game.
+    // "play", "details", "favourite" or "remove": closes the menu and acts on its game.
     Q_INVOKABLE void choose(const QString &value);
     // Closed by a click elsewhere or Escape: nothing happens.
     Q_INVOKABLE void dismiss();
@@ -47,6 +52,7 @@ signals:
     void gameChanged();
     void isOpenChanged();
     void positionChanged();
+    void favouriteChanged();
 
 private:
     void close();

@@ -177,6 +177,14 @@ void QueloShellState::addGamesToLibrary(const QList<Game *> &games)
     setStatusMessage(ImportDialogState::importedText(int(games.size())));
 }
 
+void QueloShellState::toggleFavourite(Game *game)
+{
+    if (!game)
+        return;
+    game->setFavourite(!game->isFavourite());
+    DataService::saveLibrary();
+}
+
 void QueloShellState::removeGame(Game *game)
 {
     if (!game)

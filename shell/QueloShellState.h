@@ -104,6 +104,7 @@ public:
     // The status line then reads "Imported N games.".
     void addGamesToLibrary(const QList<Game *> &games) override;
     void removeGame(Game *game) override;
+    void toggleFavourite(Game *game) override;
     Q_INVOKABLE void removeSelectedGame();
     // The game context menu's "Remove".
     void confirmRemoveGame(Game *game) override;

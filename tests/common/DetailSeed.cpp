@@ -70,6 +70,7 @@ void seedLibrary()
                              paintCover(QStringLiteral("best"), QColor(0xFF833AB4), QColor(0xFFFD1D1D)),
                              QString(), {}, QStringLiteral("1h 5m")));
     gameTitled(QStringLiteral("Lantern Tides"))->addPlay(0, QDateTime::currentDateTimeUtc().addDays(-3));
+    gameTitled(QStringLiteral("Lantern Tides"))->setFavourite(true);
     DataService::saveLibrary();
 }
 

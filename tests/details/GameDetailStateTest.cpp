@@ -1,4 +1,8 @@
+#include "DataService.h"
+#include "DetailSeed.h"
 #include "GameDetailState.h"
+#include "QueloShellState.h"
+#include "TestEnvironment.h"
 #include "TestRegistry.h"
 
 #include <QSignalSpy>
@@ -50,6 +54,26 @@ private slots:
         detail.setNow(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
         QCOMPARE(changed.count(), 2);
         QCOMPARE(detail.lastPlayedText(), QStringLiteral("Last played 3 days ago"));
+    }
+
+    void favouriteButtonMarksAndUnmarks()
+    {
+        TestEnvironment::freshStore();
+        QueloShellState shell;
+        Game *halo = DetailSeed::addStoredGame(QStringLiteral("Halo"));
+        GameDetailState detail;
+        detail.setGame(halo);
+        detail.setGameActions(&shell);
+        QCOMPARE(detail.favouriteText(), QStringLiteral("Add to Favourites"));
+        QSignalSpy changed(&detail, &GameDetailState::favouriteChanged);
+
+        detail.toggleFavourite();
+        QVERIFY(halo->isFavourite());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(detail.favouriteText(), QStringLiteral("Remove from Favourites"));
+        QCOMPARE(detail.favouriteIcon(), QStringLiteral("favorite"));
+        TestEnvironment::reopenStore();
+        QVERIFY(DataService::library()->at(0)->isFavourite());
     }
 };
 

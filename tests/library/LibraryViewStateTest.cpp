@@ -132,6 +132,43 @@ private slots:
         QCOMPARE(state.gridGames()->count(), mixedLibrary.size());
     }
 
+    // The one chip that filters: only favourites, following marks made while it is chosen; a
+    // console from the sidebar ends it.
+    void favouritesChipShowsOnlyFavourites()
+    {
+        LibraryViewState state;
+        QVERIFY(state.categories().contains(QStringLiteral("Favourites")));
+        const auto game = [](int row) { return DataService::library()->at(row); };
+        game(1)->setFavourite(true);
+        game(4)->setFavourite(true);
+
+        state.selectCategory(QStringLiteral("Favourites"));
+        QCOMPARE(state.selectedCategory(), QStringLiteral("Favourites"));
+        QCOMPARE(titles(state.gridGames()), QStringList({"Moon Hopper", "moonlight Drive"}));
+
+        QSignalSpy inserted(state.gridGames(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(state.gridGames(), &QAbstractItemModel::rowsRemoved);
+        game(2)->setFavourite(true);
+        game(1)->setFavourite(false);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(titles(state.gridGames()), QStringList({"Sky Fort", "moonlight Drive"}));
+        game(1)->setFavourite(false);
+        QCOMPARE(removed.count(), 1);
+
+        state.selectPlatform(QStringLiteral("PC"));
+        QCOMPARE(state.selectedCategory(), QStringLiteral("PC"));
+        QCOMPARE(titles(state.gridGames()), QStringList({"Lanternfall", "moonlight Drive"}));
+        state.selectCategory(QStringLiteral("All"));
+        QCOMPARE(state.gridGames()->count(), mixedLibrary.size());
+        state.selectCategory(QStringLiteral("Favourites"));
+        DataService::library()->removeAt(2);
+        QCOMPARE(titles(state.gridGames()), QStringList({"moonlight Drive"}));
+        QCOMPARE(state.emptyGridText(), QString());
+        game(3)->setFavourite(false);
+        QCOMPARE(state.emptyGridText(), QStringLiteral("No games match this filter."));
+    }
+
     void searchNarrowsOnlyTheGrid_data()
     {
         QTest::addColumn<QString>("query");

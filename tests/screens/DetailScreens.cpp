@@ -63,4 +63,5 @@ QUELO_SCREEN(QStringLiteral("detail-overlay"), DetailSeed::seedLibrary, overlayO
 QUELO_SCREEN(QStringLiteral("detail-overlay-dark"), seedDark, overlayOpen)
 QUELO_SCREEN(QStringLiteral("detail-settings"), DetailSeed::seedLibrary, settingsEditor)
 QUELO_SCREEN(QStringLiteral("detail-context-menu"), seedDark, contextMenuInCorner)
+QUELO_SCREEN(QStringLiteral("detail-context-menu-light"), DetailSeed::seedLibrary, contextMenuInCorner)
 QUELO_SCREEN(QStringLiteral("detail-remove-question"), DetailSeed::seedLibrary, removeQuestion)

@@ -7,9 +7,18 @@
 #include <QQuickItem>
 
 namespace {
-void seedDark()
+// The mixed library with a few favourites among its first games.
+void seedWithFavourites()
 {
     LibrarySeed::storeMixedLibrary();
+    for (const int row : {0, 2, 3})
+        DataService::library()->at(row)->setFavourite(true);
+    DataService::saveLibrary();
+}
+
+void seedDark()
+{
+    seedWithFavourites();
     DataService::saveThemeMode(true);
 }
 
@@ -31,6 +40,14 @@ bool gridWithHoveredCard(UiHarness &ui)
     if (!card)
         return false;
     ui.moveTo(ui.centreOf(card));
+    UiHarness::settle(900);
+    return true;
+}
+
+bool favouritesChip(UiHarness &ui)
+{
+    if (!setViewMode(ui, ViewMode::grid) || !ui.click(QStringLiteral("categoryChip_Favourites")))
+        return false;
     UiHarness::settle(900);
     return true;
 }
@@ -70,9 +87,11 @@ bool expandedPlayStation2(UiHarness &ui)
 }
 }
 
-QUELO_SCREEN(QStringLiteral("library-grid-hover"), LibrarySeed::storeMixedLibrary, gridWithHoveredCard)
+QUELO_SCREEN(QStringLiteral("library-grid-hover"), seedWithFavourites, gridWithHoveredCard)
+QUELO_SCREEN(QStringLiteral("library-favourites"), seedWithFavourites, favouritesChip)
+QUELO_SCREEN(QStringLiteral("library-favourites-dark"), seedDark, favouritesChip)
 QUELO_SCREEN(QStringLiteral("library-grid-hover-dark"), seedDark, gridWithHoveredCard)
-QUELO_SCREEN(QStringLiteral("library-list-open"), LibrarySeed::storeMixedLibrary, listWithOpenFolder)
+QUELO_SCREEN(QStringLiteral("library-list-open"), seedWithFavourites, listWithOpenFolder)
 QUELO_SCREEN(QStringLiteral("library-list-open-dark"), seedDark, listWithOpenFolder)
 QUELO_SCREEN(QStringLiteral("library-carousel"), LibrarySeed::storeMixedLibrary, carouselOnPlayStation2)
 QUELO_SCREEN(QStringLiteral("library-carousel-dark"), seedDark, carouselOnPlayStation2)

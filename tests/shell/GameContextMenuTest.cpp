@@ -54,6 +54,35 @@ private slots:
         QCOMPARE(shell.statusMessage(), QStringLiteral("Viewing Doom."));
     }
 
+    // The entry says what it will do; the mark is stored at once.
+    void favouriteEntryMarksAndUnmarks()
+    {
+        QueloShellState shell;
+        Game *halo = DetailSeed::addStoredGame(QStringLiteral("Halo"));
+        GameContextMenuState *menu = shell.gameContextMenu();
+        menu->showGameContextMenu(halo, QPointF(10, 10));
+        QCOMPARE(menu->favouriteText(), QStringLiteral("Add to Favourites"));
+        QCOMPARE(menu->favouriteIcon(), QStringLiteral("favorite_border"));
+
+        menu->choose(QStringLiteral("favourite"));
+        QVERIFY(!menu->isOpen());
+        QVERIFY(halo->isFavourite());
+        TestEnvironment::reopenStore();
+        halo = DataService::library()->at(0);
+        QVERIFY(halo->isFavourite());
+
+        QSignalSpy textChanged(menu, &GameContextMenuState::favouriteChanged);
+        menu->showGameContextMenu(halo, QPointF(10, 10));
+        QCOMPARE(menu->favouriteText(), QStringLiteral("Remove from Favourites"));
+        QCOMPARE(menu->favouriteIcon(), QStringLiteral("favorite"));
+        menu->choose(QStringLiteral("favourite"));
+        QVERIFY(!halo->isFavourite());
+        QCOMPARE(menu->favouriteText(), QStringLiteral("Add to Favourites"));
+        QCOMPARE(textChanged.count(), 2);  // opened for the game, then unmarked
+        TestEnvironment::reopenStore();
+        QVERIFY(!DataService::library()->at(0)->isFavourite());
+    }
+
     void removeAsksFirst()
     {
         QueloShellState shell;
