@@ -125,7 +125,7 @@ void GamepadNavigation::buttonChanged(Button button, bool down)
         return;
     }
     if (button == Button::start) {
-        if (down && listening())
+        if (down && listening() && m_shell->appState() == AppState::ready)
             m_shell->toggleControlCenter();
         return;
     }

@@ -14,7 +14,7 @@
 
 // What a game controller does in Quelo. Its buttons become the keys of the keyboard road, typed
 // into Quelo's window, so the controller moves the same focus and opens the same things as the
-// keyboard; Start opens the control centre. The D-pad, the left stick and the shoulder buttons
+// keyboard; Start opens the control centre once the library screen is up. The D-pad, the left stick and the shoulder buttons
 // repeat while held, like a held key. Quelo listens only while its window is active and no game
 // runs; while a game runs the controller is the game's, except that holding Guide returns to Quelo.
 class GamepadNavigation : public QObject

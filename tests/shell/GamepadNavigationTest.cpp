@@ -389,6 +389,27 @@ private slots:
         m_pad->tap(Button::a);
         QTRY_VERIFY(typed.released(Qt::Key_Return));
     }
+
+    // Before the library screen is up (the splash, the onboarding) there is no control centre.
+    // Last: a second window of Quelo, the active one, which the first one's controller reading
+    // leaves alone.
+    void startWaitsForTheLibraryScreen()
+    {
+        TestEnvironment::freshStore();
+        UiHarness firstRun;
+        QVERIFY(QTest::qWaitForWindowActive(firstRun.window()));
+        auto *shell = qobject_cast<QueloShellState *>(firstRun.find(QStringLiteral("shellState")));
+        QCOMPARE(shell->appState(), AppState::booting);
+        m_pad->tap(Button::start);
+        QTest::qWait(200);
+        QVERIFY(!shell->showControlCenter());
+        QVERIFY(firstRun.waitUntilReady());
+        QCOMPARE(shell->appState(), AppState::onboarding);
+        m_pad->tap(Button::start);
+        QTest::qWait(200);
+        QVERIFY(!shell->showControlCenter());
+        QVERIFY(!this->shell()->showControlCenter());
+    }
 };
 
 QUELO_TEST(GamepadNavigationTest)
