@@ -2,7 +2,8 @@ import QtQuick
 import Quelo
 
 // Carousel mode: the 24 consoles as pages, each 0.35 of the width, the nearest to the centre full
-// size and the others shrinking with their distance. It opens on the remembered page.
+// size and the others shrinking with their distance. It opens on the page the library remembers
+// and follows it.
 ListView {
     id: carousel
 
@@ -28,21 +29,18 @@ ListView {
         onClicked: carousel.shell.dismissPopups()
     }
 
-    // Only the settled page of a carousel on screen counts: not the first page it has while being
-    // made, nor what it shows while it is faded out and released.
-    property bool remembersPage: false
-
-    Component.onCompleted: {
-        const page = library.carouselPage;
-        positionViewAtIndex(page, ListView.Center);
-        currentIndex = page;
-        remembersPage = true;
+    ConsoleCarouselState {
+        id: paging
+        library: carousel.library
+        laidOut: carousel.laidOut
+        onScreen: carousel.enabled
+        onPlaceOnPage: page => {
+            carousel.positionViewAtIndex(page, ListView.Center)
+            carousel.currentIndex = page
+        }
+        onMoveToPage: page => carousel.currentIndex = page
     }
-    onCurrentIndexChanged: if (remembersPage && enabled) library.carouselPage = currentIndex
-    Connections {
-        target: carousel.library
-        function onCarouselPageChanged() { carousel.currentIndex = carousel.library.carouselPage }
-    }
+    onCurrentIndexChanged: paging.centre(currentIndex)
 
     delegate: Item {
         id: page

@@ -1,3 +1,4 @@
+#include "ConsoleCarouselState.h"
 #include "DataService.h"
 #include "ExpandedConsoleState.h"
 #include "LibraryPlatforms.h"
@@ -453,6 +454,51 @@ private slots:
         QTEST(state.selectedPlatform(), "selected");
         QTEST(state.expandedPlatform(), "expanded");
         QTEST(state.platforms().value(state.carouselPage()), "page");
+    }
+
+    // A carousel is placed on the library's page once it has its width; from then on, while on
+    // screen, the library remembers the page it centres and it follows the library's steps.
+    void carouselAndLibraryShareTheSettledPageWhileOnScreen()
+    {
+        LibraryViewState library;
+        library.setViewMode(ViewMode::carousel);
+        const int playStation2 = platformRow(QStringLiteral("PlayStation 2"));
+        library.setCarouselPage(playStation2);
+        ConsoleCarouselState carousel;
+        QSignalSpy placements(&carousel, &ConsoleCarouselState::placeOnPage);
+        QSignalSpy moves(&carousel, &ConsoleCarouselState::moveToPage);
+        carousel.setLibrary(&library);
+        QCoreApplication::processEvents();
+        QCOMPARE(placements.count(), 0);
+
+        carousel.setLaidOut(true);
+        carousel.centre(0);
+        library.stepConsole(1);
+        QCOMPARE(library.carouselPage(), playStation2 + 1);
+        QCOMPARE(placements.count(), 0);
+        QVERIFY(placements.wait());
+        QCOMPARE(placements.takeFirst(), QVariantList{playStation2 + 1});
+        QCOMPARE(moves.count(), 0);
+
+        carousel.centre(playStation2);
+        QCOMPARE(library.carouselPage(), playStation2);
+        library.stepConsole(-1);
+        QCOMPARE(moves.takeLast(), QVariantList{playStation2 - 1});
+        carousel.setLaidOut(false);
+        carousel.setLaidOut(true);
+        QCoreApplication::processEvents();
+        QCOMPARE(placements.count(), 0);
+
+        QSignalSpy leaving(&carousel, &ConsoleCarouselState::onScreenChanged);
+        carousel.setOnScreen(false);
+        carousel.setOnScreen(true);
+        QCOMPARE(leaving.count(), 1);
+        QVERIFY(!carousel.onScreen());
+        carousel.centre(0);
+        QCOMPARE(library.carouselPage(), playStation2 - 1);
+        moves.clear();
+        library.stepConsole(1);
+        QCOMPARE(moves.count(), 0);
     }
 
     void carouselCardsShrinkWithDistance_data()

@@ -154,6 +154,28 @@ private slots:
         QTRY_COMPARE(ui->item(QStringLiteral("carouselCard_PlayStation 2"))->width(), 300.0);
     }
 
+    // A carousel made with its page has no width at first; it stands on "All" and remembers "All",
+    // so going back from "All" shows "All" again.
+    void carouselMadeWithItsPageStandsOnAll()
+    {
+        LibraryViewState *grid = library();
+        shell()->setViewMode(ViewMode::carousel);
+        LibraryViewState *state = pageAfterChange(grid);
+        QTRY_COMPARE(ui->item(QStringLiteral("carouselCard_All"))->width(), 300.0);
+        QCOMPARE(ui->item(QStringLiteral("consoleCarousel"))->property("currentIndex").toInt(), 0);
+        QCOMPARE(state->carouselPage(), 0);
+
+        QVERIFY(ui->click(QStringLiteral("carouselCard_All")));
+        QTRY_VERIFY(ui->find(QStringLiteral("expanded_carousel_All")));
+        UiHarness::settle(600);
+        QVERIFY(ui->click(QStringLiteral("expandedHeader")));
+        QTRY_VERIFY(ui->find(QStringLiteral("consoleCarousel")));
+        UiHarness::settle(600);
+        QCOMPARE(state->carouselPage(), 0);
+        QTRY_COMPARE(ui->item(QStringLiteral("carouselCard_All"))->width(), 300.0);
+        QVERIFY(ui->item(QStringLiteral("carouselCard_PC"))->width() < 300);
+    }
+
     // Going back fades the opened console out as it was shown, until it is released.
     void goingBackFadesTheOpenedConsoleOut()
     {

@@ -69,8 +69,13 @@ bool carouselOn(UiHarness &ui, const QString &console)
     if (!carousel || !state)
         return false;
     carousel->setProperty("currentIndex", state->property("platforms").toStringList().indexOf(console));
-    UiHarness::settle(900);
-    return true;
+    // The strip moves there; on a busy machine that takes longer than a fixed wait.
+    const bool centred = UiHarness::waitFor([&] {
+        const QQuickItem *card = ui.item(QStringLiteral("carouselCard_") + console);
+        return card && card->width() == 300;
+    }, 15000);
+    UiHarness::settle(300);
+    return centred;
 }
 
 bool carouselOnPlayStation2(UiHarness &ui)
