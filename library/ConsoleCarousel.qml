@@ -59,6 +59,8 @@ ListView {
             width: page.cardSize.width
             height: page.cardSize.height
             name: model.name
+            pictureKind: model.pictureKind
+            pictureSide: carousel.library.carouselPictureSide(model.pictureKind)
             iconSource: model.iconSource
             fallbackLetter: model.fallbackLetter
             countText: model.countText

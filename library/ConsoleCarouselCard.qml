@@ -6,6 +6,8 @@ Rectangle {
     id: card
 
     property string name
+    property int pictureKind
+    property real pictureSide
     property url iconSource
     property string fallbackLetter
     property string countText
@@ -25,15 +27,16 @@ Rectangle {
 
         PlatformPicture {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: name === "All" ? 80 : hasAsset ? 100 : 80
-            height: name === "All" ? 80 : hasAsset ? 100 : 80
-            name: card.name
+            width: card.pictureSide
+            height: card.pictureSide
+            kind: card.pictureKind
             iconSource: card.iconSource
             fallbackLetter: card.fallbackLetter
             theme: card.theme
             allIconSize: 80
             allIconColor: card.theme.active
-            cornerRadius: hasAsset ? 0 : 20
+            cornerRadius: 20
+            assetCornerRadius: 0
             letterSize: 30
             letterColor: card.theme.text
             letterBackground: Tint.of(card.theme.text, 0.1)

@@ -7,6 +7,7 @@ Rectangle {
     id: folder
 
     property string name
+    property int pictureKind
     property url iconSource
     property string fallbackLetter
     property string countText
@@ -39,7 +40,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: 40
             height: 40
-            name: folder.name
+            kind: folder.pictureKind
             iconSource: folder.iconSource
             fallbackLetter: folder.fallbackLetter
             theme: folder.theme

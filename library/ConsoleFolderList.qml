@@ -25,6 +25,7 @@ ListView {
         objectName: "folder_" + model.name
         width: ListView.view.width - 20
         name: model.name
+        pictureKind: model.pictureKind
         iconSource: model.iconSource
         fallbackLetter: model.fallbackLetter
         countText: model.countText

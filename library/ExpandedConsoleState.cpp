@@ -32,6 +32,11 @@ QString ExpandedConsoleState::fallbackLetter() const
     return LibraryPlatforms::fallbackLetter(m_platform);
 }
 
+LibraryPlatforms::PictureKind ExpandedConsoleState::pictureKind() const
+{
+    return LibraryPlatforms::pictureKind(m_platform);
+}
+
 QString ExpandedConsoleState::countText() const
 {
     return LibraryPlatforms::countText(m_library ? m_library->platformList()->gameCount(m_platform) : 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameFilterModel.h"
+#include "LibraryPlatforms.h"
 #include "LibraryViewState.h"
 
 #include <QObject>
@@ -20,6 +21,7 @@ class ExpandedConsoleState : public QObject
     Q_PROPERTY(QString platform READ platform NOTIFY libraryChanged)
     Q_PROPERTY(QUrl iconSource READ iconSource NOTIFY libraryChanged)
     Q_PROPERTY(QString fallbackLetter READ fallbackLetter NOTIFY libraryChanged)
+    Q_PROPERTY(LibraryPlatforms::PictureKind pictureKind READ pictureKind NOTIFY libraryChanged)
     Q_PROPERTY(QString countText READ countText NOTIFY countTextChanged)
     Q_PROPERTY(GameFilterModel *games READ games NOTIFY libraryChanged)
 
@@ -32,6 +34,7 @@ public:
     QString platform() const { return m_platform; }
     QUrl iconSource() const;
     QString fallbackLetter() const;
+    LibraryPlatforms::PictureKind pictureKind() const;
     QString countText() const;  // "N Games", counted over the whole library
     GameFilterModel *games() const { return m_games; }
 

@@ -46,7 +46,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 40
                 height: 40
-                name: opened.platform
+                kind: opened.pictureKind
                 iconSource: opened.iconSource
                 fallbackLetter: opened.fallbackLetter
                 theme: expanded.theme

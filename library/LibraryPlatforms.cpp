@@ -36,6 +36,18 @@ QString fallbackLetter(const QString &platform)
     return platform.left(1).toUpper();
 }
 
+PictureKind pictureKind(const QString &platform)
+{
+    if (platform == allPlatforms)
+        return PictureKind::appsIcon;
+    return iconSource(platform).isEmpty() ? PictureKind::letter : PictureKind::asset;
+}
+
+qreal carouselPictureSide(PictureKind kind)
+{
+    return kind == PictureKind::asset ? 100 : 80;
+}
+
 QString countText(int count)
 {
     return QString::number(count) + QStringLiteral(" Games");

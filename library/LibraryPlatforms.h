@@ -1,14 +1,23 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 
 class Game;
 
 // The library's platforms: "All", "PC" and the 22 console display names, which games belong to
-// each, and how each is pictured.
+// each, and how each is pictured. In QML: LibraryPlatforms.PictureKind.asset, ...
 namespace LibraryPlatforms {
+Q_NAMESPACE
+QML_ELEMENT
+
+// How a platform is pictured: "All" by the apps icon, a console by its picture among the assets,
+// any other platform by its fallback letter on a square.
+enum class PictureKind { appsIcon, asset, letter };
+Q_ENUM_NS(PictureKind)
 
 const QStringList &all();
 
@@ -20,6 +29,10 @@ bool belongsTo(const Game &game, const QString &platform);
 QUrl iconSource(const QString &platform);
 // What stands in for a missing picture: the name's first character, upper-cased.
 QString fallbackLetter(const QString &platform);
+PictureKind pictureKind(const QString &platform);
+// The side of the picture on a carousel page: a console's own picture is drawn larger than the
+// apps icon and the letter square.
+qreal carouselPictureSide(PictureKind kind);
 
 // "N Games", for every N ("1 Games" included).
 QString countText(int count);

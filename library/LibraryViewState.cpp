@@ -216,3 +216,8 @@ QSizeF LibraryViewState::carouselCardSize(qreal position, int index, QSizeF page
     const qreal scale = carouselScale(position, index);
     return {qMin(300 * scale, page.width()), qMin(400 * scale, page.height())};
 }
+
+qreal LibraryViewState::carouselPictureSide(LibraryPlatforms::PictureKind kind)
+{
+    return LibraryPlatforms::carouselPictureSide(kind);
+}

@@ -2,6 +2,7 @@
 
 #include "GameActions.h"
 #include "GameFilterModel.h"
+#include "LibraryPlatforms.h"
 #include "PlatformListModel.h"
 
 #include <QObject>
@@ -99,6 +100,8 @@ public:
     // The size of carousel page `index` while the strip stands at (fractional) page `position`:
     // 300 x 400 at the centre, shrinking with the distance, never larger than the page.
     Q_INVOKABLE static QSizeF carouselCardSize(qreal position, int index, QSizeF page);
+    // The side of a carousel page's picture (LibraryPlatforms::carouselPictureSide).
+    Q_INVOKABLE static qreal carouselPictureSide(LibraryPlatforms::PictureKind kind);
     static qreal carouselScale(qreal position, int index);
 
 signals:

@@ -9,7 +9,7 @@ PlatformListModel::PlatformListModel(GameListModel *library, QObject *parent)
 {
     for (const QString &name : LibraryPlatforms::all()) {
         m_rowOfPlatform.insert(name, int(m_platforms.size()));
-        m_platforms.append({name, LibraryPlatforms::iconSource(name)});
+        m_platforms.append({name, LibraryPlatforms::iconSource(name), LibraryPlatforms::pictureKind(name)});
     }
     connect(library, &QAbstractItemModel::modelReset, this, &PlatformListModel::recount);
     connect(library, &QAbstractItemModel::dataChanged, this, &PlatformListModel::recount);
@@ -41,6 +41,8 @@ QVariant PlatformListModel::data(const QModelIndex &index, int role) const
         return platform.iconSource;
     case FallbackLetterRole:
         return LibraryPlatforms::fallbackLetter(platform.name);
+    case PictureKindRole:
+        return int(platform.pictureKind);
     default:
         return {};
     }
@@ -52,7 +54,8 @@ QHash<int, QByteArray> PlatformListModel::roleNames() const
             {GameCountRole, "gameCount"},
             {CountTextRole, "countText"},
             {IconSourceRole, "iconSource"},
-            {FallbackLetterRole, "fallbackLetter"}};
+            {FallbackLetterRole, "fallbackLetter"},
+            {PictureKindRole, "pictureKind"}};
 }
 
 int PlatformListModel::gameCount(const QString &platform) const

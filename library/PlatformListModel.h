@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LibraryPlatforms.h"
 #include "RecordLists.h"
 
 #include <QAbstractListModel>
@@ -7,7 +8,7 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-// The 24 platforms as folders and carousel pages: name, picture or fallback letter, and the number
+// The 24 platforms as folders and carousel pages: name, how it is pictured, and the number
 // of the library's games that belong to each, all counted in one pass over the whole library.
 class PlatformListModel : public QAbstractListModel
 {
@@ -17,7 +18,7 @@ class PlatformListModel : public QAbstractListModel
     Q_PROPERTY(int count READ rowCount CONSTANT)
 
 public:
-    enum Role { NameRole = Qt::UserRole + 1, GameCountRole, CountTextRole, IconSourceRole, FallbackLetterRole };
+    enum Role { NameRole = Qt::UserRole + 1, GameCountRole, CountTextRole, IconSourceRole, FallbackLetterRole, PictureKindRole };
 
     explicit PlatformListModel(GameListModel *library, QObject *parent = nullptr);
 
@@ -31,6 +32,7 @@ private:
     struct Platform {
         QString name;
         QUrl iconSource;
+        LibraryPlatforms::PictureKind pictureKind;
         int gameCount = 0;
     };
 

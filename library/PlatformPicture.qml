@@ -2,12 +2,12 @@ import QtQuick
 import Qt5Compat.GraphicalEffects
 import Quelo
 
-// How a platform is pictured: "All" as the apps icon, any other platform by its picture asset, or
-// by its first letter when it has none. Each place sets the sizes and colours it uses.
+// A platform's picture of the kind LibraryPlatforms decides: the apps icon, its picture asset, or
+// its letter on a square. Each place sets the sizes and colours it uses.
 Item {
     id: picture
 
-    property string name
+    property int kind: LibraryPlatforms.PictureKind.letter
     property url iconSource
     property string fallbackLetter
     property QueloTheme theme
@@ -16,13 +16,14 @@ Item {
     property color allIconColor: "transparent"
     property color allBackground: "transparent"
     property real cornerRadius: 0
+    property real assetCornerRadius: cornerRadius
     property real iconMargin: 0
     property real letterSize: 24
     property color letterColor: "transparent"
     property color letterBackground: "transparent"
 
-    readonly property bool isAll: name === "All"
-    readonly property bool hasAsset: !isAll && iconSource.toString() !== ""
+    readonly property bool isAll: kind === LibraryPlatforms.PictureKind.appsIcon
+    readonly property bool hasAsset: kind === LibraryPlatforms.PictureKind.asset
 
     Rectangle {
         anchors.fill: parent
@@ -49,19 +50,19 @@ Item {
         asynchronous: true
         fillMode: Image.PreserveAspectFit
         sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
-        layer.enabled: picture.cornerRadius > 0
+        layer.enabled: picture.assetCornerRadius > 0
         layer.effect: OpacityMask {
             maskSource: Rectangle {
                 width: asset.width
                 height: asset.height
-                radius: picture.cornerRadius
+                radius: picture.assetCornerRadius
             }
         }
     }
 
     Rectangle {
         anchors.fill: parent
-        visible: !picture.isAll && !picture.hasAsset
+        visible: picture.kind === LibraryPlatforms.PictureKind.letter
         radius: picture.cornerRadius
         color: picture.letterBackground
 

@@ -26,7 +26,7 @@ ListView {
         PlatformTile {
             objectName: "platformTile_" + model.name
             anchors.horizontalCenter: parent.horizontalCenter
-            name: model.name
+            pictureKind: model.pictureKind
             iconSource: model.iconSource
             fallbackLetter: model.fallbackLetter
             selected: sidebar.library.selectedPlatform === model.name

@@ -6,7 +6,7 @@ import Quelo
 Item {
     id: tile
 
-    property string name
+    property int pictureKind
     property url iconSource
     property string fallbackLetter
     property bool selected: false
@@ -37,7 +37,7 @@ Item {
 
     PlatformPicture {
         anchors.fill: parent
-        name: tile.name
+        kind: tile.pictureKind
         iconSource: tile.iconSource
         fallbackLetter: tile.fallbackLetter
         theme: tile.theme

@@ -290,6 +290,7 @@ private slots:
         state.closeConsole();
         QCOMPARE(opened.platform(), QStringLiteral("Nintendo DS"));
         QCOMPARE(opened.fallbackLetter(), QStringLiteral("N"));
+        QCOMPARE(opened.pictureKind(), LibraryPlatforms::PictureKind::asset);
         QCOMPARE(opened.countText(), QStringLiteral("2 Games"));
         QCOMPARE(titles(opened.games()), QStringList({"Moon Hopper", "Pocket Moon"}));
 
@@ -591,21 +592,41 @@ private slots:
 
     void consoleIconsComeFromAssetsOrTheirLetter_data()
     {
+        using Kind = LibraryPlatforms::PictureKind;
         QTest::addColumn<QString>("platform");
         QTest::addColumn<QString>("iconSource");
         QTest::addColumn<QString>("letter");
-        QTest::newRow("asset, name kept") << "Nintendo Switch" << "qrc:/Quelo/assets/icons/Nintendo Switch.png" << "N";
-        QTest::newRow("typed console without asset") << "Atari lynx" << "" << "A";
-        QTest::newRow("lower-case first") << "eShop console" << "" << "E";
-        QTest::newRow("All never uses an asset") << "All" << "" << "A";
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<qreal>("carouselSide");
+        QTest::newRow("asset, name kept") << "Nintendo Switch" << "qrc:/Quelo/assets/icons/Nintendo Switch.png" << "N"
+                                          << Kind::asset << 100.0;
+        QTest::newRow("PC has its picture") << "PC" << "qrc:/Quelo/assets/icons/PC.png" << "P" << Kind::asset << 100.0;
+        QTest::newRow("typed console without asset") << "Atari lynx" << "" << "A" << Kind::letter << 80.0;
+        QTest::newRow("lower-case first") << "eShop console" << "" << "E" << Kind::letter << 80.0;
+        QTest::newRow("All never uses an asset") << "All" << "" << "A" << Kind::appsIcon << 80.0;
+        QTest::newRow("all in lower case is a typed console") << "all" << "" << "A" << Kind::letter << 80.0;
     }
     void consoleIconsComeFromAssetsOrTheirLetter()
     {
         QFETCH(QString, platform);
         QFETCH(QString, iconSource);
         QFETCH(QString, letter);
+        QFETCH(LibraryPlatforms::PictureKind, kind);
+        QFETCH(qreal, carouselSide);
         QCOMPARE(LibraryPlatforms::iconSource(platform).toString(), iconSource);
         QCOMPARE(LibraryPlatforms::fallbackLetter(platform), letter);
+        QCOMPARE(LibraryPlatforms::pictureKind(platform), kind);
+        QCOMPARE(LibraryViewState::carouselPictureSide(kind), carouselSide);
+    }
+
+    // The sidebar, the folders and the carousel take each platform's picture kind from the list.
+    void platformListCarriesThePictureKind()
+    {
+        LibraryViewState state;
+        for (const QString &platform : LibraryPlatforms::all()) {
+            QCOMPARE(platformData(state, platform, PlatformListModel::PictureKindRole).toInt(),
+                     int(LibraryPlatforms::pictureKind(platform)));
+        }
     }
 
     // Every console the program names has its own picture, so no two read as the same letter.
