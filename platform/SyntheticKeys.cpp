@@ -23,7 +23,8 @@ QString textOf(int key, Qt::KeyboardModifiers modifiers)
 void deliver(QWindow *window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
 {
     if (window)
-        QWindowSystemInterface::handleKeyEvent(window, type, key, modifiers, textOf(key, modifiers), autoRepeat);
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+            window, type, key, modifiers, textOf(key, modifiers), autoRepeat);
 }
 }
 

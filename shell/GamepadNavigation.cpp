@@ -163,7 +163,8 @@ void GamepadNavigation::sourceChanged(Button button, bool fromStick, bool down)
         return;
     m_held.insert(source, *key);
     SyntheticKeys::press(m_window, key->key, key->modifiers);
-    if (key->repeats) {
+    // The key may have started a game or closed the window, which let go of every key.
+    if (key->repeats && m_held.contains(source)) {
         m_repeatingSource = source;
         m_repeat.start(repeatDelayMs);
     }

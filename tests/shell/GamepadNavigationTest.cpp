@@ -240,12 +240,11 @@ private slots:
         const qint64 releasedAt = typed.now();
         QTest::qWait(400);
 
-        // Times are those at which the keys reached the window, so each may come late, and a busy
-        // machine may leave some repeats out altogether.
+        // A busy machine may hold a repeat back, or leave some out altogether, but none comes early.
         const auto presses = typed.presses();
         QVERIFY2(presses.size() >= 3, qPrintable(QString::number(presses.size())));  // 1, then 11 or 12 when on time
         QVERIFY(!presses.first().autoRepeat);
-        QVERIFY(presses.at(1).atMs - presses.first().atMs >= GamepadNavigation::repeatDelayMs * 0.75);
+        QVERIFY(presses.at(1).atMs - presses.first().atMs >= GamepadNavigation::repeatDelayMs * 0.9);
         for (qsizetype i = 1; i < presses.size(); ++i) {
             QCOMPARE(presses.at(i).key, key);
             QVERIFY(presses.at(i).autoRepeat);
