@@ -82,13 +82,13 @@ std::optional<GamepadNavigation::Key> GamepadNavigation::keyFor(Button button)
     case Button::b: return Key{Qt::Key_Escape, Qt::NoModifier, false};
     case Button::x: return Key{Qt::Key_Menu, Qt::NoModifier, false};
     case Button::y: return Key{Qt::Key_F, Qt::ControlModifier, false};
+    case Button::back: return Key{Qt::Key_Tab, Qt::NoModifier, false};
     case Button::leftShoulder: return Key{Qt::Key_PageUp, Qt::ControlModifier, true};
     case Button::rightShoulder: return Key{Qt::Key_PageDown, Qt::ControlModifier, true};
     case Button::dpadUp: return Key{Qt::Key_Up, Qt::NoModifier, true};
     case Button::dpadDown: return Key{Qt::Key_Down, Qt::NoModifier, true};
     case Button::dpadLeft: return Key{Qt::Key_Left, Qt::NoModifier, true};
     case Button::dpadRight: return Key{Qt::Key_Right, Qt::NoModifier, true};
-    case Button::back:
     case Button::guide:
     case Button::start:
         return std::nullopt;

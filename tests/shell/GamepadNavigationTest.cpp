@@ -153,7 +153,7 @@ private slots:
         QTest::newRow("D-pad down") << Button::dpadDown << int(Qt::Key_Down) << none;
         QTest::newRow("D-pad left") << Button::dpadLeft << int(Qt::Key_Left) << none;
         QTest::newRow("D-pad right") << Button::dpadRight << int(Qt::Key_Right) << none;
-        QTest::newRow("Back") << Button::back << 0 << none;
+        QTest::newRow("Back is Tab") << Button::back << int(Qt::Key_Tab) << none;
         QTest::newRow("Guide") << Button::guide << 0 << none;
     }
 
