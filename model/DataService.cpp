@@ -209,14 +209,10 @@ void DataService::loadBuddies() { loadList<Buddy>(buddiesKey, buddies(), &saveBu
 void DataService::loadCustomThemes() { loadList<QueloTheme>(themesKey, themes(), &saveCustomThemes); }
 void DataService::saveLibrary()
 {
-    // A library can hold tens of thousands of games: only their fields are copied here (the texts
-    // are shared, not copied); the stored text is made on the store's writer thread.
-    const GameListModel *games = library();
-    QList<Game::Fields> snapshot;
-    snapshot.reserve(games->count());
-    for (int i = 0; i < games->count(); ++i)
-        snapshot << games->at(i)->fields();
-    store().setListValue(libraryKey, [snapshot = std::move(snapshot)] { return writeStoredGames(snapshot); });
+    // A library can hold tens of thousands of games: the list keeps their fields ready (fields are
+    // never changed in place), so this takes them in one step; the stored text is made on the
+    // store's writer thread.
+    store().setListValue(libraryKey, [snapshot = library()->fieldsSnapshot()] { return writeStoredGames(snapshot); });
 }
 void DataService::saveNotes() { saveList(notesKey, notes()); }
 void DataService::saveBuddies() { saveList(buddiesKey, buddies()); }

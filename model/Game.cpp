@@ -3,15 +3,24 @@
 #include "PlayTime.h"
 
 Game::Game(Fields fields, QObject *parent)
-    : QObject(parent), m_f(std::move(fields))
+    : QObject(parent), m_f(std::make_shared<const Fields>(std::move(fields)))
 {
+}
+
+template <typename Change>
+void Game::change(Change &&apply)
+{
+    auto fields = std::make_shared<Fields>(*m_f);
+    apply(*fields);
+    m_f = std::move(fields);
+    emit GameChanges::instance()->fieldsChanged(this);
 }
 
 void Game::setTitle(const QString &title)
 {
-    if (title == m_f.title)
+    if (title == m_f->title)
         return;
-    m_f.title = title;
+    change([&](Fields &f) { f.title = title; });
     emit titleChanged();
     emit GameChanges::instance()->renamed(this);
 }
@@ -24,41 +33,45 @@ GameChanges *GameChanges::instance()
 
 void Game::setExecutablePath(const QString &path)
 {
-    if (path == m_f.executablePath)
+    if (path == m_f->executablePath)
         return;
-    m_f.executablePath = path;
+    change([&](Fields &f) { f.executablePath = path; });
     emit executablePathChanged();
 }
 
 void Game::setImage(const QString &path, bool isCustomImage)
 {
-    if (path == m_f.imagePath && isCustomImage == m_f.isCustomImage)
+    if (path == m_f->imagePath && isCustomImage == m_f->isCustomImage)
         return;
-    m_f.imagePath = path;
-    m_f.isCustomImage = isCustomImage;
+    change([&](Fields &f) {
+        f.imagePath = path;
+        f.isCustomImage = isCustomImage;
+    });
     emit imageChanged();
 }
 
 qint64 Game::playedSeconds() const
 {
-    return PlayTime::minutesOf(m_f.playtime).value_or(0) * 60 + m_f.playtimeSeconds;
+    return PlayTime::minutesOf(m_f->playtime).value_or(0) * 60 + m_f->playtimeSeconds;
 }
 
 void Game::addPlay(qint64 seconds, const QDateTime &endedAt)
 {
     const qint64 total = playedSeconds() + qMax<qint64>(0, seconds);
-    m_f.playtime = PlayTime::textOf(total / 60);
-    m_f.playtimeSeconds = int(total % 60);
-    m_f.lastPlayed = endedAt.toUTC();
+    change([&](Fields &f) {
+        f.playtime = PlayTime::textOf(total / 60);
+        f.playtimeSeconds = int(total % 60);
+        f.lastPlayed = endedAt.toUTC();
+    });
     emit playChanged();
     emit GameChanges::instance()->played(this);
 }
 
 void Game::setFavourite(bool favourite)
 {
-    if (favourite == m_f.isFavourite)
+    if (favourite == m_f->isFavourite)
         return;
-    m_f.isFavourite = favourite;
+    change([&](Fields &f) { f.isFavourite = favourite; });
     emit favouriteChanged();
     emit GameChanges::instance()->favouriteChanged(this);
 }
@@ -67,29 +80,29 @@ ordered_json Game::toJson() const
 {
     using JsonRead::toStd;
     ordered_json tags = ordered_json::array();
-    for (const QString &tag : m_f.tags)
+    for (const QString &tag : m_f->tags)
         tags.push_back(toStd(tag));
     ordered_json object{
-        {"title", toStd(m_f.title)},
-        {"console", toStd(m_f.console)},
-        {"imagePath", toStd(m_f.imagePath)},
-        {"description", toStd(m_f.description)},
-        {"executablePath", toStd(m_f.executablePath)},
-        {"romPath", toStd(m_f.romPath)},
-        {"type", int(m_f.type)},
-        {"isCustomImage", m_f.isCustomImage},
-        {"playtime", toStd(m_f.playtime)},
+        {"title", toStd(m_f->title)},
+        {"console", toStd(m_f->console)},
+        {"imagePath", toStd(m_f->imagePath)},
+        {"description", toStd(m_f->description)},
+        {"executablePath", toStd(m_f->executablePath)},
+        {"romPath", toStd(m_f->romPath)},
+        {"type", int(m_f->type)},
+        {"isCustomImage", m_f->isCustomImage},
+        {"playtime", toStd(m_f->playtime)},
         {"tags", tags},
     };
     for (const auto &[key, value] : importKeys) {
-        if (!(m_f.*value).isEmpty())
-            object[key] = toStd(m_f.*value);
+        if (!((*m_f).*value).isEmpty())
+            object[key] = toStd((*m_f).*value);
     }
-    if (m_f.lastPlayed.isValid())
-        object["lastPlayed"] = toStd(PlayTime::momentText(m_f.lastPlayed));
-    if (m_f.playtimeSeconds != 0)
-        object["playtimeSeconds"] = m_f.playtimeSeconds;
-    if (m_f.isFavourite)
+    if (m_f->lastPlayed.isValid())
+        object["lastPlayed"] = toStd(PlayTime::momentText(m_f->lastPlayed));
+    if (m_f->playtimeSeconds != 0)
+        object["playtimeSeconds"] = m_f->playtimeSeconds;
+    if (m_f->isFavourite)
         object["isFavourite"] = true;
     return object;
 }

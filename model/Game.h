@@ -68,29 +68,34 @@ public:
                                                           {"source", &Fields::source},
                                                           {"sourceId", &Fields::sourceId}}};
 
+    // The fields are never changed in place: a change gives the game new ones. So a save can take
+    // every game's fields by reference, one counter each, and write them on another thread.
+    using SharedFields = std::shared_ptr<const Fields>;
+
     explicit Game(Fields fields, QObject *parent = nullptr);
 
-    QString title() const { return m_f.title; }
-    QString console() const { return m_f.console; }
-    QString imagePath() const { return m_f.imagePath; }
-    QString description() const { return m_f.description; }
-    QString executablePath() const { return m_f.executablePath; }
-    QString romPath() const { return m_f.romPath; }
-    GameType type() const { return m_f.type; }
-    bool isCustomImage() const { return m_f.isCustomImage; }
-    QString playtime() const { return m_f.playtime; }
-    QStringList tags() const { return m_f.tags; }
-    QString launchUrl() const { return m_f.launchUrl; }
-    QString installDir() const { return m_f.installDir; }
-    QString source() const { return m_f.source; }
-    QString sourceId() const { return m_f.sourceId; }
-    QDateTime lastPlayed() const { return m_f.lastPlayed; }
-    bool isFavourite() const { return m_f.isFavourite; }
+    QString title() const { return m_f->title; }
+    QString console() const { return m_f->console; }
+    QString imagePath() const { return m_f->imagePath; }
+    QString description() const { return m_f->description; }
+    QString executablePath() const { return m_f->executablePath; }
+    QString romPath() const { return m_f->romPath; }
+    GameType type() const { return m_f->type; }
+    bool isCustomImage() const { return m_f->isCustomImage; }
+    QString playtime() const { return m_f->playtime; }
+    QStringList tags() const { return m_f->tags; }
+    QString launchUrl() const { return m_f->launchUrl; }
+    QString installDir() const { return m_f->installDir; }
+    QString source() const { return m_f->source; }
+    QString sourceId() const { return m_f->sourceId; }
+    QDateTime lastPlayed() const { return m_f->lastPlayed; }
+    bool isFavourite() const { return m_f->isFavourite; }
     // The whole play time in seconds; a play-time text of another form counts as none.
     qint64 playedSeconds() const;
     // Started through its store client's address rather than as a program.
-    bool isStoreGame() const { return !m_f.launchUrl.isEmpty(); }
-    const Fields &fields() const { return m_f; }
+    bool isStoreGame() const { return !m_f->launchUrl.isEmpty(); }
+    const Fields &fields() const { return *m_f; }
+    SharedFields sharedFields() const { return m_f; }
 
     void setTitle(const QString &title);
     void setExecutablePath(const QString &path);
@@ -112,12 +117,16 @@ signals:
     void favouriteChanged();
 
 private:
-    Fields m_f;
+    // A copy of the fields with one change, in place of the current ones.
+    template <typename Change>
+    void change(Change &&apply);
+
+    SharedFields m_f;
 };
 
 // Every change of any game that decides where a view shows it, announced in one place: a view
 // that filters or sorts a large library follows them here instead of through a connection to
-// each game.
+// each game; the library follows its games' fields here too.
 class GameChanges : public QObject
 {
     Q_OBJECT
@@ -128,6 +137,7 @@ signals:
     void renamed(Game *game);
     void played(Game *game);
     void favouriteChanged(Game *game);
+    void fieldsChanged(Game *game);  // the game has new fields (any of them changed)
 
 private:
     GameChanges() = default;

@@ -46,12 +46,18 @@ void appendField(QByteArray &out, const char *key, const QString &value)
 }
 }
 
-QByteArray writeStoredGames(const QList<Game::Fields> &games)
+namespace {
+const Game::Fields &fieldsOf(const Game::Fields &game) { return game; }
+const Game::Fields &fieldsOf(const Game::SharedFields &game) { return *game; }
+
+template <typename Entry>
+QByteArray write(const QList<Entry> &games)
 {
     QByteArray out;
     out.reserve(games.size() * 256);
     out += '[';
-    for (const Game::Fields &game : games) {
+    for (const Entry &entry : games) {
+        const Game::Fields &game = fieldsOf(entry);
         if (out.size() > 1)
             out += ',';
         out += '{';
@@ -94,4 +100,15 @@ QByteArray writeStoredGames(const QList<Game::Fields> &games)
     }
     out += ']';
     return out;
+}
+}
+
+QByteArray writeStoredGames(const QList<Game::Fields> &games)
+{
+    return write(games);
+}
+
+QByteArray writeStoredGames(const QList<Game::SharedFields> &games)
+{
+    return write(games);
 }

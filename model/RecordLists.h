@@ -6,6 +6,8 @@
 #include "ObjectListModel.h"
 #include "QueloTheme.h"
 
+#include <QTimer>
+
 // The four program-wide lists, as list models.
 class GameListModel : public RecordList<Game>
 {
@@ -13,7 +15,23 @@ class GameListModel : public RecordList<Game>
     QML_ELEMENT
     QML_UNCREATABLE("Owned by DataService")
 public:
-    using RecordList<Game>::RecordList;
+    explicit GameListModel(QObject *parent = nullptr);
+
+    // Every game's fields in list order, kept along with the list's changes: a save takes them in
+    // one step instead of visiting tens of thousands of games on the GUI thread. After the list is
+    // replaced as a whole they are gathered again in small slices while the program is idle (or
+    // at once by a save that comes first).
+    QList<Game::SharedFields> fieldsSnapshot();
+
+    static constexpr int gatherDelayMs = 500;
+    static constexpr int gatherSliceRows = 2000;
+
+private:
+    void gatherNextSlice();
+    bool fieldsCurrent() const { return m_fields.size() == count() && !m_gather.isActive(); }
+
+    QList<Game::SharedFields> m_fields;
+    QTimer m_gather;
 };
 
 class NoteListModel : public RecordList<Note>

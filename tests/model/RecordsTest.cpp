@@ -230,6 +230,52 @@ private slots:
         QCOMPARE(list.at(0), first);
         QVERIFY(!list.remove(second));
     }
+
+    // The fields a save takes follow every kind of change to the list and to its games, also while
+    // they are being gathered again after the list was replaced.
+    void fieldsSnapshotFollowsTheList()
+    {
+        GameListModel list;
+        const auto matches = [&list] {
+            const QList<Game::SharedFields> snapshot = list.fieldsSnapshot();
+            if (snapshot.size() != list.count())
+                return false;
+            for (int row = 0; row < list.count(); ++row) {
+                if (snapshot.at(row) != list.at(row)->sharedFields())
+                    return false;
+            }
+            return true;
+        };
+        const auto games = [](int count, const QString &title) {
+            QList<Game *> made;
+            for (int i = 0; i < count; ++i)
+                made << new Game({title + QString::number(i)});
+            return made;
+        };
+        list.insertAll(0, games(3, QStringLiteral("A")));
+        QVERIFY(matches());
+        list.insertAll(1, games(2, QStringLiteral("B")));
+        list.removeAt(0);
+        list.at(2)->setTitle(QStringLiteral("Renamed"));
+        list.at(1)->setImage(QStringLiteral("/covers/b.png"), true);
+        list.replace(3, new Game({QStringLiteral("Replacing")}));
+        QVERIFY(matches());
+        const Game::SharedFields before = list.at(0)->sharedFields();
+        list.at(0)->setExecutablePath(QStringLiteral("/games/b0"));
+        QCOMPARE(before->executablePath, QString());  // a save already holding them keeps them as they were
+        QVERIFY(matches());
+
+        // Replaced as a whole: gathered in slices later; changes meanwhile and a save before the
+        // end are still right.
+        list.reset(games(GameListModel::gatherSliceRows * 2 + 5, QStringLiteral("C")));
+        list.insertAll(0, games(1, QStringLiteral("D")));
+        QVERIFY(matches());
+        list.reset(games(GameListModel::gatherSliceRows * 2 + 5, QStringLiteral("E")));
+        QTest::qWait(GameListModel::gatherDelayMs + 50);
+        list.at(list.count() - 1)->setTitle(QStringLiteral("Late"));
+        list.removeAt(3);
+        QTRY_VERIFY(matches());
+    }
 };
 
 QUELO_TEST(RecordsTest)

@@ -1,0 +1,63 @@
+#include "RecordLists.h"
+
+GameListModel::GameListModel(QObject *parent) : RecordList<Game>(parent)
+{
+    connect(&m_gather, &QTimer::timeout, this, &GameListModel::gatherNextSlice);
+    connect(this, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
+        if (m_gather.isActive()) {
+            m_fields.clear();  // gathered from the start again
+            return;
+        }
+        QList<Game::SharedFields> added;
+        added.reserve(last - first + 1);
+        for (int row = first; row <= last; ++row)
+            added << at(row)->sharedFields();
+        m_fields.insert(first, added.size(), {});
+        std::move(added.begin(), added.end(), m_fields.begin() + first);
+    });
+    connect(this, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first, int last) {
+        if (m_gather.isActive())
+            m_fields.clear();
+        else
+            m_fields.remove(first, last - first + 1);
+    });
+    connect(this, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+        if (m_gather.isActive())
+            return m_fields.clear();
+        for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+            m_fields[row] = at(row)->sharedFields();
+    });
+    connect(this, &QAbstractItemModel::modelReset, this, [this] {
+        m_fields.clear();
+        m_gather.start(gatherDelayMs);
+    });
+    connect(GameChanges::instance(), &GameChanges::fieldsChanged, this, [this](Game *game) {
+        const int row = indexOfRecord(game);
+        if (row < 0)
+            return;
+        if (m_gather.isActive())
+            m_fields.clear();
+        else
+            m_fields[row] = game->sharedFields();
+    });
+}
+
+void GameListModel::gatherNextSlice()
+{
+    m_gather.setInterval(0);
+    if (m_fields.size() > count())
+        m_fields.clear();
+    const int end = std::min(count(), int(m_fields.size()) + gatherSliceRows);
+    m_fields.reserve(count());
+    for (int row = int(m_fields.size()); row < end; ++row)
+        m_fields << at(row)->sharedFields();
+    if (m_fields.size() == count())
+        m_gather.stop();
+}
+
+QList<Game::SharedFields> GameListModel::fieldsSnapshot()
+{
+    while (!fieldsCurrent())
+        gatherNextSlice();
+    return m_fields;
+}
