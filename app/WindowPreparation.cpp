@@ -36,8 +36,10 @@ void run(WindowControl &window, const std::function<void()> &whenPrepared)
     whenPrepared();
 }
 
-void showAndFocus(WindowControl &window)
+void showAndFocus(WindowControl &window, bool fullScreen)
 {
+    if (fullScreen)
+        window.enterFullScreen();
     window.show();
     window.focus();
 }

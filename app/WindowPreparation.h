@@ -15,6 +15,6 @@ void run(WindowControl &window, const std::function<void()> &whenPrepared);
 // Top-left corner that centres a window of the size in the area; a window larger than the area
 // starts at the area's top-left corner.
 QPoint centredPosition(const QRect &visibleArea, const QSize &windowSize);
-// Shows and focuses the window: the completion step of main().
-void showAndFocus(WindowControl &window);
+// Shows and focuses the window, full screen when asked: the completion step of main().
+void showAndFocus(WindowControl &window, bool fullScreen = false);
 }

@@ -36,7 +36,7 @@ int main(int argc, char *argv[])
 
     QtWindowControl control(window);
     WindowControl::setCurrent(&control);
-    WindowPreparation::run(control, [&control] { WindowPreparation::showAndFocus(control); });
+    WindowPreparation::run(control, [&control] { WindowPreparation::showAndFocus(control, DataService::loadFullScreen()); });
 
     const int result = app.exec();
     WindowControl::setCurrent(nullptr);

@@ -6,6 +6,9 @@ import Quelo
 // it loads and a broken-image sign when it cannot be loaded (still clickable).
 Item {
     id: tile
+    Accessible.role: Accessible.Button
+    Accessible.name: "Cover"
+    Accessible.onPressAction: tile.tap()
     property string address
     property QueloTheme theme
     signal tap()

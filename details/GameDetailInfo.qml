@@ -15,6 +15,8 @@ ColumnLayout {
     signal play()
     signal openSettings()
     signal remove()
+    // The overlay's keyboard zone: "Play", settings and remove on one row, then the close button.
+    property FocusZone focusZone
 
     spacing: 0
 
@@ -43,6 +45,9 @@ ColumnLayout {
 
         Item {
             objectName: "detailCloseButton"
+            Accessible.role: Accessible.Button
+            Accessible.name: "Close"
+            Accessible.onPressAction: root.close()
             implicitWidth: 40
             implicitHeight: 40
 
@@ -53,6 +58,7 @@ ColumnLayout {
             }
             HoverHandler { cursorShape: Qt.PointingHandCursor }
             TapHandler { onTapped: root.close() }
+            FocusRing { zone: root.focusZone; index: 3; theme: root.theme; gap: 0; parentRadius: 20; onActivated: root.close() }
         }
     }
 
@@ -128,6 +134,7 @@ ColumnLayout {
         PlayButton {
             theme: root.theme
             onClicked: root.play()
+            FocusRing { zone: root.focusZone; index: 0; theme: root.theme; parentRadius: height / 2; onActivated: root.play() }
         }
 
         Column {
@@ -168,6 +175,7 @@ ColumnLayout {
             theme: root.theme
             tooltip: "Game Settings"
             onTap: root.openSettings()
+            FocusRing { zone: root.focusZone; index: 1; theme: root.theme; parentRadius: 20; onActivated: parent.tap() }
         }
 
         GlassIconButton {
@@ -177,6 +185,7 @@ ColumnLayout {
             theme: root.theme
             tooltip: "Remove Game"
             onTap: root.remove()
+            FocusRing { zone: root.focusZone; index: 2; theme: root.theme; parentRadius: 20; onActivated: parent.tap() }
         }
     }
 }

@@ -27,6 +27,15 @@ Item {
         easing.bezierCurve: Easings.easeOutBack
     }
 
+    FocusZone {
+        id: overlayZone
+        objectName: "detailOverlayZone"
+        name: "gameDetails"
+        region: FocusZone.Region.layer
+        rows: [3, 1]
+        onDismissRequested: root.close()
+    }
+
     RectangularGlow {
         anchors.fill: panel
         anchors.margins: -10
@@ -90,6 +99,7 @@ Item {
                 onPlay: root.play()
                 onOpenSettings: settings.showEditSettings()
                 onRemove: root.remove()
+                focusZone: overlayZone
             }
         }
     }

@@ -5,6 +5,9 @@ import Quelo
 // The glowing "Play" pill of the detail panel.
 Item {
     id: root
+    Accessible.role: Accessible.Button
+    Accessible.name: "Play"
+    Accessible.onPressAction: root.clicked()
     objectName: "detailPlayButton"
 
     property QueloTheme theme

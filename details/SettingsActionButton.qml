@@ -4,6 +4,9 @@ import Quelo
 // A flat button of the settings editor: an icon and a text in one colour on a soft fill.
 Rectangle {
     id: root
+    Accessible.role: Accessible.Button
+    Accessible.name: root.text
+    Accessible.onPressAction: root.tap()
 
     property string icon
     property string text

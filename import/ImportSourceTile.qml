@@ -5,6 +5,9 @@ import Quelo
 // cannot be scanned here.
 Rectangle {
     id: tile
+    Accessible.role: Accessible.Button
+    Accessible.name: tile.name
+    Accessible.onPressAction: tile.choose()
     property QueloTheme theme
     property string name
     property string icon

@@ -4,6 +4,9 @@ import Quelo
 // "Add Game": the page's filled call to action.
 Rectangle {
     id: button
+    Accessible.role: Accessible.Button
+    Accessible.name: "Add Game"
+    Accessible.onPressAction: button.clicked()
 
     property QueloTheme theme
     signal clicked()

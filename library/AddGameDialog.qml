@@ -10,6 +10,10 @@ QueloDialog {
 
     title: "Add Game to Sanctuary"
     confirmText: "Add Game"
+    // The two halves of the mode switch, the title, (the console,) the program, (the ROM and the
+    // game folder,) and "Find Cover Art", then the buttons.
+    readonly property int emulationRows: form.isEmulation ? 1 : 0
+    focusRows: form.isEmulation ? [2, 1, 1, 1, 1, 1, 1] : [2, 1, 1, 1]
 
     function openForNewGame() {
         form.reset()
@@ -50,6 +54,8 @@ QueloDialog {
                 theme: dialog.theme
                 type: form.type
                 onChoose: type => form.chooseType(type)
+                focusZone: dialog.focusZone
+                focusIndex: 0
             }
 
             OutlinedField {
@@ -60,9 +66,11 @@ QueloDialog {
                 label: "Game Title"
                 text: form.title
                 onTextEdited: form.title = text
+                FocusRing { zone: dialog.focusZone; index: 2; theme: dialog.theme; gap: -3; parentRadius: 8; takesKeys: titleField }
             }
 
             OutlinedField {
+                id: consoleField
                 objectName: "addGameConsoleField"
                 width: parent.width
                 visible: form.isEmulation
@@ -70,6 +78,7 @@ QueloDialog {
                 label: "Console Name (e.g. ps2, 3ds, wii)"
                 text: form.consoleText
                 onTextEdited: form.consoleText = text
+                FocusRing { zone: dialog.focusZone; index: 3; theme: dialog.theme; gap: -3; parentRadius: 8; takesKeys: consoleField }
             }
 
             Column {
@@ -84,6 +93,7 @@ QueloDialog {
                     color: Tint.of(dialog.theme.text, 0.1)
                     textColor: dialog.theme.text
                     onTap: form.pickExecutable()
+                    FocusRing { zone: dialog.focusZone; index: 3 + dialog.emulationRows; theme: dialog.theme; gap: -3; parentRadius: 10; onActivated: parent.tap() }
                 }
                 SelectedLine {
                     objectName: "addGameExecutableSelected"
@@ -105,9 +115,13 @@ QueloDialog {
                     color: Tint.of(dialog.theme.text, 0.1)
                     textColor: dialog.theme.text
                     onTap: form.pickRom()
+                    FocusRing { zone: dialog.focusZone; index: 5; theme: dialog.theme; gap: -3; parentRadius: 10; onActivated: parent.tap() }
                 }
                 Text {
                     objectName: "addGameFolderLink"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
+                    Accessible.onPressAction: form.pickRomFolder()
                     text: "\u2026or select a game folder (PS3 JB)"
                     color: dialog.theme.active
                     font.pixelSize: 12
@@ -118,6 +132,7 @@ QueloDialog {
                         cursorShape: Qt.PointingHandCursor
                         onClicked: form.pickRomFolder()
                     }
+                    FocusRing { zone: dialog.focusZone; index: 6; theme: dialog.theme; gap: -3; parentRadius: 4; onActivated: form.pickRomFolder() }
                 }
                 SelectedLine {
                     objectName: "addGameRomSelected"
@@ -135,6 +150,7 @@ QueloDialog {
                 textColor: dialog.theme.active
                 enabled: form.canFindCover
                 onTap: coverPicker.showCoverPicker(form.title, address => form.coverAddress = address)
+                FocusRing { zone: dialog.focusZone; index: 4 + 3 * dialog.emulationRows; theme: dialog.theme; gap: -3; parentRadius: 10; onActivated: if (parent.enabled) parent.tap() }
             }
 
             Row {

@@ -4,6 +4,9 @@ import Quelo
 // One of the "All", "PC", "Emulation" pills above the grid; the highlighted one is filled.
 Rectangle {
     id: chip
+    Accessible.role: Accessible.Button
+    Accessible.name: chip.text
+    Accessible.onPressAction: chip.clicked()
 
     property string text
     property bool selected: false

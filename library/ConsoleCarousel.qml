@@ -24,6 +24,18 @@ ListView {
     boundsBehavior: Flickable.DragAndOvershootBounds
     model: library.platformList
 
+    // The consoles as one row for the keyboard; the focused one is the centred page.
+    FocusZone {
+        id: carouselZone
+        objectName: "consoleCarouselZone"
+        name: "consoleCarousel"
+        preferred: true
+        active: carousel.enabled
+        count: carousel.count
+        up: "libraryControls"
+        onFocusChanged: if (currentIndex >= 0) carousel.currentIndex = currentIndex
+    }
+
     EmptySpotArea {
         flickable: carousel
         onClicked: carousel.shell.dismissPopups()
@@ -40,7 +52,11 @@ ListView {
         }
         onMoveToPage: page => carousel.currentIndex = page
     }
-    onCurrentIndexChanged: paging.centre(currentIndex)
+    onCurrentIndexChanged: {
+        paging.centre(currentIndex)
+        if (carouselZone.currentIndex >= 0)
+            carouselZone.focusItem(currentIndex)
+    }
 
     delegate: Item {
         id: page
@@ -66,6 +82,7 @@ ListView {
             countText: model.countText
             theme: carousel.theme
             onClicked: carousel.library.openConsole(model.name)
+            FocusRing { zone: carouselZone; index: model.index; theme: carousel.theme; gap: -3; parentRadius: 30; onActivated: parent.clicked() }
         }
     }
 }

@@ -4,6 +4,9 @@ import Quelo
 // One console page of the carousel: its picture, name and game count on a glass card.
 Rectangle {
     id: card
+    Accessible.role: Accessible.Button
+    Accessible.name: card.name + ", " + card.countText
+    Accessible.onPressAction: card.clicked()
 
     property string name
     property int pictureKind

@@ -16,6 +16,9 @@ Rectangle {
     property QueloShellState shell
     property QueloTheme theme
     signal headerClicked()
+    // The keyboard's zone and the header's place in it; the open folder's games follow the header.
+    property FocusZone focusZone
+    property int focusIndex
 
     readonly property real headerHeight: 70
     readonly property real stripHeight: 180
@@ -31,6 +34,9 @@ Rectangle {
     Item {
         id: header
         objectName: "folderHeader_" + folder.name
+        Accessible.role: Accessible.Button
+        Accessible.name: folder.name + ", " + folder.countText
+        Accessible.onPressAction: folder.headerClicked()
         width: parent.width
         height: folder.headerHeight
 
@@ -88,6 +94,7 @@ Rectangle {
             cursorShape: Qt.PointingHandCursor
             onClicked: folder.headerClicked()
         }
+        FocusRing { zone: folder.focusZone; index: folder.focusIndex; theme: folder.theme; gap: -3; parentRadius: 15; onActivated: folder.headerClicked() }
     }
 
     Loader {
@@ -113,13 +120,29 @@ Rectangle {
                 flickable: covers
                 onClicked: folder.shell.dismissPopups()
             }
+            Connections {
+                target: folder.focusZone
+                function onFocusChanged() {
+                    const game = folder.focusZone.currentIndex - folder.focusIndex - 1
+                    if (game >= 0 && game < covers.count)
+                        covers.positionViewAtIndex(game, ListView.Contain)
+                }
+            }
             delegate: MiniGameCard {
                 objectName: "miniGameCard_" + folder.name + "_" + index
                 height: ListView.view.height
                 game: model.game
                 theme: folder.theme
-                onTap: folder.shell.handleGameSelection(model.game)
+                onTap: {
+                    folder.focusZone.focusItem(folder.focusIndex + 1 + index)
+                    folder.shell.handleGameSelection(model.game)
+                }
                 onContextMenuRequested: windowPosition => folder.shell.gameContextMenu.showGameContextMenu(model.game, windowPosition)
+                FocusRing {
+                    zone: folder.focusZone; index: folder.focusIndex + 1 + model.index; theme: folder.theme; gap: -3; parentRadius: 12
+                    onActivated: folder.shell.handleGameSelection(model.game)
+                    onMenuRequested: folder.shell.gameContextMenu.showGameContextMenu(model.game, parent.mapToItem(null, parent.width / 2, parent.height / 2))
+                }
             }
         }
     }

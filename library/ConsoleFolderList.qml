@@ -16,6 +16,21 @@ ListView {
     model: library.platformList
     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
 
+    // The folders' headers and the open folder's games, as the keyboard sees them.
+    FocusZone {
+        id: foldersZone
+        objectName: "consoleFoldersZone"
+        name: "consoleFolders"
+        preferred: true
+        active: list.enabled
+        rows: list.library.folderFocusRows
+        up: "libraryControls"
+        onFocusChanged: {
+            if (currentIndex >= 0)
+                list.positionViewAtIndex(list.library.folderAtFocusIndex(currentIndex), ListView.Contain)
+        }
+    }
+
     EmptySpotArea {
         flickable: list
         onClicked: list.shell.dismissPopups()
@@ -34,5 +49,7 @@ ListView {
         shell: list.shell
         theme: list.theme
         onHeaderClicked: list.library.toggleFolder(model.name)
+        focusZone: foldersZone
+        focusIndex: list.library.folderFocusIndex(model.index)
     }
 }

@@ -17,9 +17,24 @@ Item {
         library: expanded.library
     }
 
+    // The way back, then the row of cards.
+    FocusZone {
+        id: openedZone
+        objectName: "expandedConsoleZone"
+        name: "expandedConsole"
+        preferred: true
+        active: expanded.enabled
+        rows: row.count > 0 ? [1, row.count] : [1]
+        up: "libraryControls"
+        onFocusChanged: if (currentIndex > 0) row.positionViewAtIndex(currentIndex - 1, ListView.Contain)
+    }
+
     Item {
         id: header
         objectName: "expandedHeader"
+        Accessible.role: Accessible.Button
+        Accessible.name: "Back"
+        Accessible.onPressAction: expanded.library.closeConsole()
         width: parent.width
         height: 48
 
@@ -40,6 +55,7 @@ Item {
                     name: "arrow_back_rounded"
                     color: expanded.theme.text
                 }
+                FocusRing { zone: openedZone; index: 0; theme: expanded.theme; gap: 2; parentRadius: 12; onActivated: expanded.library.closeConsole() }
             }
 
             PlatformPicture {
@@ -119,9 +135,19 @@ Item {
             height: row.height - 20
             game: model.game
             theme: expanded.theme
-            onTap: expanded.shell.handleGameSelection(model.game)
+            isFocused: cardRing.visible
+            onTap: {
+                openedZone.focusItem(index + 1)
+                expanded.shell.handleGameSelection(model.game)
+            }
             onContextMenuRequested: windowPosition => expanded.shell.gameContextMenu.showGameContextMenu(model.game, windowPosition)
             onHover: expanded.shell.handleGameHover(model.game)
+            FocusRing {
+                id: cardRing
+                zone: openedZone; index: model.index + 1; theme: expanded.theme; gap: -3; parentRadius: parent.cornerRadius
+                onActivated: expanded.shell.handleGameSelection(model.game)
+                onMenuRequested: expanded.shell.gameContextMenu.showGameContextMenu(model.game, parent.mapToItem(null, parent.width / 2, parent.height / 2))
+            }
         }
     }
 

@@ -4,6 +4,9 @@ import Quelo
 // A flat, filled button of the add-game form: an icon and a label, full width.
 Rectangle {
     id: button
+    Accessible.role: Accessible.Button
+    Accessible.name: button.label
+    Accessible.onPressAction: button.tap()
     property string icon
     property string label
     property color textColor

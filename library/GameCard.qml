@@ -7,11 +7,16 @@ import Quelo
 // (tap) and the pointer entering (hover) do.
 Item {
     id: card
+    Accessible.role: Accessible.Button
+    Accessible.name: card.game ? card.game.title + ", " + card.game.console : ""
+    Accessible.onPressAction: card.tap()
 
     property Game game
     property QueloTheme theme
 
-    readonly property alias isHovered: pointer.isHovered
+    // Under the pointer or holding the keyboard focus: both light the tile the same way.
+    readonly property bool isHovered: pointer.isHovered || isFocused
+    property bool isFocused: false
     readonly property alias isPressed: pointer.isPressed
 
     // A completed primary click.

@@ -4,6 +4,9 @@ import Quelo
 // "Import Games": beside "Add Game", quieter than it: a glass pill with the text in the theme's text.
 Rectangle {
     id: button
+    Accessible.role: Accessible.Button
+    Accessible.name: "Import Games"
+    Accessible.onPressAction: button.clicked()
 
     property QueloTheme theme
     signal clicked()

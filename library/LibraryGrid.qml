@@ -12,6 +12,21 @@ Item {
     property QueloTheme theme
 
     readonly property real cardWidth: library.gridCellWidth(width, library.gridTileSize)
+    readonly property alias focusZone: gridZone
+
+    // The cards as the keyboard sees them: as many columns as the grid shows.
+    FocusZone {
+        id: gridZone
+        objectName: "libraryGridZone"
+        name: "libraryGrid"
+        preferred: true
+        active: gridArea.enabled
+        count: grid.visible ? grid.count : 0
+        columns: gridArea.library.gridColumns(gridArea.width, gridArea.library.gridTileSize)
+        left: "platformSidebar"
+        up: "libraryControls"
+        onFocusChanged: if (currentIndex >= 0) grid.positionViewAtIndex(currentIndex, GridView.Contain)
+    }
 
     GridView {
         id: grid
@@ -47,9 +62,24 @@ Item {
                 height: gridArea.cardWidth / gridArea.library.gridCellRatio
                 game: model.game
                 theme: gridArea.theme
-                onTap: gridArea.shell.handleGameSelection(model.game)
+                isFocused: focusRing.visible
+                onTap: {
+                    gridZone.focusItem(index)
+                    gridArea.shell.handleGameSelection(model.game)
+                }
                 onContextMenuRequested: windowPosition => gridArea.shell.gameContextMenu.showGameContextMenu(model.game, windowPosition)
                 onHover: gridArea.shell.handleGameHover(model.game)
+
+                FocusRing {
+                    id: focusRing
+                    zone: gridZone
+                    index: model.index
+                    theme: gridArea.theme
+                    gap: -border.width
+                    parentRadius: card.cornerRadius
+                    onActivated: gridArea.shell.handleGameSelection(model.game)
+                    onMenuRequested: gridArea.shell.gameContextMenu.showGameContextMenu(model.game, card.mapToItem(null, card.width / 2, card.height / 2))
+                }
             }
         }
     }

@@ -47,6 +47,26 @@ Item {
         onActivated: viewState.stepConsole(1)
     }
 
+    // The heading's buttons and the row of chips and calls to action, as the keyboard sees them.
+    FocusZone {
+        id: headingZone
+        name: "libraryHeading"
+        active: page.enabled
+        count: 2
+        down: "libraryControls"
+    }
+    FocusZone {
+        id: controlsZone
+        name: "libraryControls"
+        active: page.enabled
+        // With no game to show, the focus starts here, on the way to "Add Game".
+        preferred: page.gridMode && viewState.emptyGridText !== ""
+        count: (page.gridMode ? viewState.categories.length : 0) + 2
+        up: "libraryHeading"
+        down: viewState.contentFocusZone
+    }
+    readonly property int firstCallIndex: page.gridMode ? viewState.categories.length : 0
+
     // Leaving the page clears the hovered game.
     HoverHandler {
         onHoveredChanged: if (!hovered) page.shell.handleGameHover(null)
@@ -89,6 +109,7 @@ Item {
                 tooltip: MissingCovers.running ? "Stop finding covers" : "Find Missing Covers"
                 theme: page.theme
                 onTap: MissingCovers.running ? MissingCovers.cancel() : MissingCovers.start()
+                FocusRing { zone: headingZone; index: 0; theme: page.theme; parentRadius: 20; onActivated: parent.tap() }
             }
             GlassIconButton {
                 objectName: "rescanButton"
@@ -97,6 +118,7 @@ Item {
                 tooltip: "Rescan library"
                 theme: page.theme
                 onTap: viewState.rescan()
+                FocusRing { zone: headingZone; index: 1; theme: page.theme; parentRadius: 20; onActivated: parent.tap() }
             }
             Icon {
                 anchors.verticalCenter: parent.verticalCenter
@@ -131,11 +153,15 @@ Item {
             Repeater {
                 model: viewState.categories
                 CategoryChip {
+                    id: chip
+                    required property int index
+                    required property string modelData
                     objectName: "categoryChip_" + modelData
                     text: modelData
                     selected: viewState.selectedCategory === modelData
                     theme: page.theme
                     onClicked: viewState.selectCategory(modelData)
+                    FocusRing { zone: controlsZone; index: chip.index; theme: page.theme; parentRadius: 20; onActivated: chip.clicked() }
                 }
             }
         }
@@ -149,11 +175,13 @@ Item {
                 objectName: "importGamesButton"
                 theme: page.theme
                 onClicked: viewState.showImportDialog()
+                FocusRing { zone: controlsZone; index: page.firstCallIndex; theme: page.theme; parentRadius: 15; onActivated: parent.clicked() }
             }
             AddGameButton {
                 objectName: "addGameButton"
                 theme: page.theme
                 onClicked: viewState.showAddGameDialog()
+                FocusRing { zone: controlsZone; index: page.firstCallIndex + 1; theme: page.theme; parentRadius: 15; onActivated: parent.clicked() }
             }
         }
     }

@@ -25,6 +25,8 @@ LibraryViewState::LibraryViewState(GameListModel *library, QObject *parent)
     m_expandedGames->setPlatform({});
     connect(m_gridGames, &GameFilterModel::countChanged, this, &LibraryViewState::emptyGridTextChanged);
     connect(library, &GameListModel::countChanged, this, &LibraryViewState::emptyGridTextChanged);
+    connect(m_expandedGames, &GameFilterModel::countChanged, this, &LibraryViewState::folderFocusRowsChanged);
+    connect(this, &LibraryViewState::expandedPlatformChanged, this, &LibraryViewState::folderFocusRowsChanged);
 }
 
 void LibraryViewState::setGameActions(GameActions *actions)
@@ -184,6 +186,51 @@ void LibraryViewState::setExpandedPlatform(const QString &platform)
     m_expandedPlatform = platform;
     m_expandedGames->setPlatform(platform);
     emit expandedPlatformChanged();
+}
+
+QString LibraryViewState::contentFocusZone() const
+{
+    switch (m_viewMode) {
+    case ViewMode::grid:
+        return QStringLiteral("libraryGrid");
+    case ViewMode::list:
+        return QStringLiteral("consoleFolders");
+    case ViewMode::carousel:
+        break;
+    }
+    return m_expandedPlatform.isEmpty() ? QStringLiteral("consoleCarousel") : QStringLiteral("expandedConsole");
+}
+
+int LibraryViewState::openFolder() const
+{
+    return m_expandedPlatform.isEmpty() ? -1 : int(platforms().indexOf(m_expandedPlatform));
+}
+
+int LibraryViewState::openFolderGames() const
+{
+    return openFolder() < 0 ? 0 : m_expandedGames->count();
+}
+
+QList<int> LibraryViewState::folderFocusRows() const
+{
+    QList<int> rows(platforms().size(), 1);
+    if (openFolderGames() > 0)
+        rows.insert(openFolder() + 1, openFolderGames());
+    return rows;
+}
+
+int LibraryViewState::folderFocusIndex(int folder) const
+{
+    const int open = openFolder();
+    return open >= 0 && folder > open ? folder + openFolderGames() : folder;
+}
+
+int LibraryViewState::folderAtFocusIndex(int index) const
+{
+    const int open = openFolder();
+    if (open < 0 || index <= open)
+        return index;
+    return index <= open + openFolderGames() ? open : index - openFolderGames();
 }
 
 int LibraryViewState::gridColumns(qreal width, qreal tileSize)

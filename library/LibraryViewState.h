@@ -37,6 +37,8 @@ class LibraryViewState : public QObject
     Q_PROPERTY(GameFilterModel *gridGames READ gridGames CONSTANT)
     Q_PROPERTY(GameFilterModel *expandedGames READ expandedGames CONSTANT)
     Q_PROPERTY(PlatformListModel *platformList READ platformList CONSTANT)
+    Q_PROPERTY(QString contentFocusZone READ contentFocusZone NOTIFY expandedPlatformChanged)
+    Q_PROPERTY(QList<int> folderFocusRows READ folderFocusRows NOTIFY folderFocusRowsChanged)
 
 public:
     // Shows the program's library; tests may give another list.
@@ -93,6 +95,15 @@ public:
     // let go of the selected and the hovered game.
     Q_INVOKABLE void rescan();
 
+    // The keyboard's view of the content: the focus zone of what the page shows under its buttons
+    // ("libraryGrid", "consoleFolders", "consoleCarousel" or "expandedConsole"), and the folders of
+    // list mode as rows: each folder's header alone, the open folder's games in one row under it.
+    QString contentFocusZone() const;
+    QList<int> folderFocusRows() const;
+    // The position of a folder's header among the folders' items, and the folder an item is in.
+    Q_INVOKABLE int folderFocusIndex(int folder) const;
+    Q_INVOKABLE int folderAtFocusIndex(int index) const;
+
     // The grid's columns and cell width for a width: as many cells as it takes to keep each at
     // most the tile size, 30 apart.
     Q_INVOKABLE static int gridColumns(qreal width, qreal tileSize);
@@ -115,10 +126,14 @@ signals:
     void emptyGridTextChanged();
     void addGameDialogRequested();
     void importDialogRequested();
+    void folderFocusRowsChanged();
 
 private:
     void setSelection(const QString &category, const QString &platform);
     void setExpandedPlatform(const QString &platform);
+    // The open folder's place among the platforms and its number of games (-1, 0 when none).
+    int openFolder() const;
+    int openFolderGames() const;
 
     QPointer<GameActions> m_gameActions;
     ViewMode m_viewMode = ViewMode::grid;

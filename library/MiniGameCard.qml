@@ -5,6 +5,9 @@ import Quelo
 // A small cover in an open console folder: the cover, a fade and up to two lines of title.
 Item {
     id: mini
+    Accessible.role: Accessible.Button
+    Accessible.name: mini.game ? mini.game.title + ", " + mini.game.console : ""
+    Accessible.onPressAction: mini.tap()
 
     property Game game
     property QueloTheme theme

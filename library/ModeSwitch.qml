@@ -7,6 +7,9 @@ Row {
     property QueloTheme theme
     property int type
     signal choose(int type)
+    // The halves' places in a keyboard zone: `focusIndex` and the one after it.
+    property FocusZone focusZone
+    property int focusIndex
 
     spacing: 8
 
@@ -16,8 +19,11 @@ Row {
 
         Rectangle {
             required property var modelData
+            required property int index
             readonly property bool current: modeSwitch.type === modelData.type
             objectName: modelData.name
+            Accessible.role: Accessible.Button
+            Accessible.name: modelData.label
             width: (modeSwitch.width - modeSwitch.spacing) / 2
             height: 44
             radius: 10
@@ -38,6 +44,11 @@ Row {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
                 onClicked: modeSwitch.choose(modelData.type)
+            }
+            FocusRing {
+                zone: modeSwitch.focusZone; index: modeSwitch.focusIndex + parent.index; theme: modeSwitch.theme
+                gap: -3; parentRadius: 10
+                onActivated: modeSwitch.choose(modelData.type)
             }
         }
     }

@@ -10,6 +10,15 @@ Rectangle {
     property QueloTheme theme
     property Game game
 
+    // Over everything while the game runs: the keyboard reaches only "Return to Quelo".
+    FocusZone {
+        id: curtainZone
+        objectName: "curtainZone"
+        name: "nowPlaying"
+        region: FocusZone.Region.layer
+        count: 1
+    }
+
     property real progress: 0
     opacity: progress
     color: "#F2000000"
@@ -99,6 +108,9 @@ Rectangle {
 
         Rectangle {
             objectName: "returnToQueloButton"
+            Accessible.role: Accessible.Button
+            Accessible.name: "Return to Quelo"
+            Accessible.onPressAction: curtain.shell.exitGame()
             anchors.horizontalCenter: parent.horizontalCenter
             width: returnRow.implicitWidth + 60
             height: returnRow.implicitHeight + 30
@@ -132,6 +144,7 @@ Rectangle {
                 cursorShape: Qt.PointingHandCursor
                 onClicked: curtain.shell.exitGame()
             }
+            FocusRing { zone: curtainZone; index: 0; theme: curtain.theme; gap: 3; parentRadius: 30; onActivated: curtain.shell.exitGame() }
         }
     }
 }

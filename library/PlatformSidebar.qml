@@ -13,6 +13,20 @@ ListView {
     clip: true
     spacing: 20
     model: library.platformList
+    // Room for the focus ring of the first and last tile.
+    topMargin: 5
+    bottomMargin: 5
+
+    FocusZone {
+        id: sidebarZone
+        name: "platformSidebar"
+        active: sidebar.enabled
+        count: sidebar.count
+        columns: 1
+        up: "libraryControls"
+        right: "libraryGrid"
+        onFocusChanged: if (currentIndex >= 0) sidebar.positionViewAtIndex(currentIndex, ListView.Contain)
+    }
 
     EmptySpotArea {
         flickable: sidebar
@@ -32,6 +46,7 @@ ListView {
             selected: sidebar.library.selectedPlatform === model.name
             theme: sidebar.theme
             onClicked: sidebar.library.selectPlatform(model.name)
+            FocusRing { zone: sidebarZone; index: model.index; theme: sidebar.theme; gap: 1; parentRadius: 20; onActivated: parent.clicked() }
         }
     }
 }

@@ -5,6 +5,9 @@ import Quelo
 // One console of the grid's sidebar: an 80 by 80 glass tile, ringed and glowing while chosen.
 Item {
     id: tile
+    Accessible.role: Accessible.Button
+    Accessible.name: tile.name
+    Accessible.onPressAction: tile.clicked()
 
     property int pictureKind
     property url iconSource

@@ -16,6 +16,7 @@ const QString buddiesKey = QStringLiteral("myBuddies");
 const QString themesKey = QStringLiteral("customThemes");
 const QString themeModeKey = QStringLiteral("isDarkMode");
 const QString quickLaunchKey = QStringLiteral("quickLaunch");
+const QString fullScreenKey = QStringLiteral("fullScreen");
 const QString userNameKey = QStringLiteral("userName");
 const QString profilePicKey = QStringLiteral("profilePic");
 const QString lastFolderKey = QStringLiteral("lastFolder");
@@ -222,6 +223,8 @@ bool DataService::loadThemeMode() { return store().flag(themeModeKey).value_or(f
 void DataService::saveThemeMode(bool isDark) { store().setFlag(themeModeKey, isDark); }
 bool DataService::loadQuickLaunch() { return store().flag(quickLaunchKey).value_or(false); }
 void DataService::saveQuickLaunch(bool on) { store().setFlag(quickLaunchKey, on); }
+bool DataService::loadFullScreen() { return store().flag(fullScreenKey).value_or(false); }
+void DataService::saveFullScreen(bool on) { store().setFlag(fullScreenKey, on); }
 std::optional<QString> DataService::getUserName() { return store().text(userNameKey); }
 void DataService::saveUserName(const QString &name) { store().setText(userNameKey, name); }
 std::optional<QString> DataService::getProfilePic() { return store().text(profilePicKey); }

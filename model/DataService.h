@@ -67,6 +67,8 @@ public:
     static void saveThemeMode(bool isDark);
     static bool loadQuickLaunch();
     static void saveQuickLaunch(bool on);
+    static bool loadFullScreen();
+    static void saveFullScreen(bool on);
     static std::optional<QString> getUserName();
     static void saveUserName(const QString &name);
     static std::optional<QString> getProfilePic();

@@ -26,6 +26,7 @@ void QtWindowControl::hideTitleBar()
 }
 
 bool QtWindowControl::isFullScreen() const { return m_window->windowStates() & Qt::WindowFullScreen; }
+void QtWindowControl::enterFullScreen() { m_window->setWindowStates(m_window->windowStates() | Qt::WindowFullScreen); }
 void QtWindowControl::leaveFullScreen() { m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowFullScreen); }
 bool QtWindowControl::isMaximized() const { return m_window->windowStates() & Qt::WindowMaximized; }
 void QtWindowControl::maximize() { m_window->showMaximized(); }
@@ -97,6 +98,17 @@ void WindowActions::toggleMaximize()
         control->unmaximize();
     else
         control->maximize();
+}
+
+void WindowActions::setFullScreen(bool on)
+{
+    auto *control = WindowControl::current();
+    if (!control || control->isFullScreen() == on)
+        return;
+    if (on)
+        control->enterFullScreen();
+    else
+        control->leaveFullScreen();
 }
 
 void WindowActions::close()

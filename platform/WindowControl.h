@@ -16,6 +16,7 @@ public:
 
     virtual void hideTitleBar() = 0;
     virtual bool isFullScreen() const = 0;
+    virtual void enterFullScreen() = 0;
     virtual void leaveFullScreen() = 0;
     virtual bool isMaximized() const = 0;
     virtual void maximize() = 0;
@@ -50,6 +51,7 @@ public:
 
     void hideTitleBar() override;
     bool isFullScreen() const override;
+    void enterFullScreen() override;
     void leaveFullScreen() override;
     bool isMaximized() const override;
     void maximize() override;
@@ -85,6 +87,7 @@ class WindowActions : public QObject
 public:
     Q_INVOKABLE void minimize();
     Q_INVOKABLE void toggleMaximize();
+    void setFullScreen(bool on);
     Q_INVOKABLE void close();
     Q_INVOKABLE void startMove();  // does nothing in full screen
     Q_INVOKABLE void startResize(int edges);

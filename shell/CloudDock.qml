@@ -27,6 +27,14 @@ Rectangle {
         transparentBorder: true
     }
 
+    FocusZone {
+        id: dockZone
+        objectName: "dockZone"
+        name: "dock"
+        region: FocusZone.Region.dock
+        count: dock.icons.length
+    }
+
     Row {
         id: items
         anchors.centerIn: parent
@@ -37,9 +45,17 @@ Rectangle {
                 required property string modelData
                 objectName: "dockItem" + index
                 icon: modelData
+                Accessible.name: dock.shell.pageName(index)
                 isActive: dock.shell.currentTab === index
                 theme: dock.theme
                 onTap: dock.shell.switchTab(index)
+                // Around the item's plate, which leaves 10 free on either side.
+                FocusRing {
+                    zone: dockZone; index: parent.index; theme: dock.theme; gap: 2; parentRadius: 20
+                    anchors.leftMargin: 10 - gap - border.width
+                    anchors.rightMargin: 10 - gap - border.width
+                    onActivated: parent.tap()
+                }
             }
         }
     }

@@ -5,6 +5,8 @@ import Quelo
 // It plays no click itself; the dock's action does.
 Item {
     id: root
+    Accessible.role: Accessible.PageTab
+    Accessible.onPressAction: root.tap()
     property string icon
     property bool isActive: false
     property QueloTheme theme

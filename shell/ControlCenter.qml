@@ -2,8 +2,8 @@ import QtQuick
 import Qt5Compat.GraphicalEffects
 import Quelo
 
-// The control centre under the avatar: profile, about text, the quick-launch switch, the two level
-// bars and "Quit Quelo". While closed it is shrunk, transparent and lets every click through.
+// The control centre under the avatar: profile, about text, the quick-launch and full-screen
+// switches, the two level bars and "Quit Quelo". While closed it is shrunk, transparent and lets every click through.
 Item {
     id: centre
     property QueloShellState shell
@@ -19,6 +19,23 @@ Item {
     transformOrigin: Item.TopRight
     Behavior on opacity { NumberAnimation { duration: 200 } }
     Behavior on scale { NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: Easings.easeOutBack } }
+
+    // While open it holds the keyboard: the profile row, the two switches and "Quit Quelo".
+    FocusZone {
+        id: centreZone
+        objectName: "controlCenterZone"
+        name: "controlCenter"
+        region: FocusZone.Region.layer
+        active: centre.open
+        count: 4
+        columns: 1
+        onDismissRequested: centre.shell.showControlCenter = false
+    }
+
+    function quit() {
+        QueloAudio.playClick()
+        WindowActions.close()
+    }
 
     component Gap: Item { width: 1 }
     component SectionLabel: Text {
@@ -58,6 +75,9 @@ Item {
 
             Item {
                 objectName: "profileRow"
+                Accessible.role: Accessible.Button
+                Accessible.name: "Edit Profile"
+                Accessible.onPressAction: profileDialog.show()
                 width: parent.width
                 height: 48
                 Rectangle {
@@ -115,6 +135,7 @@ Item {
                     cursorShape: Qt.PointingHandCursor
                     onClicked: profileDialog.show()
                 }
+                FocusRing { zone: centreZone; index: 0; theme: centre.theme; gap: 4; parentRadius: 24; onActivated: profileDialog.show() }
             }
 
             Gap { height: 25 }
@@ -150,11 +171,38 @@ Item {
                 GlassSwitch {
                     id: quickLaunchSwitch
                     objectName: "quickLaunchSwitch"
+                    Accessible.role: Accessible.CheckBox
+                    Accessible.name: "Quick Launch"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     theme: centre.theme
                     checked: centre.shell.quickLaunch
                     onToggled: centre.shell.setQuickLaunch(checked)
+                    FocusRing { zone: centreZone; index: 1; theme: centre.theme; gap: 3; parentRadius: 13; onActivated: centre.shell.setQuickLaunch(!centre.shell.quickLaunch) }
+                }
+            }
+            Gap { height: 15 }
+            Item {
+                width: parent.width
+                height: fullScreenSwitch.height
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Full Screen"
+                    color: centre.theme.text
+                    font.pixelSize: 14
+                    font.weight: Font.Bold
+                }
+                GlassSwitch {
+                    id: fullScreenSwitch
+                    objectName: "fullScreenSwitch"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    theme: centre.theme
+                    Accessible.role: Accessible.CheckBox
+                    Accessible.name: "Full Screen"
+                    checked: centre.shell.fullScreen
+                    onToggled: centre.shell.setFullScreen(checked)
+                    FocusRing { zone: centreZone; index: 2; theme: centre.theme; gap: 3; parentRadius: 13; onActivated: centre.shell.setFullScreen(!centre.shell.fullScreen) }
                 }
             }
 
@@ -180,6 +228,9 @@ Item {
             Gap { height: 20 }
             Rectangle {
                 objectName: "quitButton"
+                Accessible.role: Accessible.Button
+                Accessible.name: "Quit Quelo"
+                Accessible.onPressAction: centre.quit()
                 width: parent.width
                 height: quitText.implicitHeight + 30
                 radius: 15
@@ -196,11 +247,9 @@ Item {
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: {
-                        QueloAudio.playClick()
-                        WindowActions.close()
-                    }
+                    onClicked: centre.quit()
                 }
+                FocusRing { zone: centreZone; index: 3; theme: centre.theme; gap: 3; parentRadius: 15; onActivated: centre.quit() }
             }
         }
     }

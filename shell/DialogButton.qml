@@ -6,6 +6,9 @@ import Quelo
 // action behind a confirming button plays it.
 Item {
     id: root
+    Accessible.role: Accessible.Button
+    Accessible.name: root.text
+    Accessible.onPressAction: root.tap()
     property QueloTheme theme
     property string text
     property string icon  // optional, before the text

@@ -32,6 +32,8 @@ QueloDialog {
         Item {
             id: chooser
             objectName: "profilePictureChooser"
+            Accessible.role: Accessible.Button
+            Accessible.name: "Choose a profile picture"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 88
             height: 88

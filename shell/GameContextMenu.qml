@@ -38,6 +38,17 @@ Popup {
     }
     onClosed: menu.dismiss()
 
+    FocusZone {
+        id: menuZone
+        objectName: "contextMenuZone"
+        name: "gameContextMenu"
+        region: FocusZone.Region.layer
+        active: root.visible
+        count: 3
+        columns: 1
+        onDismissRequested: root.close()
+    }
+
     background: Rectangle {
         radius: 12
         color: Tint.of(root.theme.glass, 0.97)
@@ -55,6 +66,7 @@ Popup {
             color: root.theme.text
             theme: root.theme
             onChosen: root.menu.choose("play")
+            FocusRing { zone: menuZone; index: 0; theme: root.theme; gap: -3; parentRadius: 8; onActivated: root.menu.choose("play") }
         }
         GameContextMenuEntry {
             objectName: "contextMenuDetails"
@@ -63,6 +75,7 @@ Popup {
             color: root.theme.text
             theme: root.theme
             onChosen: root.menu.choose("details")
+            FocusRing { zone: menuZone; index: 1; theme: root.theme; gap: -3; parentRadius: 8; onActivated: root.menu.choose("details") }
         }
         GameContextMenuEntry {
             objectName: "contextMenuFavourite"
@@ -89,6 +102,7 @@ Popup {
             color: "#FFFF5252"
             theme: root.theme
             onChosen: root.menu.choose("remove")
+            FocusRing { zone: menuZone; index: 2; theme: root.theme; gap: -3; parentRadius: 8; onActivated: root.menu.choose("remove") }
         }
     }
 }

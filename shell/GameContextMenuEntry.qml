@@ -5,6 +5,9 @@ import Quelo
 // One 48-high entry of the game context menu: an icon and a text in one colour.
 Item {
     id: root
+    Accessible.role: Accessible.MenuItem
+    Accessible.name: root.text
+    Accessible.onPressAction: root.chosen()
 
     property string icon
     property string text

@@ -6,6 +6,9 @@ import Quelo
 // click itself. Scales about its top-left corner.
 Item {
     id: root
+    Accessible.role: Accessible.Button
+    Accessible.name: root.tooltip
+    Accessible.onPressAction: root.tap()
     property string icon
     property QueloTheme theme
     property string tooltip

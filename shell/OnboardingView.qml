@@ -20,6 +20,20 @@ Rectangle {
         onNameFieldFocusedChanged: nameFieldFocused ? Qt.callLater(() => nameField.forceActiveFocus()) : nameField.focus = false
     }
 
+    // Each page holds the keyboard while it shows: its controls from top to bottom, then "Back".
+    component PageZone: FocusZone {
+        required property int page
+        name: "onboarding" + page
+        region: FocusZone.Region.layer
+        active: flow.page === page
+        columns: 1
+    }
+    PageZone { id: welcomeZone; page: 0; count: 1 }
+    PageZone { id: nameZone; page: 1; count: 3 }
+    PageZone { id: pictureZone; page: 2; count: 4 }
+    PageZone { id: finishZone; page: 3; count: 2 }
+    readonly property FocusZone backZone: [welcomeZone, nameZone, pictureZone, finishZone][flow.page]
+
     component Gap: Item { width: 1 }
     component Heading: Text {
         textFormat: Text.PlainText
@@ -51,6 +65,8 @@ Rectangle {
 
         Rectangle {
             objectName: "onboardingBack"
+            Accessible.role: Accessible.Button
+            Accessible.name: "Back"
             width: 44
             height: 44
             radius: 22
@@ -68,6 +84,10 @@ Rectangle {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
                 onClicked: flow.go(flow.page - 1)
+            }
+            FocusRing {
+                zone: flow.page > 0 ? view.backZone : null; index: view.backZone.count - 1; theme: view.theme; gap: 2; parentRadius: 22
+                onActivated: flow.go(flow.page - 1)
             }
         }
 
@@ -138,6 +158,7 @@ Rectangle {
                     label: "Get Started"
                     icon: "arrow_forward_rounded"
                     onTap: flow.go(1)
+                    FocusRing { zone: welcomeZone; index: 0; theme: view.theme; parentRadius: height / 2; onActivated: parent.tap() }
                 }
             }
 
@@ -160,6 +181,8 @@ Rectangle {
                 TextField {
                     id: nameField
                     objectName: "onboardingNameField"
+                    Accessible.role: Accessible.EditableText
+                    Accessible.name: "Display Name"
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 340
                     color: view.theme.text
@@ -176,6 +199,7 @@ Rectangle {
                         border.color: nameField.activeFocus ? view.theme.active : Tint.of(view.theme.text, 0.15)
                     }
                     onAccepted: flow.continueFromName()
+                    FocusRing { zone: nameZone; index: 0; theme: view.theme; parentRadius: 16; takesKeys: nameField }
                 }
                 Gap { height: 28 }
                 PrimaryButton {
@@ -186,6 +210,7 @@ Rectangle {
                     icon: "arrow_forward_rounded"
                     enabled: flow.canContinueName
                     onTap: flow.continueFromName()
+                    FocusRing { zone: nameZone; index: 1; theme: view.theme; parentRadius: height / 2; onActivated: parent.tap() }
                 }
             }
 
@@ -200,6 +225,8 @@ Rectangle {
                 Gap { height: 34 }
                 Item {
                     objectName: "onboardingAvatar"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "Choose a profile picture"
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 128
                     height: 128
@@ -248,6 +275,7 @@ Rectangle {
                         cursorShape: Qt.PointingHandCursor
                         onClicked: flow.pickPic()
                     }
+                    FocusRing { zone: pictureZone; index: 0; theme: view.theme; parentRadius: 64; onActivated: flow.pickPic() }
                 }
                 Gap { height: 34 }
                 PrimaryButton {
@@ -257,6 +285,7 @@ Rectangle {
                     label: flow.pictureContinueText
                     icon: "arrow_forward_rounded"
                     onTap: flow.go(3)
+                    FocusRing { zone: pictureZone; index: 1; theme: view.theme; parentRadius: height / 2; onActivated: parent.tap() }
                 }
                 Gap { height: 6 }
                 TextLinkButton {
@@ -265,6 +294,7 @@ Rectangle {
                     theme: view.theme
                     text: flow.pictureAlternativeText
                     onTap: flow.pictureAlternative()
+                    FocusRing { zone: pictureZone; index: 2; theme: view.theme; gap: 2; parentRadius: 6; onActivated: parent.tap() }
                 }
             }
 
@@ -319,6 +349,7 @@ Rectangle {
                     label: "Enter Quelo"
                     icon: "login_rounded"
                     onTap: flow.finish()
+                    FocusRing { zone: finishZone; index: 0; theme: view.theme; parentRadius: height / 2; onActivated: parent.tap() }
                 }
             }
         }

@@ -9,6 +9,7 @@ TextField {
     property QueloTheme theme
     property string label
     property color labelBacking: theme.glass
+    Accessible.name: label
 
     color: theme.text
     font.pixelSize: 15

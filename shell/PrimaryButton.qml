@@ -6,6 +6,9 @@ import Quelo
 // Without an action (enabled false) it is dimmed and ignores clicks. It plays no click itself.
 Item {
     id: button
+    Accessible.role: Accessible.Button
+    Accessible.name: button.label
+    Accessible.onPressAction: button.tap()
     property QueloTheme theme
     property string label
     property string icon

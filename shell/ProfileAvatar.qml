@@ -5,6 +5,9 @@ import Quelo
 // active colour while the control centre is open. A click opens or closes the control centre.
 Rectangle {
     id: avatar
+    Accessible.role: Accessible.Button
+    Accessible.name: "Control Centre"
+    Accessible.onPressAction: avatar.shell.toggleControlCenter()
     property QueloShellState shell
     property QueloTheme theme
     readonly property bool open: shell.showControlCenter

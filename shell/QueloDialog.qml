@@ -18,6 +18,11 @@ Popup {
     property bool confirmDestructive: false
     property bool confirmEnabled: true
     default property alias content: body.data
+    // The keyboard's rows of the content's items, above the row of buttons; each content item puts
+    // a FocusRing on `focusZone` at its place. Content without items leaves this empty.
+    property var focusRows: []
+    readonly property int contentFocusCount: focusRows.reduce((sum, row) => sum + row, 0)
+    readonly property alias focusZone: dialogZone
     signal dismissed()
     signal confirmed()
 
@@ -40,10 +45,22 @@ Popup {
         accepting = false
     }
 
+    FocusZone {
+        id: dialogZone
+        objectName: dialog.objectName + "Zone"
+        name: dialog.objectName
+        region: FocusZone.Region.layer
+        active: dialog.visible
+        rows: dialog.focusRows.concat([(dialog.dismissText !== "" ? 1 : 0) + (dialog.confirmText !== "" ? 1 : 0)])
+        onDismissRequested: dialog.close()
+    }
+
     Overlay.modal: Rectangle { color: "#8A000000" }
 
     background: Rectangle {
         objectName: dialog.objectName + "Panel"
+        Accessible.role: Accessible.Dialog
+        Accessible.name: dialog.title
         color: dialog.theme.glass
         radius: 20
         border.width: 1
@@ -77,6 +94,7 @@ Popup {
                 theme: dialog.theme
                 text: dialog.dismissText
                 onTap: dialog.close()
+                FocusRing { zone: dialogZone; index: dialog.contentFocusCount; theme: dialog.theme; gap: 2; parentRadius: 20; onActivated: parent.tap() }
             }
             DialogButton {
                 objectName: dialog.objectName + "Confirm"
@@ -87,6 +105,11 @@ Popup {
                 icon: dialog.confirmIcon
                 kind: dialog.confirmDestructive ? "destructive" : "confirm"
                 onTap: dialog.confirmed()
+                FocusRing {
+                    zone: dialogZone; index: dialog.contentFocusCount + (dialog.dismissText !== "" ? 1 : 0); theme: dialog.theme
+                    gap: 2; parentRadius: 20
+                    onActivated: if (parent.enabled) parent.tap()
+                }
             }
         }
     }

@@ -26,6 +26,10 @@ Item {
         window: screen.Window.window
     }
 
+    // Every key of the window goes through the focus navigator first.
+    readonly property Window hostWindow: Window.window
+    onHostWindowChanged: shellState.navigator.attach(hostWindow)
+
     Component.onCompleted: shellState.shown()
     Component.onDestruction: shellState.hidden()
 

@@ -3,18 +3,23 @@
 #include "DataService.h"
 #include "ImportDialogState.h"
 #include "QueloAudio.h"
+#include "WindowControl.h"
 
 #include <QFileInfo>
 
 QueloShellState::QueloShellState(QObject *parent)
     : GameActions(parent),
       m_quickLaunch(DataService::loadQuickLaunch()),
+      m_fullScreen(DataService::loadFullScreen()),
       m_userName(DataService::getUserName().value_or(QString())),
       m_profilePic(DataService::getProfilePic().value_or(QString())),
       m_profileImage(existingPicture(m_profilePic)),
       m_gameContextMenu(new GameContextMenuState(this, this)),
-      m_removeConfirmation(new RemoveGameConfirmation(this, this))
+      m_removeConfirmation(new RemoveGameConfirmation(this, this)),
+      m_navigator(new FocusNavigator(this))
 {
+    FocusNavigator::setCurrent(m_navigator);
+    takeKeys();
     m_clock.setInterval(1000);
     connect(&m_clock, &QTimer::timeout, this, &QueloShellState::tick);
     m_startupDecision.setSingleShot(true);
@@ -248,6 +253,49 @@ void QueloShellState::dismissPopups()
 {
     setSearchOpen(false);
     setShowControlCenter(false);
+}
+
+bool QueloShellState::closeOnePopup()
+{
+    if (m_showControlCenter) {
+        setShowControlCenter(false);
+        return true;
+    }
+    if (m_isSearchOpen) {
+        setSearchOpen(false);
+        return true;
+    }
+    return false;
+}
+
+void QueloShellState::rescan()
+{
+    DataService::loadLibrary();
+    releaseGames();
+}
+
+void QueloShellState::takeKeys()
+{
+    FocusNavigator::ShellKeys keys;
+    keys.closePopup = [this] { return closeOnePopup(); };
+    keys.pageKeysAllowed = [this] { return m_appState == AppState::ready && !runningGame(); };
+    keys.openSearch = [this] { setSearchOpen(true); };
+    keys.rescan = [this] { rescan(); };
+    keys.toggleFullScreen = [this] { setFullScreen(!m_fullScreen); };
+    keys.showPage = [this](int index) { switchTab(index); };
+    keys.quit = [] { WindowActions().close(); };
+    m_navigator->setShellKeys(std::move(keys));
+}
+
+void QueloShellState::setFullScreen(bool on)
+{
+    QueloAudio::playClick();
+    DataService::saveFullScreen(on);
+    WindowActions().setFullScreen(on);
+    if (m_fullScreen == on)
+        return;
+    m_fullScreen = on;
+    emit fullScreenChanged();
 }
 
 void QueloShellState::setQuickLaunch(bool on)

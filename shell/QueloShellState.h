@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Enums.h"
+#include "FocusNavigator.h"
 #include "Game.h"
 #include "GameActions.h"
 #include "GameContextMenuState.h"
@@ -32,6 +33,7 @@ class QueloShellState : public GameActions
     Q_PROPERTY(bool isSearchOpen READ isSearchOpen WRITE setSearchOpen NOTIFY isSearchOpenChanged)
     Q_PROPERTY(bool showControlCenter READ showControlCenter WRITE setShowControlCenter NOTIFY showControlCenterChanged)
     Q_PROPERTY(bool quickLaunch READ quickLaunch NOTIFY quickLaunchChanged)
+    Q_PROPERTY(bool fullScreen READ fullScreen NOTIFY fullScreenChanged)
     Q_PROPERTY(QString userName READ userName NOTIFY profileChanged)
     Q_PROPERTY(QString displayName READ displayName NOTIFY profileChanged)
     Q_PROPERTY(QString profilePic READ profilePic NOTIFY profileChanged)
@@ -44,6 +46,7 @@ class QueloShellState : public GameActions
     Q_PROPERTY(QString formattedTime READ getFormattedTime NOTIFY nowChanged)
     Q_PROPERTY(GameContextMenuState *gameContextMenu READ gameContextMenu CONSTANT)
     Q_PROPERTY(RemoveGameConfirmation *removeConfirmation READ removeConfirmation CONSTANT)
+    Q_PROPERTY(FocusNavigator *navigator READ navigator CONSTANT)
 
 public:
     static constexpr int startupDelayMs =
@@ -68,6 +71,7 @@ public:
     bool isSearchOpen() const { return m_isSearchOpen; }
     bool showControlCenter() const { return m_showControlCenter; }
     bool quickLaunch() const { return m_quickLaunch; }
+    bool fullScreen() const { return m_fullScreen; }
     QString userName() const { return m_userName; }
     QString displayName() const;  // the name, or "Player" while none is set
     QString profilePic() const { return m_profilePic; }
@@ -79,6 +83,7 @@ public:
     QDateTime now() const { return m_now; }
     GameContextMenuState *gameContextMenu() const { return m_gameContextMenu; }
     RemoveGameConfirmation *removeConfirmation() const { return m_removeConfirmation; }
+    FocusNavigator *navigator() const { return m_navigator; }
 
     void setMousePosition(QPointF position);
     void setSearchOpen(bool open);
@@ -118,13 +123,20 @@ public:
     Q_INVOKABLE void toggleControlCenter();
     // A click on an empty spot of the page area: closes the search field and the control centre.
     Q_INVOKABLE void dismissPopups();
+    // Escape outside any dialog: closes the control centre, else the search field; false when
+    // neither was open.
+    bool closeOnePopup();
+    // Reads the library again from the store; the selected and hovered games are let go.
+    Q_INVOKABLE void rescan();
     Q_INVOKABLE void setQuickLaunch(bool on);
+    // The window fills the screen (for a TV) or goes back to a window; remembered for the next start.
+    Q_INVOKABLE void setFullScreen(bool on);
     // Stores the profile edited in the profile dialog: a blank name becomes "Player".
     Q_INVOKABLE void saveProfile(const QString &name, const QString &picturePath);
 
     Q_INVOKABLE QString getFormattedTime() const;
     static QString formattedTime(QTime time);
-    static QString pageName(int index);
+    Q_INVOKABLE static QString pageName(int index);
     static QString nameOrPlayer(const QString &typed);
     // A local picture file as an image address, or an empty address when there is no such file.
     static QUrl existingPicture(const QString &path);
@@ -139,6 +151,7 @@ signals:
     void isSearchOpenChanged();
     void showControlCenterChanged();
     void quickLaunchChanged();
+    void fullScreenChanged();
     void profileChanged();
     void profileImageChanged();
     void statusMessageChanged();
@@ -156,6 +169,7 @@ private:
     void setHoveredGame(Game *game);
     void tick();
     void refreshProfileImage();
+    void takeKeys();
     // Stored data that could not be read back whole is told in the status line once the screen is
     // ready; until then it waits in the store.
     static QString damageNoticeOr(const QString &message);
@@ -180,6 +194,7 @@ private:
     bool m_isSearchOpen = false;
     bool m_showControlCenter = false;
     bool m_quickLaunch;
+    bool m_fullScreen;
     QString m_userName;
     QString m_profilePic;
     QUrl m_profileImage;
@@ -191,5 +206,6 @@ private:
     QTimer m_startupDecision;
     GameContextMenuState *m_gameContextMenu;
     RemoveGameConfirmation *m_removeConfirmation;
+    FocusNavigator *m_navigator;
     GameLauncher m_launcher;
 };

@@ -28,6 +28,9 @@ Rectangle {
 
         Item {
             objectName: "searchButton"
+            Accessible.role: Accessible.Button
+            Accessible.name: "Search"
+            Accessible.onPressAction: pill.shell.toggleSearch()
             width: 42
             height: 42
             anchors.verticalCenter: parent.verticalCenter
@@ -47,6 +50,8 @@ Rectangle {
         TextField {
             id: field
             objectName: "searchField"
+            Accessible.role: Accessible.EditableText
+            Accessible.name: "Search"
             width: 200 - 42 - 12
             anchors.verticalCenter: parent.verticalCenter
             visible: pill.open

@@ -4,6 +4,9 @@ import Quelo
 // A quiet text button: the label in text at 0.5; a click plays the click and runs the action.
 Text {
     id: button
+    Accessible.role: Accessible.Button
+    Accessible.name: button.text
+    Accessible.onPressAction: button.tap()
     textFormat: Text.PlainText
     property QueloTheme theme
     signal tap()

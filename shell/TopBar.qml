@@ -17,6 +17,17 @@ Item {
 
     height: 44 + 40
 
+    // The bar's controls from left to right as the keyboard sees them: the view toggles (library
+    // only), the search, the mode switch, the theme selector, the avatar and the window buttons.
+    readonly property int viewToggleCount: shell.currentTab === 0 ? 3 : 0
+    FocusZone {
+        id: barZone
+        objectName: "topBarZone"
+        name: "topBar"
+        region: FocusZone.Region.topBar
+        count: bar.viewToggleCount + 7
+    }
+
     // A moving press starts the platform's window move; a double click toggles maximise. Plain
     // clicks on the toggles inside go to the toggles.
     MouseArea {
@@ -63,24 +74,30 @@ Item {
                     anchors.centerIn: parent
                     ViewToggleIcon {
                         objectName: "viewToggleGrid"
+                        Accessible.name: "Grid View"
                         icon: "grid_view_rounded"
                         theme: bar.theme
                         isActive: bar.shell.viewMode === Enums.ViewMode.grid
                         onTap: bar.shell.viewMode = Enums.ViewMode.grid
+                        FocusRing { zone: barZone; index: 0; theme: bar.theme; gap: 2; parentRadius: 10; onActivated: parent.tap() }
                     }
                     ViewToggleIcon {
                         objectName: "viewToggleList"
+                        Accessible.name: "List View"
                         icon: "view_list_rounded"
                         theme: bar.theme
                         isActive: bar.shell.viewMode === Enums.ViewMode.list
                         onTap: bar.shell.viewMode = Enums.ViewMode.list
+                        FocusRing { zone: barZone; index: 1; theme: bar.theme; gap: 2; parentRadius: 10; onActivated: parent.tap() }
                     }
                     ViewToggleIcon {
                         objectName: "viewToggleCarousel"
+                        Accessible.name: "Carousel View"
                         icon: "view_carousel_rounded"
                         theme: bar.theme
                         isActive: bar.shell.viewMode === Enums.ViewMode.carousel
                         onTap: bar.shell.viewMode = Enums.ViewMode.carousel
+                        FocusRing { zone: barZone; index: 2; theme: bar.theme; gap: 2; parentRadius: 10; onActivated: parent.tap() }
                     }
                 }
             }
@@ -117,6 +134,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             shell: bar.shell
             theme: bar.theme
+            FocusRing { zone: barZone; index: bar.viewToggleCount; theme: bar.theme; gap: -3; parentRadius: 25; onActivated: bar.shell.toggleSearch() }
         }
 
         GlassIconButton {
@@ -126,6 +144,7 @@ Item {
             tooltip: "Toggle Mode"
             theme: bar.theme
             onTap: bar.toggleMode()
+            FocusRing { zone: barZone; index: bar.viewToggleCount + 1; theme: bar.theme; parentRadius: 20; onActivated: parent.tap() }
         }
 
         ThemeDropdownSelector {
@@ -135,6 +154,7 @@ Item {
             setTheme: bar.setTheme
             saveCustomTheme: bar.saveCustomTheme
             deleteCustomTheme: bar.deleteCustomTheme
+            FocusRing { zone: barZone; index: bar.viewToggleCount + 2; theme: bar.theme; parentRadius: 22; onActivated: parent.openMenu() }
         }
 
         ProfileAvatar {
@@ -142,6 +162,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             shell: bar.shell
             theme: bar.theme
+            FocusRing { zone: barZone; index: bar.viewToggleCount + 3; theme: bar.theme; parentRadius: 22; onActivated: bar.shell.toggleControlCenter() }
         }
 
         Row {
@@ -150,24 +171,29 @@ Item {
             spacing: 15
             WindowControlIcon {
                 objectName: "minimizeButton"
+                Accessible.name: "Minimize"
                 icon: "remove"
                 color: bar.theme.text
                 onTap: {
                     QueloAudio.playClick()
                     WindowActions.minimize()
                 }
+                FocusRing { zone: barZone; index: bar.viewToggleCount + 4; theme: bar.theme; gap: 2; parentRadius: 5; onActivated: parent.tap() }
             }
             WindowControlIcon {
                 objectName: "maximizeButton"
+                Accessible.name: "Maximize"
                 icon: "crop_square"
                 color: bar.theme.text
                 onTap: {
                     QueloAudio.playClick()
                     WindowActions.toggleMaximize()
                 }
+                FocusRing { zone: barZone; index: bar.viewToggleCount + 5; theme: bar.theme; gap: 2; parentRadius: 5; onActivated: parent.tap() }
             }
             WindowControlIcon {
                 objectName: "closeButton"
+                Accessible.name: "Close"
                 icon: "close"
                 isClose: true
                 color: bar.theme.text
@@ -175,6 +201,7 @@ Item {
                     QueloAudio.playClick()
                     WindowActions.close()
                 }
+                FocusRing { zone: barZone; index: bar.viewToggleCount + 6; theme: bar.theme; gap: 2; parentRadius: 5; onActivated: parent.tap() }
             }
         }
     }

@@ -4,6 +4,8 @@ import Quelo
 // One of the library's presentation toggles; the active one is filled. A click plays the click.
 Item {
     id: root
+    Accessible.role: Accessible.Button
+    Accessible.onPressAction: root.tap()
     property string icon
     property bool isActive: false
     property QueloTheme theme

@@ -5,6 +5,8 @@ import Quelo
 // It plays no click itself; the top bar's action does.
 Item {
     id: root
+    Accessible.role: Accessible.Button
+    Accessible.onPressAction: root.tap()
     property string icon
     property color color
     property bool isClose: false

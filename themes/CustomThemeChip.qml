@@ -9,6 +9,9 @@ Rectangle {
     property QueloTheme entry
     signal share()
     signal remove()
+    // The share and delete icons' places in a keyboard zone: `focusIndex` and the one after it.
+    property FocusZone focusZone
+    property int focusIndex
 
     width: content.implicitWidth + 24
     height: 32
@@ -40,6 +43,8 @@ Rectangle {
         }
         Icon {
             objectName: "shareThemeCode"
+            Accessible.role: Accessible.Button
+            Accessible.name: "Share " + chip.entry.name
             anchors.verticalCenter: parent.verticalCenter
             name: "ios_share_rounded"
             size: 15
@@ -50,9 +55,12 @@ Rectangle {
                 cursorShape: Qt.PointingHandCursor
                 onClicked: chip.share()
             }
+            FocusRing { zone: chip.focusZone; index: chip.focusIndex; theme: chip.theme; gap: 2; parentRadius: 8; onActivated: chip.share() }
         }
         Icon {
             objectName: "deleteCustomTheme"
+            Accessible.role: Accessible.Button
+            Accessible.name: "Delete " + chip.entry.name
             anchors.verticalCenter: parent.verticalCenter
             name: "close_rounded"
             size: 15
@@ -63,6 +71,7 @@ Rectangle {
                 cursorShape: Qt.PointingHandCursor
                 onClicked: chip.remove()
             }
+            FocusRing { zone: chip.focusZone; index: chip.focusIndex + 1; theme: chip.theme; gap: 2; parentRadius: 8; onActivated: chip.remove() }
         }
     }
 }

@@ -7,12 +7,19 @@ Row {
     id: modeSwitch
     property QueloTheme theme
     property ThemeStudioState studio
+    // The halves' places in a keyboard zone: `focusIndex` and the one after it.
+    property FocusZone focusZone
+    property int focusIndex
 
     Repeater {
         model: [{ label: "Dark", dark: true }, { label: "Light", dark: false }]
 
         Item {
             id: half
+            required property var modelData
+            required property int index
+            Accessible.role: Accessible.Button
+            Accessible.name: modelData.label
             readonly property bool chosen: modeSwitch.studio.isDark === modelData.dark
             readonly property color fill: chosen ? modeSwitch.theme.active : Tint.of(modeSwitch.theme.text, 0.1)
             objectName: "mode" + modelData.label
@@ -43,6 +50,11 @@ Row {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
                 onClicked: modeSwitch.studio.isDark = modelData.dark
+            }
+            FocusRing {
+                zone: modeSwitch.focusZone; index: modeSwitch.focusIndex + half.index; theme: modeSwitch.theme
+                gap: -3; parentRadius: 10
+                onActivated: modeSwitch.studio.isDark = half.modelData.dark
             }
         }
     }

@@ -5,6 +5,9 @@ import Quelo
 // One of the studio's six colour boxes with its label under it; a click asks for a new colour.
 Column {
     id: swatch
+    Accessible.role: Accessible.Button
+    Accessible.name: swatch.label
+    Accessible.onPressAction: swatch.tap()
     property QueloTheme theme
     property color value
     property string label

@@ -17,6 +17,11 @@ Item {
     readonly property bool isHovered: pointer.isHovered
     readonly property bool isPressed: pointer.isPressed
 
+    function openMenu() {
+        QueloAudio.playClick()
+        menu.open()
+    }
+
     implicitWidth: chip.width
     implicitHeight: chip.height
 
@@ -36,6 +41,9 @@ Item {
     Rectangle {
         id: chip
         objectName: "themeSelectorChip"
+        Accessible.role: Accessible.Button
+        Accessible.name: "Select Theme"
+        Accessible.onPressAction: selector.openMenu()
         width: content.implicitWidth + 32
         height: 44
         radius: height / 2
@@ -78,10 +86,7 @@ Item {
         GlassPointerArea {
             id: pointer
             anchors.fill: parent
-            onCompleted: {
-                QueloAudio.playClick()
-                menu.open()
-            }
+            onCompleted: selector.openMenu()
         }
 
         ToolTip.visible: selector.isHovered && !menu.visible
@@ -120,10 +125,23 @@ Item {
             }
         }
 
+        FocusZone {
+            id: menuZone
+            objectName: "themeMenuZone"
+            name: "themeMenu"
+            region: FocusZone.Region.layer
+            active: menu.visible
+            count: menuState.entries.length
+            columns: 1
+            onDismissRequested: menu.close()
+        }
+
         contentItem: Column {
             Repeater {
                 model: menuState.entries
                 ThemeMenuEntry {
+                    required property int index
+                    required property var modelData
                     objectName: modelData.isStudio ? "themeMenuStudioEntry" : "themeMenuEntry" + index
                     width: menu.width
                     theme: selector.theme
@@ -132,6 +150,7 @@ Item {
                         menu.close()
                         menuState.choose(modelData.value)
                     }
+                    FocusRing { zone: menuZone; index: parent.index; theme: selector.theme; gap: -3; parentRadius: 8; onActivated: parent.chosen() }
                 }
             }
         }

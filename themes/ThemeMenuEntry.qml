@@ -5,6 +5,9 @@ import Quelo
 // the last entry that opens the theme studio. Painted in the current theme.
 Rectangle {
     id: entry
+    Accessible.role: Accessible.MenuItem
+    Accessible.name: entry.isStudio ? "Create / Manage Themes" : entry.details.name ?? ""
+    Accessible.onPressAction: entry.chosen()
     property QueloTheme theme
     // A map from ThemeSelectorState.entries.
     property var details

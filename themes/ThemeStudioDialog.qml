@@ -14,6 +14,12 @@ QueloDialog {
 
     dismissText: "Close"
     confirmText: "Save Theme"
+    // The name, the two modes, the colours three to a row, "Import Code", then each custom theme's
+    // share and delete buttons; the dialog's buttons follow.
+    readonly property int swatchCount: dialog.studio.swatchLabels.length
+    readonly property int importIndex: 3 + swatchCount
+    focusRows: [1, 2].concat(focusZone.gridRows(swatchCount, 3), [1],
+                             DataService.customThemes.count > 0 ? [2 * DataService.customThemes.count] : [])
     confirmIcon: "save_rounded"
     onConfirmed: {
         dialog.saveCustomTheme(dialog.studio.buildTheme())
@@ -67,6 +73,7 @@ QueloDialog {
                     label: "Theme Name"
                     text: dialog.studio.name
                     onTextEdited: dialog.studio.name = text
+                    FocusRing { zone: dialog.focusZone; index: 0; theme: dialog.theme; gap: -3; parentRadius: 8; takesKeys: parent }
                 }
 
                 Item { width: 1; height: 14 }
@@ -84,6 +91,8 @@ QueloDialog {
                         width: parent.width - modeLabel.width - parent.spacing
                         theme: dialog.theme
                         studio: dialog.studio
+                        focusZone: dialog.focusZone
+                        focusIndex: 1
                     }
                 }
 
@@ -97,12 +106,15 @@ QueloDialog {
                     Repeater {
                         model: dialog.studio.swatchLabels
                         StudioSwatch {
+                            required property int index
+                            required property string modelData
                             objectName: "swatch" + index
                             width: (swatches.width - 2 * swatches.columnSpacing) / 3
                             theme: dialog.theme
                             label: modelData
                             value: dialog.studio.swatchColors[index]
                             onTap: colorPicker.show(index, value)
+                            FocusRing { zone: dialog.focusZone; index: 3 + parent.index; theme: dialog.theme; gap: -3; parentRadius: 10; onActivated: parent.tap() }
                         }
                     }
                 }
@@ -157,6 +169,7 @@ QueloDialog {
                             cursorShape: Qt.PointingHandCursor
                             onClicked: importer.open()
                         }
+                        FocusRing { zone: dialog.focusZone; index: dialog.importIndex; theme: dialog.theme; gap: -3; parentRadius: 6; onActivated: importer.open() }
                     }
                 }
 
@@ -180,6 +193,8 @@ QueloDialog {
                             entry: model.record
                             onShare: dialog.studio.copyCode(entry)
                             onRemove: dialog.deleteCustomTheme(entry)
+                            focusZone: dialog.focusZone
+                            focusIndex: dialog.importIndex + 1 + 2 * index
                         }
                     }
                 }

@@ -4,6 +4,9 @@ import Quelo
 // The first bubble of the buddies strip: a click asks for a picture to add as a buddy.
 Rectangle {
     id: bubble
+    Accessible.role: Accessible.Button
+    Accessible.name: "Add Buddy"
+    Accessible.onPressAction: bubble.clicked()
     property QueloTheme theme
     signal clicked()
 

@@ -76,6 +76,8 @@ Item {
 
     Rectangle {
         objectName: "buddyRemoveBadge"
+        Accessible.role: Accessible.Button
+        Accessible.name: "Remove Buddy"
         anchors { top: parent.top; right: parent.right }
         visible: bubble.isHovered
         width: closeIcon.width + 12 + 4

@@ -14,6 +14,27 @@ Item {
         objectName: "networkViewState"
     }
 
+    // The games as one row, then "Add Buddy" and the buddies as another.
+    FocusZone {
+        id: gamesZone
+        objectName: "networkGamesZone"
+        name: "networkGames"
+        preferred: true
+        active: page.enabled
+        count: network.games.count
+        down: "networkBuddies"
+        onFocusChanged: if (currentIndex >= 0) gamesStrip.positionViewAtIndex(currentIndex, ListView.Contain)
+    }
+    FocusZone {
+        id: buddiesZone
+        objectName: "networkBuddiesZone"
+        name: "networkBuddies"
+        active: page.enabled
+        count: network.buddies.count + 1
+        up: "networkGames"
+        onFocusChanged: if (currentIndex > 0) buddiesStrip.positionViewAtIndex(currentIndex - 1, ListView.Contain)
+    }
+
     Text {
         id: heading
         x: 50
@@ -66,6 +87,7 @@ Item {
             SectionHeader { title: "Recently Played"; icon: "gamepad_rounded"; theme: page.theme }
             Item { width: 1; height: 15 }
             DashboardStrip {
+                id: gamesStrip
                 objectName: "gamesStrip"
                 height: 240
                 model: network.games
@@ -80,8 +102,18 @@ Item {
                     height: 240
                     game: record
                     theme: page.theme
-                    onTap: page.shell.handleGameSelection(game)
+                    isFocused: gameRing.visible
+                    onTap: {
+                        gamesZone.focusItem(index)
+                        page.shell.handleGameSelection(game)
+                    }
                     onContextMenuRequested: windowPosition => page.shell.gameContextMenu.showGameContextMenu(game, windowPosition)
+                    FocusRing {
+                        id: gameRing
+                        zone: gamesZone; index: parent.index; theme: page.theme; gap: -3; parentRadius: parent.cornerRadius
+                        onActivated: page.shell.handleGameSelection(parent.game)
+                        onMenuRequested: page.shell.gameContextMenu.showGameContextMenu(parent.game, parent.mapToItem(null, parent.width / 2, parent.height / 2))
+                    }
                 }
             }
             Item { width: 1; height: 40 }
@@ -89,6 +121,7 @@ Item {
             SectionHeader { title: "Comfy Buddies"; icon: "bubble_chart_rounded"; theme: page.theme }
             Item { width: 1; height: 15 }
             DashboardStrip {
+                id: buddiesStrip
                 objectName: "buddiesStrip"
                 height: 120
                 model: network.buddies
@@ -102,6 +135,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         theme: page.theme
                         onClicked: network.addBuddy()
+                        FocusRing { zone: buddiesZone; index: 0; theme: page.theme; gap: -3; parentRadius: width / 2; onActivated: network.addBuddy() }
                     }
                 }
                 delegate: Item {
@@ -115,6 +149,7 @@ Item {
                         buddy: record
                         theme: page.theme
                         onRemove: network.removeBuddy(buddy)
+                        FocusRing { zone: buddiesZone; index: parent.parent.index + 1; theme: page.theme; gap: -3; parentRadius: width / 2; onActivated: parent.remove() }
                     }
                 }
             }

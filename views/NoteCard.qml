@@ -5,6 +5,9 @@ import Quelo
 // One note in the notes grid. The whole card is one click area.
 Item {
     id: card
+    Accessible.role: Accessible.Button
+    Accessible.name: card.note ? card.note.title : ""
+    Accessible.onPressAction: card.opened()
     property Note note
     property QueloTheme theme
     signal opened()

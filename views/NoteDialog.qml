@@ -13,10 +13,15 @@ QueloDialog {
     dismissText: ""
     confirmText: ""
     onDismissed: dialog.dismiss()
+    // The title, the text, then "Delete" (when editing), "Cancel" and "Save".
+    focusRows: [1, 1, popup.dialog.isEditing ? 3 : 2]
+    readonly property int firstButtonIndex: popup.dialog.isEditing ? 3 : 2
 
     TextField {
         id: titleField
         objectName: "noteTitleField"
+        Accessible.role: Accessible.EditableText
+        Accessible.name: "Title"
         width: 500
         text: popup.dialog.workingTitle
         onTextEdited: popup.dialog.workingTitle = text
@@ -29,6 +34,7 @@ QueloDialog {
         rightPadding: 0
         background: null
         focus: true
+        FocusRing { zone: popup.focusZone; index: 0; theme: popup.theme; gap: 4; parentRadius: 4; takesKeys: titleField }
     }
 
     Item {
@@ -51,6 +57,8 @@ QueloDialog {
         TextArea {
             id: contentField
             objectName: "noteContentField"
+            Accessible.role: Accessible.EditableText
+            Accessible.name: "Note"
             text: popup.dialog.workingContent
             onTextChanged: popup.dialog.workingContent = text
             placeholderText: "Write your thoughts here..."
@@ -61,6 +69,7 @@ QueloDialog {
             leftPadding: 0
             rightPadding: 0
             background: null
+            FocusRing { zone: popup.focusZone; index: 1; theme: popup.theme; gap: 4; parentRadius: 4; takesKeys: contentField }
         }
 
         FontMetrics {
@@ -77,6 +86,9 @@ QueloDialog {
 
         Item {
             objectName: "noteDeleteButton"
+            Accessible.role: Accessible.Button
+            Accessible.name: "Delete"
+            Accessible.onPressAction: popup.dialog.deleteNote()
             visible: popup.dialog.isEditing
             width: deleteLabel.implicitWidth + 48
             height: 40
@@ -93,12 +105,14 @@ QueloDialog {
                 cursorShape: Qt.PointingHandCursor
                 onClicked: popup.dialog.deleteNote()
             }
+            FocusRing { zone: popup.focusZone; index: 2; theme: popup.theme; gap: 2; parentRadius: 20; onActivated: popup.dialog.deleteNote() }
         }
         DialogButton {
             objectName: "noteCancelButton"
             theme: popup.theme
             text: "Cancel"
             onTap: popup.close()
+            FocusRing { zone: popup.focusZone; index: popup.firstButtonIndex; theme: popup.theme; gap: 2; parentRadius: 20; onActivated: parent.tap() }
         }
         DialogButton {
             objectName: "noteSaveButton"
@@ -106,6 +120,7 @@ QueloDialog {
             text: "Save"
             kind: "confirm"
             onTap: popup.dialog.save()
+            FocusRing { zone: popup.focusZone; index: popup.firstButtonIndex + 1; theme: popup.theme; gap: 2; parentRadius: 20; onActivated: parent.tap() }
         }
     }
 }

@@ -14,6 +14,26 @@ Item {
         objectName: "notesViewState"
     }
 
+    // "New Note", then the cards as a grid as wide as the page shows it.
+    FocusZone {
+        id: newNoteZone
+        name: "notesHeader"
+        active: page.enabled
+        count: 1
+        down: "notesGrid"
+    }
+    FocusZone {
+        id: notesZone
+        objectName: "notesZone"
+        name: "notesGrid"
+        preferred: true
+        active: page.enabled
+        count: notesState.notes.count
+        columns: notesState.columnsFor(grid.width - 100)
+        up: "notesHeader"
+        onFocusChanged: if (currentIndex >= 0) grid.positionViewAtIndex(currentIndex, GridView.Contain)
+    }
+
     Item {
         id: header
         anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 50; rightMargin: 50 }
@@ -30,6 +50,9 @@ Item {
         Rectangle {
             id: newNoteButton
             objectName: "newNoteButton"
+            Accessible.role: Accessible.Button
+            Accessible.name: "New Note"
+            Accessible.onPressAction: notesState.showNoteDialog()
             anchors.right: parent.right
             width: buttonRow.implicitWidth + 40
             height: buttonRow.implicitHeight + 24
@@ -60,6 +83,7 @@ Item {
                 cursorShape: Qt.PointingHandCursor
                 onClicked: notesState.showNoteDialog()
             }
+            FocusRing { zone: newNoteZone; index: 0; theme: page.theme; parentRadius: 15; onActivated: notesState.showNoteDialog() }
         }
     }
 
@@ -102,6 +126,7 @@ Item {
                 note: cell.record
                 theme: page.theme
                 onOpened: notesState.showNoteDialog(note, cell.index)
+                FocusRing { zone: notesZone; index: cell.index; theme: page.theme; gap: -3; parentRadius: 20; onActivated: parent.opened() }
             }
         }
     }

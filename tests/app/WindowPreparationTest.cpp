@@ -65,6 +65,15 @@ private slots:
         QVERIFY(window.calls.indexOf(QStringLiteral("setMinimumSize")) < window.calls.indexOf(QStringLiteral("setSize")));
         QVERIFY(window.calls.indexOf(QStringLiteral("setSize")) < window.calls.indexOf(QStringLiteral("setPosition")));
     }
+
+    // A full screen chosen in an earlier run comes back as the window shows.
+    void showsFullScreenWhenAsked()
+    {
+        FakeWindowControl window;
+        WindowPreparation::showAndFocus(window, true);
+        QVERIFY(window.fullScreen);
+        QCOMPARE(window.calls, (QStringList{"enterFullScreen", "show", "focus"}));
+    }
 };
 
 QUELO_TEST(WindowPreparationTest)

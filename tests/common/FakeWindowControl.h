@@ -19,6 +19,7 @@ public:
 
     void hideTitleBar() override { calls << QStringLiteral("hideTitleBar"); }
     bool isFullScreen() const override { return fullScreen; }
+    void enterFullScreen() override { calls << QStringLiteral("enterFullScreen"); fullScreen = true; }
     void leaveFullScreen() override { calls << QStringLiteral("leaveFullScreen"); fullScreen = false; }
     bool isMaximized() const override { return maximized; }
     void maximize() override { calls << QStringLiteral("maximize"); maximized = true; }

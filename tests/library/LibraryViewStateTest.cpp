@@ -395,6 +395,57 @@ private slots:
         QCOMPARE(QueloAudio::count(QueloAudio::Cue::click), 3);
     }
 
+    // The keyboard sees list mode as rows: each header alone, the open folder's games in one row
+    // under their header; a folder without games adds no row.
+    void foldersAsKeyboardRows()
+    {
+        LibraryViewState state;
+        state.setViewMode(ViewMode::list);
+        QCOMPARE(state.contentFocusZone(), QStringLiteral("consoleFolders"));
+        QCOMPARE(state.folderFocusRows(), QList<int>(24, 1));
+        QCOMPARE(state.folderFocusIndex(5), 5);
+
+        QSignalSpy rowsChanged(&state, &LibraryViewState::folderFocusRowsChanged);
+        state.toggleFolder(QStringLiteral("PC"));  // the second folder, two games
+        QVERIFY(rowsChanged.count() > 0);
+        QList<int> rows(24, 1);
+        rows.insert(2, 2);
+        QCOMPARE(state.folderFocusRows(), rows);
+        QCOMPARE(state.folderFocusIndex(0), 0);
+        QCOMPARE(state.folderFocusIndex(1), 1);
+        QCOMPARE(state.folderFocusIndex(2), 4);
+        QCOMPARE(state.folderAtFocusIndex(1), 1);
+        QCOMPARE(state.folderAtFocusIndex(3), 1);
+        QCOMPARE(state.folderAtFocusIndex(4), 2);
+        QCOMPARE(state.folderAtFocusIndex(25), 23);
+
+        state.toggleFolder(QStringLiteral("Sega Saturn"));
+        QCOMPARE(state.folderFocusRows(), QList<int>(24, 1));
+        QCOMPARE(state.folderFocusIndex(10), 10);
+    }
+
+    void contentFocusZoneFollowsWhatThePageShows_data()
+    {
+        QTest::addColumn<ViewMode>("mode");
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<QString>("zone");
+        QTest::newRow("grid") << ViewMode::grid << false << "libraryGrid";
+        QTest::newRow("list") << ViewMode::list << true << "consoleFolders";
+        QTest::newRow("carousel") << ViewMode::carousel << false << "consoleCarousel";
+        QTest::newRow("opened console") << ViewMode::carousel << true << "expandedConsole";
+    }
+    void contentFocusZoneFollowsWhatThePageShows()
+    {
+        QFETCH(ViewMode, mode);
+        QFETCH(bool, opened);
+        QFETCH(QString, zone);
+        LibraryViewState state;
+        state.setViewMode(mode);
+        if (opened)
+            state.openConsole(QStringLiteral("PC"));
+        QCOMPARE(state.contentFocusZone(), zone);
+    }
+
     void carouselPageSurvivesOpenAndBack()
     {
         LibraryViewState state;

@@ -1,4 +1,6 @@
 #include "DataService.h"
+#include "FakeFileDialogs.h"
+#include "FakeWindowControl.h"
 #include "OnboardingState.h"
 #include "QueloAudio.h"
 #include "QueloShellState.h"
@@ -6,6 +8,7 @@
 #include "TestRegistry.h"
 
 #include <QSignalSpy>
+#include <QKeyEvent>
 #include <QTest>
 
 namespace {
@@ -311,6 +314,41 @@ private slots:
         TestEnvironment::reopenStore();
         QVERIFY(DataService::loadQuickLaunch());
         QVERIFY(QueloShellState().quickLaunch());
+    }
+
+    // The "Full Screen" switch and F11: the window changes at once and the choice is stored.
+    void fullScreenIsAppliedAndRemembered()
+    {
+        ScopedDouble<FakeWindowControl, WindowControl> window;
+        QueloShellState shell;
+        QVERIFY(!shell.fullScreen());
+        shell.setFullScreen(true);
+        QVERIFY(shell.fullScreen());
+        QCOMPARE(window.fake.calls, QStringList{"enterFullScreen"});
+        TestEnvironment::reopenStore();
+        QVERIFY(QueloShellState().fullScreen());
+
+        const QKeyEvent f11(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
+        QVERIFY(shell.navigator()->handleKey(f11, nullptr));
+        QVERIFY(!shell.fullScreen());
+        QCOMPARE(window.fake.calls, (QStringList{"enterFullScreen", "leaveFullScreen"}));
+        TestEnvironment::reopenStore();
+        QVERIFY(!QueloShellState().fullScreen());
+    }
+
+    // Escape with no dialog open: the control centre first, then the search; never more.
+    void escapeClosesOnePopupAtATime()
+    {
+        QueloShellState shell;
+        shell.toggleSearch();
+        shell.toggleControlCenter();
+        const QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QVERIFY(shell.navigator()->handleKey(escape, nullptr));
+        QVERIFY(!shell.showControlCenter() && shell.isSearchOpen());
+        QVERIFY(shell.navigator()->handleKey(escape, nullptr));
+        QVERIFY(!shell.isSearchOpen());
+        QVERIFY(shell.navigator()->handleKey(escape, nullptr));
+        QCOMPARE(shell.appState(), AppState::booting);
     }
 
     void dismissPopupsClosesSearchAndControlCentre()

@@ -1,0 +1,164 @@
+#include "DataService.h"
+#include "LibrarySeed.h"
+#include "QueloShellState.h"
+#include "TestEnvironment.h"
+#include "TestRegistry.h"
+#include "UiHarness.h"
+
+#include <QAccessible>
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+// Items a person presses or types into: pointer areas with the hand cursor, tap handlers, buttons
+// and switches, editable text.
+bool isInteractive(QQuickItem *item)
+{
+    if (!item->isVisible() || !item->isEnabled())
+        return false;
+    if (item->inherits("QQuickMouseArea"))
+        return item->cursor().shape() == Qt::PointingHandCursor;
+    if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
+        return !item->property("readOnly").toBool();
+    if (item->inherits("QQuickAbstractButton"))
+        return true;
+    const QObjectList children = item->children();
+    return std::any_of(children.cbegin(), children.cend(),
+                       [](QObject *child) { return child->inherits("QQuickTapHandler"); });
+}
+
+bool isControlRole(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::EditableText:
+    case QAccessible::MenuItem:
+    case QAccessible::PageTab:
+    case QAccessible::Link:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What a screen reader says for the item: the item's own accessible element or the nearest one
+// around it (a card's pointer area speaks through the card).
+QString spokenName(QQuickItem *item)
+{
+    for (QQuickItem *at = item; at; at = at->parentItem()) {
+        if (QAccessibleInterface *element = QAccessible::queryAccessibleInterface(at))
+            return isControlRole(element->role()) ? element->text(QAccessible::Name) : QString();
+    }
+    return {};
+}
+
+void collect(QQuickItem *item, QStringList &unnamed)
+{
+    if (!item->isVisible())
+        return;
+    if (isInteractive(item) && spokenName(item).trimmed().isEmpty()) {
+        QString where;
+        for (QQuickItem *at = item; at && where.isEmpty(); at = at->parentItem())
+            where = at->objectName();
+        unnamed << QString::fromLatin1(item->metaObject()->className()) + QStringLiteral(" in ") + where;
+    }
+    for (QQuickItem *child : item->childItems())
+        collect(child, unnamed);
+}
+
+QStringList unnamedControls(UiHarness &ui)
+{
+    UiHarness::settle(500);
+    QStringList unnamed;
+    collect(ui.window()->contentItem(), unnamed);
+    return unnamed;
+}
+}
+
+// A screen reader can name every control, card and dialog: each interactive item of the real
+// window reaches an accessible element with a control's role and a name.
+class AccessibleNamesTest : public QObject
+{
+    Q_OBJECT
+
+    static QueloShellState *shell(UiHarness &ui) { return qobject_cast<QueloShellState *>(ui.find(QStringLiteral("shellState"))); }
+
+private slots:
+    void init() { TestEnvironment::freshStore(); }
+
+    void onboardingPages()
+    {
+        UiHarness ui;
+        QVERIFY(ui.waitUntilReady());
+        QObject *flow = ui.find(QStringLiteral("onboardingState"));
+        for (int page = 0; page <= 3; ++page) {
+            QMetaObject::invokeMethod(flow, "go", Q_ARG(int, page));
+            QCOMPARE(unnamedControls(ui), QStringList());
+        }
+    }
+
+    void libraryScreens()
+    {
+        LibrarySeed::storeMixedLibrary();
+        UiHarness ui;
+        QVERIFY(ui.waitUntilReady());
+        QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("gameCard_0")); }));
+        QCOMPARE(unnamedControls(ui), QStringList());
+
+        // A card reads its title and console.
+        auto *card = QAccessible::queryAccessibleInterface(ui.item(QStringLiteral("gameCard_0")));
+        QVERIFY(card);
+        QCOMPARE(card->role(), QAccessible::Button);
+        Game *first = DataService::library()->at(0);
+        QCOMPARE(card->text(QAccessible::Name), first->title() + QStringLiteral(", ") + first->console());
+
+        shell(ui)->toggleControlCenter();
+        shell(ui)->setSearchOpen(true);
+        QCOMPARE(unnamedControls(ui), QStringList());
+        shell(ui)->dismissPopups();
+
+        shell(ui)->openDetails(first);
+        QCOMPARE(unnamedControls(ui), QStringList());
+        shell(ui)->closeDetails();
+
+        QVERIFY(ui.click(QStringLiteral("addGameButton")));
+        QTRY_VERIFY(ui.property(QStringLiteral("addGameDialog"), "opened").toBool());
+        QCOMPARE(unnamedControls(ui), QStringList());
+        QVERIFY(ui.click(QStringLiteral("modeEmulation")));
+        QCOMPARE(unnamedControls(ui), QStringList());
+        auto *dialog = QAccessible::queryAccessibleInterface(ui.item(QStringLiteral("addGameDialogPanel")));
+        QVERIFY(dialog);
+        QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("Add Game to Sanctuary"));
+        QTest::keyClick(ui.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!ui.property(QStringLiteral("addGameDialog"), "visible").toBool());
+
+        shell(ui)->setViewMode(ViewMode::list);
+        QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("folder_PC")); }));
+        QVERIFY(ui.click(QStringLiteral("folderHeader_PC")));
+        QCOMPARE(unnamedControls(ui), QStringList());
+
+        shell(ui)->setViewMode(ViewMode::carousel);
+        QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("carouselCard_All")); }));
+        QCOMPARE(unnamedControls(ui), QStringList());
+        QVERIFY(ui.click(QStringLiteral("carouselCard_All")));
+        QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("expandedGameCard_0")); }));
+        QCOMPARE(unnamedControls(ui), QStringList());
+    }
+
+    void notesPage()
+    {
+        LibrarySeed::storeMixedLibrary();
+        UiHarness ui;
+        QVERIFY(ui.waitUntilReady());
+        shell(ui)->switchTab(3);
+        QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("newNoteButton")); }));
+        QCOMPARE(unnamedControls(ui), QStringList());
+        QVERIFY(ui.click(QStringLiteral("newNoteButton")));
+        QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("noteTitleField")); }));
+        QCOMPARE(unnamedControls(ui), QStringList());
+    }
+};
+
+QUELO_TEST(AccessibleNamesTest)
+#include "AccessibleNamesTest.moc"

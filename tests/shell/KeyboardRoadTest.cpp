@@ -1,0 +1,195 @@
+#include "DataService.h"
+#include "FakeFileDialogs.h"
+#include "FocusNavigator.h"
+#include "Game.h"
+#include "LaunchProbe.h"
+#include "LibrarySeed.h"
+#include "Note.h"
+#include "QueloShellState.h"
+#include "TestEnvironment.h"
+#include "TestRegistry.h"
+#include "UiHarness.h"
+
+#include <QTest>
+
+// The real window driven by keys alone: no mouse event reaches it in these tests.
+class KeyboardRoadTest : public QObject
+{
+    Q_OBJECT
+
+    static QueloShellState *shell(UiHarness &ui) { return qobject_cast<QueloShellState *>(ui.find(QStringLiteral("shellState"))); }
+    // The focused zone's name and the focused item, "zone index".
+    static QString focus(UiHarness &ui)
+    {
+        FocusZone *zone = shell(ui)->navigator()->currentZone();
+        return zone ? zone->name() + QLatin1Char(' ') + QString::number(zone->currentIndex()) : QStringLiteral("none");
+    }
+    static void press(UiHarness &ui, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(ui.window(), key, modifiers);
+        QTest::qWait(30);
+    }
+    static void press(UiHarness &ui, std::initializer_list<Qt::Key> keys)
+    {
+        for (Qt::Key key : keys)
+            press(ui, key);
+    }
+
+private slots:
+    void init() { TestEnvironment::freshStore(); }
+
+    // Onboarding, adding a game, its details, playing it (a real child process), coming back, and
+    // writing a note.
+    void theTypicalRoadWithKeysOnly()
+    {
+        ScopedDouble<FakeFileDialogs, FileDialogs> dialogs;
+        const LaunchProbe probe{TestEnvironment::makeFolder(QStringLiteral("probe-keys"))};
+        const QString game = LaunchProbe::copyTo(TestEnvironment::makeFolder(QStringLiteral("Games/Lantern Fall")),
+                                                 QStringLiteral("Lantern Fall.exe"));
+        UiHarness ui;
+        QVERIFY(ui.waitUntilReady());
+        QObject *flow = ui.find(QStringLiteral("onboardingState"));
+        QVERIFY(flow);
+
+        // Welcome: the first key shows the ring on "Get Started", the next one presses it.
+        QTRY_COMPARE(focus(ui), QStringLiteral("onboarding0 0"));
+        press(ui, {Qt::Key_Return, Qt::Key_Return});
+        QTRY_COMPARE(flow->property("page").toInt(), 1);
+        QTRY_COMPARE(focus(ui), QStringLiteral("onboarding1 0"));
+        QTRY_VERIFY(ui.item(QStringLiteral("onboardingNameField"))->hasActiveFocus());
+        ui.type(QStringLiteral("Mira"));
+        press(ui, Qt::Key_Return);
+        QTRY_COMPARE(flow->property("page").toInt(), 2);
+        // No picture: down to "Continue", then "Enter Quelo".
+        QTRY_COMPARE(focus(ui), QStringLiteral("onboarding2 0"));
+        press(ui, {Qt::Key_Down, Qt::Key_Return});
+        QTRY_COMPARE(flow->property("page").toInt(), 3);
+        QTRY_COMPARE(focus(ui), QStringLiteral("onboarding3 0"));
+        press(ui, Qt::Key_Return);
+        QTRY_COMPARE(shell(ui)->appState(), AppState::ready);
+        QCOMPARE(DataService::getUserName().value_or(QString()), QStringLiteral("Mira"));
+
+        // The empty library: the focus starts on the row that ends with "Add Game".
+        QTRY_COMPARE(focus(ui), QStringLiteral("libraryControls 0"));
+        press(ui, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right});
+        QCOMPARE(focus(ui), QStringLiteral("libraryControls 4"));
+        press(ui, Qt::Key_Return);
+        QTRY_VERIFY(ui.property(QStringLiteral("addGameDialog"), "opened").toBool());
+
+        // The dialog: the mode switch, the title, the program, the cover, then the buttons.
+        QTRY_COMPARE(focus(ui), QStringLiteral("addGameDialog 0"));
+        dialogs.fake.answers << FakeFileDialogs::Prepared{game, {}};
+        press(ui, {Qt::Key_Down, Qt::Key_Down});
+        QCOMPARE(focus(ui), QStringLiteral("addGameDialog 3"));
+        press(ui, Qt::Key_Return);
+        QTRY_COMPARE(ui.property(QStringLiteral("addGameTitleField"), "text").toString(), QStringLiteral("Lantern Fall"));
+        press(ui, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right});
+        QCOMPARE(focus(ui), QStringLiteral("addGameDialog 6"));
+        press(ui, Qt::Key_Return);
+        QTRY_COMPARE(DataService::library()->count(), 1);
+        QTRY_COMPARE(shell(ui)->statusMessage(), QStringLiteral("Added Lantern Fall."));
+
+        // Back on the page made afresh, at "Add Game"; down to the new card, Enter opens its details.
+        QTRY_COMPARE(focus(ui), QStringLiteral("libraryControls 4"));
+        press(ui, Qt::Key_Down);
+        QTRY_COMPARE(focus(ui), QStringLiteral("libraryGrid 0"));
+        press(ui, Qt::Key_Return);
+        QTRY_VERIFY(shell(ui)->selectedGame());
+        QTRY_COMPARE(focus(ui), QStringLiteral("gameDetails 0"));
+
+        // "Play" starts the game behind the curtain; "Return to Quelo" is the curtain's one key.
+        probe.arm(QStringLiteral("wait"));
+        press(ui, Qt::Key_Return);
+        QTRY_VERIFY(probe.hasStarted());
+        QTRY_VERIFY(ui.item(QStringLiteral("nowPlayingCurtain")));
+        QTRY_COMPARE(focus(ui), QStringLiteral("nowPlaying 0"));
+        press(ui, Qt::Key_Return);
+        QTRY_VERIFY(!ui.item(QStringLiteral("nowPlayingCurtain")));
+        QTRY_VERIFY(probe.isGone());
+        QCOMPARE(shell(ui)->statusMessage(), QStringLiteral("Ready."));
+
+        // Playing closed the details: the focus is back on the card. Open them again and close them
+        // with Escape; the focus comes back to the card again.
+        QVERIFY(!shell(ui)->selectedGame());
+        QTRY_COMPARE(focus(ui), QStringLiteral("libraryGrid 0"));
+        press(ui, Qt::Key_Return);
+        QTRY_COMPARE(focus(ui), QStringLiteral("gameDetails 0"));
+        press(ui, Qt::Key_Escape);
+        QTRY_VERIFY(!shell(ui)->selectedGame());
+        QTRY_COMPARE(focus(ui), QStringLiteral("libraryGrid 0"));
+        QVERIFY(ui.window()->isVisible());
+
+        // Ctrl+4: the notes page; "New Note", a title, Tab to the text, Tab twice to "Save".
+        press(ui, Qt::Key_4, Qt::ControlModifier);
+        QTRY_COMPARE(shell(ui)->currentTab(), 3);
+        QTRY_COMPARE(focus(ui), QStringLiteral("notesHeader 0"));
+        press(ui, Qt::Key_Return);
+        QTRY_COMPARE(focus(ui), QStringLiteral("noteDialog 0"));
+        QTRY_VERIFY(ui.item(QStringLiteral("noteTitleField"))->hasActiveFocus());
+        ui.type(QStringLiteral("Shelf"));
+        press(ui, Qt::Key_Tab);
+        QTRY_VERIFY(ui.item(QStringLiteral("noteContentField"))->hasActiveFocus());
+        ui.type(QStringLiteral("more games"));
+        press(ui, {Qt::Key_Tab, Qt::Key_Tab});
+        QCOMPARE(focus(ui), QStringLiteral("noteDialog 3"));
+        press(ui, Qt::Key_Return);
+        QTRY_COMPARE(DataService::notes()->count(), 1);
+        auto *note = qobject_cast<Note *>(DataService::notes()->get(0));
+        QCOMPARE(note->title(), QStringLiteral("Shelf"));
+        QCOMPARE(note->content(), QStringLiteral("more games"));
+    }
+
+    // Escape closes the newest thing first (menu, details, control centre, search), one a press,
+    // and with nothing open it does nothing: the window stays.
+    void escapeClosesOneThingAtATime()
+    {
+        LibrarySeed::storeMixedLibrary();
+        UiHarness ui;
+        QVERIFY(ui.waitUntilReady());
+        QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("gameCard_0")); }));
+        QObject *menu = shell(ui)->gameContextMenu();
+
+        press(ui, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(shell(ui)->isSearchOpen());
+        QTRY_VERIFY(ui.item(QStringLiteral("searchField"))->hasActiveFocus());
+        press(ui, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up});
+        QCOMPARE(focus(ui), QStringLiteral("libraryGrid 0"));
+        QVERIFY(!ui.item(QStringLiteral("searchField"))->hasActiveFocus());
+
+        press(ui, Qt::Key_Menu);
+        QTRY_VERIFY(menu->property("isOpen").toBool());
+        QTRY_COMPARE(focus(ui), QStringLiteral("gameContextMenu 0"));
+        press(ui, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->property("isOpen").toBool());
+        QVERIFY(shell(ui)->isSearchOpen());
+        QTRY_COMPARE(focus(ui), QStringLiteral("libraryGrid 0"));
+
+        press(ui, Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(menu->property("isOpen").toBool());
+        press(ui, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->property("isOpen").toBool());
+
+        press(ui, Qt::Key_Return);
+        QTRY_VERIFY(shell(ui)->selectedGame());
+        press(ui, Qt::Key_Escape);
+        QTRY_VERIFY(!shell(ui)->selectedGame());
+        QVERIFY(shell(ui)->isSearchOpen());
+        QTRY_COMPARE(focus(ui), QStringLiteral("libraryGrid 0"));
+
+        shell(ui)->toggleControlCenter();
+        QTRY_COMPARE(focus(ui), QStringLiteral("controlCenter 0"));
+        press(ui, Qt::Key_Escape);
+        QVERIFY(!shell(ui)->showControlCenter());
+        QVERIFY(shell(ui)->isSearchOpen());
+
+        press(ui, Qt::Key_Escape);
+        QVERIFY(!shell(ui)->isSearchOpen());
+        press(ui, Qt::Key_Escape);
+        QTRY_COMPARE(focus(ui), QStringLiteral("libraryGrid 0"));
+        QVERIFY(ui.window()->isVisible());
+        QCOMPARE(shell(ui)->appState(), AppState::ready);
+    }
+};
+
+QUELO_TEST(KeyboardRoadTest)
+#include "KeyboardRoadTest.moc"
