@@ -7,6 +7,8 @@ import Quelo
 QueloDialog {
     id: picker
     objectName: "coverPicker"
+    // The covers found, as many to a row as the grid shows, above the buttons.
+    focusRows: grid.visible ? focusZone.gridRows(grid.count, Math.max(1, Math.floor(grid.width / grid.cellWidth))) : []
     title: pickerState.heading
     titleSize: 18
 
@@ -80,6 +82,7 @@ QueloDialog {
                 address: modelData
                 theme: picker.theme
                 onTap: pickerState.pick(modelData)
+                FocusRing { zone: picker.focusZone; index: parent.index; theme: picker.theme; gap: -3; parentRadius: 10; onActivated: parent.tap() }
             }
         }
     }

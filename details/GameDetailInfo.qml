@@ -15,7 +15,8 @@ ColumnLayout {
     signal play()
     signal openSettings()
     signal remove()
-    // The overlay's keyboard zone: "Play", settings and remove on one row, then the close button.
+    // The overlay's keyboard zone: "Play", favourite, settings and remove on one row, then the close
+    // button.
     property FocusZone focusZone
 
     spacing: 0
@@ -58,7 +59,7 @@ ColumnLayout {
             }
             HoverHandler { cursorShape: Qt.PointingHandCursor }
             TapHandler { onTapped: root.close() }
-            FocusRing { zone: root.focusZone; index: 3; theme: root.theme; gap: 0; parentRadius: 20; onActivated: root.close() }
+            FocusRing { zone: root.focusZone; index: 4; theme: root.theme; gap: 0; parentRadius: 20; onActivated: root.close() }
         }
     }
 
@@ -167,6 +168,7 @@ ColumnLayout {
             theme: root.theme
             tooltip: root.detail.favouriteText
             onTap: root.detail.toggleFavourite()
+            FocusRing { zone: root.focusZone; index: 1; theme: root.theme; parentRadius: 20; onActivated: parent.tap() }
         }
 
         GlassIconButton {
@@ -175,7 +177,7 @@ ColumnLayout {
             theme: root.theme
             tooltip: "Game Settings"
             onTap: root.openSettings()
-            FocusRing { zone: root.focusZone; index: 1; theme: root.theme; parentRadius: 20; onActivated: parent.tap() }
+            FocusRing { zone: root.focusZone; index: 2; theme: root.theme; parentRadius: 20; onActivated: parent.tap() }
         }
 
         GlassIconButton {
@@ -185,7 +187,7 @@ ColumnLayout {
             theme: root.theme
             tooltip: "Remove Game"
             onTap: root.remove()
-            FocusRing { zone: root.focusZone; index: 2; theme: root.theme; parentRadius: 20; onActivated: parent.tap() }
+            FocusRing { zone: root.focusZone; index: 3; theme: root.theme; parentRadius: 20; onActivated: parent.tap() }
         }
     }
 }

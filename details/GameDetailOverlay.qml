@@ -32,7 +32,7 @@ Item {
         objectName: "detailOverlayZone"
         name: "gameDetails"
         region: FocusZone.Region.layer
-        rows: [3, 1]
+        rows: [4, 1]
         onDismissRequested: root.close()
     }
 

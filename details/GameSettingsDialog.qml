@@ -6,6 +6,8 @@ import Quelo
 QueloDialog {
     id: dialog
     objectName: "gameSettingsDialog"
+    // The title, the three actions, then the buttons.
+    focusRows: [1, 1, 1, 1]
 
     property GameSettingsState editor
     property QueloShellState shell
@@ -48,6 +50,7 @@ QueloDialog {
             theme: dialog.theme
             label: "Game Title"
             onTextEdited: dialog.editor.pendingTitle = text
+            FocusRing { zone: dialog.focusZone; index: 0; theme: dialog.theme; gap: -3; parentRadius: 8; takesKeys: titleField }
         }
 
         SettingsActionButton {
@@ -58,6 +61,7 @@ QueloDialog {
             ink: dialog.theme.active
             onTap: coverPicker.showCoverPicker(dialog.editor.coverSearchTitle,
                                                address => dialog.editor.applyServiceCover(address))
+            FocusRing { zone: dialog.focusZone; index: 1; theme: dialog.theme; gap: -3; parentRadius: 10; onActivated: parent.tap() }
         }
 
         SettingsActionButton {
@@ -67,6 +71,7 @@ QueloDialog {
             fill: Tint.of(dialog.theme.text, 0.1)
             ink: dialog.theme.text
             onTap: dialog.editor.changeLocalCover()
+            FocusRing { zone: dialog.focusZone; index: 2; theme: dialog.theme; gap: -3; parentRadius: 10; onActivated: parent.tap() }
         }
 
         SettingsActionButton {
@@ -76,6 +81,7 @@ QueloDialog {
             fill: Tint.of(dialog.theme.text, 0.1)
             ink: dialog.theme.text
             onTap: dialog.editor.changeExecutable()
+            FocusRing { zone: dialog.focusZone; index: 3; theme: dialog.theme; gap: -3; parentRadius: 10; onActivated: parent.tap() }
         }
     }
 

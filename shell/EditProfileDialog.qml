@@ -13,6 +13,8 @@ QueloDialog {
     }
 
     title: "Edit Profile"
+    // The picture, the name, then the buttons.
+    focusRows: [1, 1]
     confirmText: "Save"
     onConfirmed: {
         edit.workingName = nameField.text
@@ -77,6 +79,7 @@ QueloDialog {
                 cursorShape: Qt.PointingHandCursor
                 onClicked: edit.pickPicture()
             }
+            FocusRing { zone: dialog.focusZone; index: 0; theme: dialog.theme; gap: 2; parentRadius: 44; onActivated: edit.pickPicture() }
         }
 
         OutlinedField {
@@ -86,6 +89,7 @@ QueloDialog {
             width: parent.width
             theme: dialog.theme
             label: "Display Name"
+            FocusRing { zone: dialog.focusZone; index: 1; theme: dialog.theme; gap: -3; parentRadius: 8; takesKeys: nameField }
         }
     }
 }

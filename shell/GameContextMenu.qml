@@ -44,7 +44,7 @@ Popup {
         name: "gameContextMenu"
         region: FocusZone.Region.layer
         active: root.visible
-        count: 3
+        count: 4
         columns: 1
         onDismissRequested: root.close()
     }
@@ -84,6 +84,7 @@ Popup {
             color: root.theme.text
             theme: root.theme
             onChosen: root.menu.choose("favourite")
+            FocusRing { zone: menuZone; index: 2; theme: root.theme; gap: -3; parentRadius: 8; onActivated: root.menu.choose("favourite") }
         }
         Item {
             Layout.fillWidth: true
@@ -102,7 +103,7 @@ Popup {
             color: "#FFFF5252"
             theme: root.theme
             onChosen: root.menu.choose("remove")
-            FocusRing { zone: menuZone; index: 2; theme: root.theme; gap: -3; parentRadius: 8; onActivated: root.menu.choose("remove") }
+            FocusRing { zone: menuZone; index: 3; theme: root.theme; gap: -3; parentRadius: 8; onActivated: root.menu.choose("remove") }
         }
     }
 }

@@ -118,7 +118,7 @@ bool addGame(UiHarness &ui)
     if (!ready(ui))
         return false;
     // "Add Game" is the last of the row above the grid.
-    keys(ui, {Qt::Key_Up, Qt::Key_Up, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return});
+    keys(ui, {Qt::Key_Up, Qt::Key_Up, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return});
     keys(ui, {Qt::Key_Down, Qt::Key_Down});
     return ui.property(QStringLiteral("addGameDialog"), "opened").toBool();
 }
@@ -135,7 +135,7 @@ bool notes(UiHarness &ui)
 {
     if (!ready(ui))
         return false;
-    keys(ui, {Qt::Key_4 | Qt::ControlModifier, Qt::Key_Down, Qt::Key_Down});
+    keys(ui, {int(Qt::Key_4) | int(Qt::ControlModifier), Qt::Key_Down, Qt::Key_Down});
     return ui.find(QStringLiteral("notesView")) != nullptr;
 }
 bool noteDialog(UiHarness &ui)

@@ -71,8 +71,8 @@ private slots:
 
         // The empty library: the focus starts on the row that ends with "Add Game".
         QTRY_COMPARE(focus(ui), QStringLiteral("libraryControls 0"));
-        press(ui, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right});
-        QCOMPARE(focus(ui), QStringLiteral("libraryControls 4"));
+        press(ui, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right});
+        QCOMPARE(focus(ui), QStringLiteral("libraryControls 5"));
         press(ui, Qt::Key_Return);
         QTRY_VERIFY(ui.property(QStringLiteral("addGameDialog"), "opened").toBool());
 
@@ -90,7 +90,7 @@ private slots:
         QTRY_COMPARE(shell(ui)->statusMessage(), QStringLiteral("Added Lantern Fall."));
 
         // Back on the page made afresh, at "Add Game"; down to the new card, Enter opens its details.
-        QTRY_COMPARE(focus(ui), QStringLiteral("libraryControls 4"));
+        QTRY_COMPARE(focus(ui), QStringLiteral("libraryControls 5"));
         press(ui, Qt::Key_Down);
         QTRY_COMPARE(focus(ui), QStringLiteral("libraryGrid 0"));
         press(ui, Qt::Key_Return);
