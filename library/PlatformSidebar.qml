@@ -39,6 +39,7 @@ ListView {
 
         PlatformTile {
             objectName: "platformTile_" + model.name
+            Accessible.name: model.name
             anchors.horizontalCenter: parent.horizontalCenter
             pictureKind: model.pictureKind
             iconSource: model.iconSource

@@ -6,7 +6,6 @@ import Quelo
 Item {
     id: tile
     Accessible.role: Accessible.Button
-    Accessible.name: tile.name
     Accessible.onPressAction: tile.clicked()
 
     property int pictureKind

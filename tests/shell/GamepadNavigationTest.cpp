@@ -107,6 +107,7 @@ class GamepadNavigationTest : public QObject
     {
         shell()->dismissPopups();
         shell()->closeDetails();
+        shell()->gameContextMenu()->dismiss();  // X (the Menu key) opens it on the focused card
         window()->requestActivate();
         return QTest::qWaitForWindowActive(window());
     }
