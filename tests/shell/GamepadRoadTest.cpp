@@ -1,0 +1,149 @@
+#include "DataService.h"
+#include "FakeFileDialogs.h"
+#include "FocusNavigator.h"
+#include "Game.h"
+#include "GamepadNavigation.h"
+#include "LaunchProbe.h"
+#include "Note.h"
+#include "QueloShellState.h"
+#include "TestEnvironment.h"
+#include "TestRegistry.h"
+#include "UiHarness.h"
+#include "VirtualGamepad.h"
+
+#include <QTest>
+
+using Button = GamepadInput::Button;
+
+// The real window driven by SDL's virtual controller: no mouse event reaches it, and the keyboard
+// only types the letters a name and a note need.
+class GamepadRoadTest : public QObject
+{
+    Q_OBJECT
+
+    static QueloShellState *shell(UiHarness &ui) { return qobject_cast<QueloShellState *>(ui.find(QStringLiteral("shellState"))); }
+    // The focused zone's name and the focused item, "zone index".
+    static QString focus(UiHarness &ui)
+    {
+        FocusZone *zone = shell(ui)->navigator()->currentZone();
+        return zone ? zone->name() + QLatin1Char(' ') + QString::number(zone->currentIndex()) : QStringLiteral("none");
+    }
+
+private slots:
+    void init() { TestEnvironment::freshStore(); }
+
+    // Onboarding, adding a game, its details, playing it (a real child process), coming back, and
+    // writing a note.
+    void theTypicalRoadWithTheController()
+    {
+        ScopedDouble<FakeFileDialogs, FileDialogs> dialogs;
+        const LaunchProbe probe{TestEnvironment::makeFolder(QStringLiteral("probe-pad"))};
+        const QString game = LaunchProbe::copyTo(TestEnvironment::makeFolder(QStringLiteral("Games/Lantern Fall")),
+                                                 QStringLiteral("Lantern Fall.exe"));
+        UiHarness ui;
+        VirtualGamepad pad;
+        const auto press = [&pad](std::initializer_list<Button> buttons) {
+            for (const Button button : buttons)
+                pad.tap(button, 40);
+        };
+        QVERIFY(ui.waitUntilReady());
+        QObject *flow = ui.find(QStringLiteral("onboardingState"));
+        QVERIFY(flow);
+
+        // Welcome: the first press shows the ring on "Get Started", the next one presses it.
+        QTRY_COMPARE(focus(ui), QStringLiteral("onboarding0 0"));
+        press({Button::a, Button::a});
+        QTRY_COMPARE(flow->property("page").toInt(), 1);
+        QTRY_VERIFY(ui.item(QStringLiteral("onboardingNameField"))->hasActiveFocus());
+        ui.type(QStringLiteral("Mira"));
+        press({Button::a});
+        QTRY_COMPARE(flow->property("page").toInt(), 2);
+        // No picture: down to "Continue", then "Enter Quelo".
+        QTRY_COMPARE(focus(ui), QStringLiteral("onboarding2 0"));
+        press({Button::dpadDown, Button::a});
+        QTRY_COMPARE(flow->property("page").toInt(), 3);
+        QTRY_COMPARE(focus(ui), QStringLiteral("onboarding3 0"));
+        press({Button::a});
+        QTRY_COMPARE(shell(ui)->appState(), AppState::ready);
+        QCOMPARE(DataService::getUserName().value_or(QString()), QStringLiteral("Mira"));
+
+        // The empty library: along the row of chips and "Import Games" to "Add Game".
+        QTRY_COMPARE(focus(ui), QStringLiteral("libraryControls 0"));
+        const int chips = int(ui.property(QStringLiteral("libraryViewState"), "categories").toStringList().size());
+        const QString atAddGame = QStringLiteral("libraryControls %1").arg(chips + 1);
+        for (int step = 0; step <= chips; ++step)
+            press({Button::dpadRight});
+        QCOMPARE(focus(ui), atAddGame);
+        press({Button::a});
+        QTRY_VERIFY(ui.property(QStringLiteral("addGameDialog"), "opened").toBool());
+
+        // The dialog: down to the program, A picks it (the title follows), down to "Add Game".
+        QTRY_COMPARE(focus(ui), QStringLiteral("addGameDialog 0"));
+        dialogs.fake.answers << FakeFileDialogs::Prepared{game, {}};
+        press({Button::dpadDown, Button::dpadDown});
+        QCOMPARE(focus(ui), QStringLiteral("addGameDialog 3"));
+        press({Button::a});
+        QTRY_COMPARE(ui.property(QStringLiteral("addGameTitleField"), "text").toString(), QStringLiteral("Lantern Fall"));
+        press({Button::dpadDown, Button::dpadDown, Button::dpadRight});
+        QCOMPARE(focus(ui), QStringLiteral("addGameDialog 6"));
+        press({Button::a});
+        QTRY_COMPARE(DataService::library()->count(), 1);
+        QTRY_COMPARE(shell(ui)->statusMessage(), QStringLiteral("Added Lantern Fall."));
+
+        // Down to the new card; A opens its details, A again plays.
+        QTRY_COMPARE(focus(ui), atAddGame);
+        press({Button::dpadDown});
+        QTRY_COMPARE(focus(ui), QStringLiteral("libraryGrid 0"));
+        press({Button::a});
+        QTRY_VERIFY(shell(ui)->selectedGame());
+        QTRY_COMPARE(focus(ui), QStringLiteral("gameDetails 0"));
+        probe.arm(QStringLiteral("wait"));
+        press({Button::a});
+        QTRY_VERIFY(probe.hasStarted());
+        QTRY_VERIFY(ui.item(QStringLiteral("nowPlayingCurtain")));
+
+        // The running game has the controller: A is not "Return to Quelo". Holding Guide is.
+        press({Button::a, Button::b});
+        QTest::qWait(300);
+        QVERIFY(ui.item(QStringLiteral("nowPlayingCurtain")));
+        pad.setButton(Button::guide, true);
+        QTRY_VERIFY_WITH_TIMEOUT(!ui.item(QStringLiteral("nowPlayingCurtain")), 3000);
+        pad.setButton(Button::guide, false);
+        QTRY_VERIFY(probe.isGone());
+        QCOMPARE(shell(ui)->statusMessage(), QStringLiteral("Ready."));
+
+        // Back on the card; its details again, closed with B.
+        QTRY_COMPARE(focus(ui), QStringLiteral("libraryGrid 0"));
+        press({Button::a});
+        QTRY_COMPARE(focus(ui), QStringLiteral("gameDetails 0"));
+        press({Button::b});
+        QTRY_VERIFY(!shell(ui)->selectedGame());
+        QTRY_COMPARE(focus(ui), QStringLiteral("libraryGrid 0"));
+
+        // Back (Tab) to the dock, right to the notes, A; up into the page, to "New Note".
+        press({Button::back});
+        QTRY_COMPARE(focus(ui), QStringLiteral("dock 0"));
+        press({Button::dpadRight, Button::dpadRight, Button::dpadRight, Button::a});
+        QTRY_COMPARE(shell(ui)->currentTab(), 3);
+        QTRY_COMPARE(focus(ui), QStringLiteral("dock 3"));
+        press({Button::dpadUp});
+        QTRY_COMPARE(focus(ui), QStringLiteral("notesHeader 0"));
+        press({Button::a});
+        QTRY_COMPARE(focus(ui), QStringLiteral("noteDialog 0"));
+        QTRY_VERIFY(ui.item(QStringLiteral("noteTitleField"))->hasActiveFocus());
+        ui.type(QStringLiteral("Shelf"));
+        press({Button::back});
+        QTRY_VERIFY(ui.item(QStringLiteral("noteContentField"))->hasActiveFocus());
+        ui.type(QStringLiteral("more games"));
+        press({Button::back, Button::back});
+        QCOMPARE(focus(ui), QStringLiteral("noteDialog 3"));
+        press({Button::a});
+        QTRY_COMPARE(DataService::notes()->count(), 1);
+        auto *note = qobject_cast<Note *>(DataService::notes()->get(0));
+        QCOMPARE(note->title(), QStringLiteral("Shelf"));
+        QCOMPARE(note->content(), QStringLiteral("more games"));
+    }
+};
+
+QUELO_TEST(GamepadRoadTest)
+#include "GamepadRoadTest.moc"
