@@ -2,6 +2,7 @@
 
 #include "CachingNetworkFactory.h"
 #include "Paths.h"
+#include "StartupTrace.h"
 #include "WebEngineSupport.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@ namespace QueloRuntime {
 void prepareProcess()
 {
     WebEngineSupport::initialize();
+    StartupTrace::mark("web engine set up");
 }
 
 void prepareApplication()

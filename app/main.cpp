@@ -3,6 +3,7 @@
 #include "Paths.h"
 #include "PlayRecorder.h"
 #include "QueloRuntime.h"
+#include "StartupTrace.h"
 #include "WindowControl.h"
 #include "WindowPreparation.h"
 
@@ -15,6 +16,7 @@ Q_IMPORT_QML_PLUGIN(QueloPlugin)
 
 int main(int argc, char *argv[])
 {
+    StartupTrace::mark("main");
     QueloRuntime::prepareProcess();
     // The library is read on a worker while the application starts and the window's QML loads;
     // both are done before the window shows. The store's folder only needs the program's name.
@@ -22,21 +24,28 @@ int main(int argc, char *argv[])
     DataService::beginInit(Paths::storeDir());
 
     QApplication app(argc, argv);
+    StartupTrace::mark("application");
     QueloRuntime::prepareApplication();
+    StartupTrace::mark("style and fonts");
 
     QQmlApplicationEngine engine;
     QueloRuntime::prepareEngine(engine);
+    StartupTrace::mark("engine");
     engine.load(QueloRuntime::rootUrl());
+    StartupTrace::mark("root loaded");
     DataService::completeInit();
+    StartupTrace::mark("library read taken");
     PlayRecorder::settleInterruptedRun();  // a game's run that the last start could not finish
     MemoryRelease::returnFreedMemory();
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     if (!window)
         return 1;
 
+    StartupTrace::watch(window);
     QtWindowControl control(window);
     WindowControl::setCurrent(&control);
     WindowPreparation::run(control, [&control] { WindowPreparation::showAndFocus(control, DataService::loadFullScreen()); });
+    StartupTrace::mark("window shown");
 
     const int result = app.exec();
     WindowControl::setCurrent(nullptr);

@@ -1,5 +1,6 @@
 #include "LibrarySeed.h"
 
+#include "ConsoleNames.h"
 #include "DataService.h"
 #include "TestEnvironment.h"
 
@@ -7,6 +8,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QRandomGenerator>
 
 namespace {
 struct SeedGame {
@@ -91,6 +93,31 @@ void storeMixedLibrary()
     }
     DataService::saveLibrary();
     DataService::saveUserName(QStringLiteral("Ada"));
+}
+
+void storeGeneratedLibrary(int size)
+{
+    static const QStringList words = {QStringLiteral("Moon"), QStringLiteral("Hopper"), QStringLiteral("Sky"),
+                                      QStringLiteral("Fort"), QStringLiteral("Lantern"), QStringLiteral("Fall"),
+                                      QStringLiteral("Tin"), QStringLiteral("Orchard"), QStringLiteral("Star"),
+                                      QStringLiteral("Racer"), QStringLiteral("Deluxe"), QStringLiteral("Quest")};
+    QStringList consoles = ConsoleNames::displayNames();
+    consoles << QStringLiteral("PC") << QStringLiteral("Xbox 360");
+    QRandomGenerator random(size);
+    QList<Game *> games;
+    for (int i = 0; i < size; ++i) {
+        Game::Fields fields;
+        fields.title = words.at(random.bounded(words.size())) + QLatin1Char(' ') + words.at(random.bounded(words.size()))
+                       + QLatin1Char(' ') + QString::number(i);
+        fields.console = consoles.at(random.bounded(consoles.size()));
+        fields.type = fields.console == QStringLiteral("PC") ? GameType::pc : GameType::emulation;
+        fields.executablePath = QStringLiteral("C:\\Games\\") + fields.title + QStringLiteral(".exe");
+        fields.tags = {fields.console, QStringLiteral("Manual Add")};
+        games << new Game(fields);
+    }
+    DataService::library()->reset(games);
+    DataService::saveLibrary();
+    DataService::saveUserName(QStringLiteral("Bench"));
 }
 
 }
