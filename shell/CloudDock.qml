@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Quelo
 
 // The floating dock under the page: one item per page, the shown page marked. A click switches to
@@ -19,12 +18,12 @@ Rectangle {
     border.color: Tint.of(theme.text, 0.1)
     Behavior on color { ColorAnimation { duration: 500 } }
     Behavior on border.color { ColorAnimation { duration: 500 } }
-    layer.enabled: true
-    layer.effect: DropShadow {
-        color: Qt.rgba(0, 0, 0, 0.1)
-        radius: 30
-        samples: 61
-        transparentBorder: true
+
+    SoftShadow {
+        z: -1
+        cornerRadius: dock.radius
+        blurRadius: 30
+        strength: 0.1 * dock.color.a
     }
 
     FocusZone {

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Quelo
 
 // Everything behind the screen's content: the theme background, the glow orbs and the hovered
@@ -47,14 +46,32 @@ Item {
         smooth: true
     }
 
-    GaussianBlur {
-        id: smallBlur
+    // The blur in two passes, across then down, each 37 taps (2.5 deviations either side).
+    ShaderEffect {
+        id: across
         width: smallScene.textureSize.width
         height: smallScene.textureSize.height
-        source: smallScene
-        deviation: 70 / frosted.downscale
-        radius: Math.ceil(deviation * 2.5)
-        samples: radius * 2 + 1
+        property var source: smallScene
+        property point texelStep: Qt.point(1 / width, 0)
+        property real deviation: 70 / frosted.downscale
+        fragmentShader: "GaussianPass.frag.qsb"
+    }
+
+    ShaderEffectSource {
+        id: acrossTexture
+        sourceItem: across
+        hideSource: true
+        visible: false
+    }
+
+    ShaderEffect {
+        id: smallBlur
+        width: across.width
+        height: across.height
+        property var source: acrossTexture
+        property point texelStep: Qt.point(0, 1 / height)
+        property real deviation: across.deviation
+        fragmentShader: "GaussianPass.frag.qsb"
     }
 
     ShaderEffectSource {

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Quelo
 
 // The one-line status message. When the text changes, the new pill slides up into place from half
@@ -56,12 +55,12 @@ Item {
         color: Tint.of(status.theme.glass, 0.8)
         border.width: 1
         border.color: Tint.of(status.theme.text, 0.1)
-        layer.enabled: opacity > 0
-        layer.effect: DropShadow {
-            color: Qt.rgba(0, 0, 0, 0.2)
-            radius: 20
-            samples: 41
-            transparentBorder: true
+
+        SoftShadow {
+            z: -1
+            cornerRadius: pill.radius
+            blurRadius: 20
+            strength: 0.2 * pill.color.a
         }
 
         Text {

@@ -151,6 +151,37 @@ private slots:
         QTRY_COMPARE(ui.property(QStringLiteral("secondOrb"), "y").toReal(), 720 + 100 + 0.03 * 300 - 700);
     }
 
+    // The frost softens the orbs' edges over many pixels, and the status pill casts a soft shadow
+    // that fades within a few blur radii. Both are drawn by the program's own shaders.
+    void frostBlursAndPanelsCastShadows()
+    {
+        DataService::saveUserName(QStringLiteral("Mira"));
+        UiHarness ui;
+        QVERIFY(readyWithName(ui));
+        UiHarness::settle();
+        const auto brightness = [](const QImage &frame, int x, int y) {
+            const QRgb pixel = frame.pixel(x, y);
+            return qRed(pixel) + qGreen(pixel) + qBlue(pixel);
+        };
+        // Row 130 crosses the first orb's edge (centre (320, 360), radius 300) near x = 513, where
+        // nothing else is drawn. Sharp, 40 pixels across the edge would hold all of the change.
+        const QImage frame = ui.window()->grabWindow();
+        const int whole = qAbs(brightness(frame, 300, 130) - brightness(frame, 800, 130));
+        const int acrossEdge = qAbs(brightness(frame, 493, 130) - brightness(frame, 533, 130));
+        QVERIFY2(whole > 15, qPrintable(QString::number(whole)));
+        QVERIFY2(acrossEdge * 2 < whole, qPrintable(QStringLiteral("%1 of %2").arg(acrossEdge).arg(whole)));
+
+        QQuickItem *pill = ui.item(QStringLiteral("statusPill"));
+        const QRectF pillArea = pill->mapRectToScene(pill->childrenRect());
+        const QPoint near(int(pillArea.center().x()), int(pillArea.bottom()) + 5);
+        const QPoint far(near.x(), int(pillArea.bottom()) + 35);
+        pill->setVisible(false);
+        const QImage withoutPill = ui.window()->grabWindow();
+        QVERIFY2(brightness(withoutPill, near.x(), near.y()) - brightness(frame, near.x(), near.y()) >= 6,
+                 qPrintable(QStringLiteral("%1 against %2").arg(brightness(frame, near.x(), near.y())).arg(brightness(withoutPill, near.x(), near.y()))));
+        QVERIFY(qAbs(brightness(withoutPill, far.x(), far.y()) - brightness(frame, far.x(), far.y())) <= 3);
+    }
+
     // Each row names a view mode, a control to use first (or none) and an item of the library page;
     // the spot is at the item's fraction of its size plus an offset: a gap that no control takes.
     void emptySpotClosesSearchAndControlCentre_data()
