@@ -30,7 +30,7 @@ Item {
     readonly property Window hostWindow: Window.window
     onHostWindowChanged: shellState.navigator.attach(hostWindow)
 
-    Component.onCompleted: shellState.shown()
+    Component.onCompleted: shellState.shownIn(Window.window)
     Component.onDestruction: shellState.hidden()
 
     HoverHandler {

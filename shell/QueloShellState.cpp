@@ -62,6 +62,17 @@ void QueloShellState::shown()
         m_startupDecision.start();
 }
 
+void QueloShellState::shownIn(QQuickWindow *window)
+{
+    if (!window) {
+        shown();
+        return;
+    }
+    // The frame is swapped on the render thread; shown() runs on this object's thread.
+    connect(window, &QQuickWindow::frameSwapped, this, &QueloShellState::shown,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
 void QueloShellState::hidden()
 {
     m_clock.stop();

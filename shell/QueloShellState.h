@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
+#include <QQuickWindow>
 #include <QtQml/qqmlregistration.h>
 
 // The state of the one main screen: the start-up states, the page shown, the selected, hovered and
@@ -94,6 +95,9 @@ public:
 
     // The shell came on screen: the clock starts and the start-up decision is due in 3 seconds.
     Q_INVOKABLE void shown();
+    // The shell is in that window: it counts as shown once the window's first frame is on screen,
+    // so the splash shows its full time however long the start took.
+    Q_INVOKABLE void shownIn(QQuickWindow *window);
     // The shell left the screen: the clock stops and a pending start-up decision is dropped.
     Q_INVOKABLE void hidden();
     void decideStartup();

@@ -7,6 +7,7 @@
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QKeyEvent>
 #include <QTest>
@@ -75,6 +76,23 @@ private slots:
         QCOMPARE(shell.appState(), AppState::booting);
         QTRY_COMPARE_WITH_TIMEOUT(shell.appState(), expected, 1000);
         QCOMPARE(shell.statusMessage(), message);
+    }
+
+    // A slow start must not eat into the splash: its time counts from the first frame on screen.
+    void splashTimeCountsFromTheFirstFrame()
+    {
+        DataService::saveUserName(QStringLiteral("Mira"));
+        QQuickWindow window;
+        window.resize(200, 100);
+        QueloShellState shell;
+        shell.shownIn(&window);
+        QTest::qWait(QueloShellState::startupDelayMs + 300);
+        QCOMPARE(shell.appState(), AppState::booting);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(QueloShellState::startupDelayMs - 500);
+        QCOMPARE(shell.appState(), AppState::booting);
+        QTRY_COMPARE_WITH_TIMEOUT(shell.appState(), AppState::ready, 2000);
     }
 
     void shellTakenOffScreenDecidesNothing()
