@@ -22,7 +22,11 @@ GameFilterModel::GameFilterModel(GameListModel *source, QObject *parent)
             [this](const QModelIndex &, int first, int last) { sourceRowsRemoved(first, last); });
     // Without a search text the title decides nothing; without the favourites filter the mark.
     connect(GameChanges::instance(), &GameChanges::renamed, this, [this](Game *game) {
-        if (!m_lowerQuery.isEmpty())
+        if (!m_lowerQuery.isEmpty() || m_order == GameSort::Order::title)
+            followChangedGame(game);
+    });
+    connect(GameChanges::instance(), &GameChanges::played, this, [this](Game *game) {
+        if (m_order == GameSort::Order::recentlyPlayed || m_order == GameSort::Order::mostPlayed)
             followChangedGame(game);
     });
     connect(GameChanges::instance(), &GameChanges::favouriteChanged, this, [this](Game *game) {
@@ -81,6 +85,14 @@ void GameFilterModel::setFavouritesOnly(bool only)
     refilter();
 }
 
+void GameFilterModel::setOrder(GameSort::Order order)
+{
+    if (order == m_order)
+        return;
+    m_order = order;
+    refilter();
+}
+
 bool GameFilterModel::titleMatches(const QString &title, const QString &lowerQuery)
 {
     // Titles are compared in place, letter by letter, lower-casing A-Z on the fly, in one pass
@@ -130,6 +142,8 @@ void GameFilterModel::refilter(bool sourceReplaced)
                 rows.append(row);
         }
     }
+    if (isSorted() && m_source)
+        GameSort::sortRows(rows, *m_source, m_order);
     if (!sourceReplaced && rows == m_rows)
         return;
     const bool countDiffers = rows.size() != m_rows.size();
@@ -142,6 +156,8 @@ void GameFilterModel::refilter(bool sourceReplaced)
 
 void GameFilterModel::sourceRowsInserted(int first, int last)
 {
+    if (isSorted())
+        return refilter(true);
     const int added = last - first + 1;
     const auto insertAt = std::lower_bound(m_rows.begin(), m_rows.end(), first);
     const qsizetype position = insertAt - m_rows.begin();
@@ -163,6 +179,8 @@ void GameFilterModel::sourceRowsInserted(int first, int last)
 
 void GameFilterModel::sourceRowsAboutToBeRemoved(int first, int last)
 {
+    if (isSorted())
+        return;  // told once the rows are gone
     const auto from = std::lower_bound(m_rows.begin(), m_rows.end(), first);
     const auto to = std::upper_bound(from, m_rows.end(), last);
     if (from == to)
@@ -178,6 +196,24 @@ void GameFilterModel::sourceRowsAboutToBeRemoved(int first, int last)
 void GameFilterModel::sourceRowsRemoved(int first, int last)
 {
     const int removed = last - first + 1;
+    if (isSorted()) {
+        // The games left keep their order: the rows of the removed ones go, the later ones move up.
+        QList<int> rows;
+        rows.reserve(m_rows.size());
+        for (const int row : std::as_const(m_rows)) {
+            if (row < first || row > last)
+                rows.append(row > last ? row - removed : row);
+        }
+        if (rows.size() == m_rows.size()) {
+            m_rows = std::move(rows);
+            return;
+        }
+        beginResetModel();
+        m_rows = std::move(rows);
+        endResetModel();
+        emit countChanged();
+        return;
+    }
     for (auto it = std::upper_bound(m_rows.begin(), m_rows.end(), last); it != m_rows.end(); ++it)
         *it -= removed;
 }
@@ -186,6 +222,8 @@ void GameFilterModel::followChangedGame(Game *game)
 {
     if (!m_source)
         return;
+    if (isSorted())
+        return refilter();
     const int sourceRow = m_source->indexOfRecord(game);
     if (sourceRow < 0)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameSort.h"
 #include "RecordLists.h"
 
 #include <QAbstractListModel>
@@ -8,9 +9,10 @@
 
 // The games of the library that a view shows: those whose title contains the search text (both
 // lower-cased; empty text keeps all) and whose console is the chosen platform ("All" keeps every
-// console), only the favourites when asked, in stored order. Filtering runs over the whole library in C++; games added to or
-// removed from the library, and renamed games that come into or leave the search, reach views as
-// row changes.
+// console), only the favourites when asked, in the chosen order (stored order by default).
+// Filtering and sorting run over the whole library in C++. In stored order, games added to or
+// removed from the library, and games that come into or leave the view, reach views as row
+// changes; in another order such changes sort the view again.
 class GameFilterModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -37,6 +39,8 @@ public:
     void setPlatform(const QString &platform);
     bool favouritesOnly() const { return m_favouritesOnly; }
     void setFavouritesOnly(bool only);
+    GameSort::Order order() const { return m_order; }
+    void setOrder(GameSort::Order order);
 
     // The lower-cased title contains the lower-cased query (an empty query always matches).
     static bool titleMatches(const QString &title, const QString &lowerQuery);
@@ -58,5 +62,8 @@ private:
     QString m_lowerQuery;
     QString m_platform = QStringLiteral("All");
     bool m_favouritesOnly = false;
-    QList<int> m_rows;  // source rows shown, ascending
+    bool isSorted() const { return m_order != GameSort::Order::recentlyAdded; }
+
+    GameSort::Order m_order = GameSort::Order::recentlyAdded;
+    QList<int> m_rows;  // source rows shown, in order (ascending in stored order)
 };

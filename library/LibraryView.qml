@@ -120,6 +120,12 @@ Item {
                 onTap: viewState.rescan()
                 FocusRing { zone: headingZone; index: 1; theme: page.theme; parentRadius: 20; onActivated: parent.tap() }
             }
+            SortControl {
+                objectName: "sortControl"
+                anchors.verticalCenter: parent.verticalCenter
+                library: viewState
+                theme: page.theme
+            }
             Icon {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: page.gridMode

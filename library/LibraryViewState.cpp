@@ -5,6 +5,7 @@
 #include "QueloAudio.h"
 
 #include <QEasingCurve>
+#include <algorithm>
 #include <QPointF>
 #include <cmath>
 #include <utility>
@@ -20,8 +21,11 @@ LibraryViewState::LibraryViewState(GameListModel *library, QObject *parent)
       m_expandedGames(new GameFilterModel(library, this)),
       m_platformList(new PlatformListModel(library, this)),
       m_selectedCategory(allPlatforms),
-      m_selectedPlatform(allPlatforms)
+      m_selectedPlatform(allPlatforms),
+      m_order(GameSort::fromStoredName(DataService::loadLibrarySort()))
 {
+    m_gridGames->setOrder(m_order);
+    m_expandedGames->setOrder(m_order);
     m_expandedGames->setPlatform({});
     connect(m_gridGames, &GameFilterModel::countChanged, this, &LibraryViewState::emptyGridTextChanged);
     connect(library, &GameListModel::countChanged, this, &LibraryViewState::emptyGridTextChanged);
@@ -119,6 +123,20 @@ void LibraryViewState::setSelection(const QString &category, const QString &plat
     m_gridGames->setPlatform(platform);
     m_gridGames->setFavouritesOnly(category == favouritesCategory);
     emit selectionChanged();
+}
+
+void LibraryViewState::chooseSort(const QString &label)
+{
+    QueloAudio::playClick();
+    const auto chosen = std::find_if(GameSort::all().begin(), GameSort::all().end(),
+                                     [&](GameSort::Order order) { return GameSort::label(order) == label; });
+    if (chosen == GameSort::all().end() || *chosen == m_order)
+        return;
+    m_order = *chosen;
+    DataService::saveLibrarySort(GameSort::storedName(m_order));
+    m_gridGames->setOrder(m_order);
+    m_expandedGames->setOrder(m_order);
+    emit sortChanged();
 }
 
 void LibraryViewState::toggleFolder(const QString &platform)

@@ -39,6 +39,8 @@ class LibraryViewState : public QObject
     Q_PROPERTY(PlatformListModel *platformList READ platformList CONSTANT)
     Q_PROPERTY(QString contentFocusZone READ contentFocusZone NOTIFY expandedPlatformChanged)
     Q_PROPERTY(QList<int> folderFocusRows READ folderFocusRows NOTIFY folderFocusRowsChanged)
+    Q_PROPERTY(QStringList sortLabels READ sortLabels CONSTANT)
+    Q_PROPERTY(QString sortLabel READ sortLabel NOTIFY sortChanged)
 
 public:
     // Shows the program's library; tests may give another list.
@@ -73,6 +75,12 @@ public:
     // The open folder's games (list mode); an opened console's view keeps its own.
     GameFilterModel *expandedGames() const { return m_expandedGames; }
     PlatformListModel *platformList() const { return m_platformList; }
+    // The sort control: its choices, and the one in force, which every page starts with.
+    QStringList sortLabels() const { return GameSort::labels(); }
+    QString sortLabel() const { return GameSort::label(m_order); }
+    GameSort::Order sortOrder() const { return m_order; }
+    // Plays the click, sorts the games by the labelled order and remembers it.
+    Q_INVOKABLE void chooseSort(const QString &label);
 
     static inline const QString favouritesCategory = QStringLiteral("Favourites");
     // A chip highlights its category and shows every console again; "Favourites" shows only them.
@@ -123,6 +131,7 @@ signals:
     void selectionChanged();
     void expandedPlatformChanged();
     void carouselPageChanged();
+    void sortChanged();
     void emptyGridTextChanged();
     void addGameDialogRequested();
     void importDialogRequested();
@@ -148,4 +157,5 @@ private:
     QString m_selectedPlatform;
     QString m_expandedPlatform;
     int m_carouselPage = 0;
+    GameSort::Order m_order;
 };

@@ -3,7 +3,8 @@
 #include "PlayTime.h"
 
 Game::Game(Fields fields, QObject *parent)
-    : QObject(parent), m_f(std::make_shared<const Fields>(std::move(fields)))
+    : QObject(parent), m_f(std::make_shared<const Fields>(std::move(fields))), m_playedSeconds(playedSecondsOf(*m_f)),
+      m_foldedTitle(m_f->title.toCaseFolded())
 {
 }
 
@@ -20,6 +21,7 @@ void Game::setTitle(const QString &title)
 {
     if (title == m_f->title)
         return;
+    m_foldedTitle = title.toCaseFolded();
     change([&](Fields &f) { f.title = title; });
     emit titleChanged();
     emit GameChanges::instance()->renamed(this);
@@ -50,14 +52,15 @@ void Game::setImage(const QString &path, bool isCustomImage)
     emit imageChanged();
 }
 
-qint64 Game::playedSeconds() const
+qint64 Game::playedSecondsOf(const Fields &fields)
 {
-    return PlayTime::minutesOf(m_f->playtime).value_or(0) * 60 + m_f->playtimeSeconds;
+    return PlayTime::minutesOf(fields.playtime).value_or(0) * 60 + fields.playtimeSeconds;
 }
 
 void Game::addPlay(qint64 seconds, const QDateTime &endedAt)
 {
     const qint64 total = playedSeconds() + qMax<qint64>(0, seconds);
+    m_playedSeconds = total;
     change([&](Fields &f) {
         f.playtime = PlayTime::textOf(total / 60);
         f.playtimeSeconds = int(total % 60);

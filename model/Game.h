@@ -91,7 +91,10 @@ public:
     QDateTime lastPlayed() const { return m_f->lastPlayed; }
     bool isFavourite() const { return m_f->isFavourite; }
     // The whole play time in seconds; a play-time text of another form counts as none.
-    qint64 playedSeconds() const;
+    qint64 playedSeconds() const { return m_playedSeconds; }
+    // The title case-folded, made with the game (off the GUI thread for a stored library): the
+    // library sorts by it.
+    const QString &foldedTitle() const { return m_foldedTitle; }
     // Started through its store client's address rather than as a program.
     bool isStoreGame() const { return !m_f->launchUrl.isEmpty(); }
     const Fields &fields() const { return *m_f; }
@@ -120,8 +123,11 @@ private:
     // A copy of the fields with one change, in place of the current ones.
     template <typename Change>
     void change(Change &&apply);
+    static qint64 playedSecondsOf(const Fields &fields);
 
     SharedFields m_f;
+    qint64 m_playedSeconds;  // of the fields, read once: the library sorts by it
+    QString m_foldedTitle;
 };
 
 // Every change of any game that decides where a view shows it, announced in one place: a view

@@ -95,12 +95,11 @@ Item {
                 theme: page.theme
                 onEmptySpotClicked: page.shell.dismissPopups()
                 delegate: GameCard {
-                    required property var record
                     required property int index
                     objectName: "dashboardGame_" + index
                     width: 170
                     height: 240
-                    game: record
+                    game: network.games.get(index)
                     theme: page.theme
                     isFocused: gameRing.visible
                     onTap: {

@@ -6,18 +6,16 @@
 #include "QueloAudio.h"
 
 NetworkViewState::NetworkViewState(QObject *parent)
-    : QObject(parent), m_recentNotes(new LeadingRowsModel(DataService::notes(), recentNoteCount, this))
+    : QObject(parent),
+      m_recentNotes(new LeadingRowsModel(DataService::notes(), recentNoteCount, this)),
+      m_games(new GameFilterModel(DataService::library(), this))
 {
+    m_games->setOrder(GameSort::Order::recentlyPlayed);
 }
 
 QAbstractItemModel *NetworkViewState::recentNotes() const
 {
     return m_recentNotes;
-}
-
-GameListModel *NetworkViewState::games() const
-{
-    return DataService::library();
 }
 
 BuddyListModel *NetworkViewState::buddies() const

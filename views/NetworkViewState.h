@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameFilterModel.h"
 #include "RecordLists.h"
 
 #include <QObject>
@@ -8,14 +9,15 @@
 class LeadingRowsModel;
 class QAbstractItemModel;
 
-// The network dashboard: the first five notes, every game, and the buddies, which are added from
-// picture files and removed here.
+// The network dashboard: the first five notes, every game (the most recently played first, then
+// those never played in library order), and the buddies, which are added from picture files and
+// removed here.
 class NetworkViewState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QAbstractItemModel *recentNotes READ recentNotes CONSTANT)
-    Q_PROPERTY(GameListModel *games READ games CONSTANT)
+    Q_PROPERTY(GameFilterModel *games READ games CONSTANT)
     Q_PROPERTY(BuddyListModel *buddies READ buddies CONSTANT)
 
 public:
@@ -24,7 +26,7 @@ public:
     explicit NetworkViewState(QObject *parent = nullptr);
 
     QAbstractItemModel *recentNotes() const;
-    GameListModel *games() const;
+    GameFilterModel *games() const { return m_games; }
     BuddyListModel *buddies() const;
 
     // Plays the click and asks for a picture; a chosen one becomes a new buddy at the end.
@@ -34,4 +36,5 @@ public:
 
 private:
     LeadingRowsModel *m_recentNotes;
+    GameFilterModel *m_games;
 };

@@ -38,6 +38,26 @@ const Entries mixedLibrary = {
     {QStringLiteral("Pocket Moon"), QStringLiteral("Nintendo DS")},
 };
 
+// A library for sorting, newest added first: (title, minutes played, days since last played or
+// -1 for never).
+void seedPlayedLibrary()
+{
+    TestEnvironment::freshStore();
+    const QList<std::tuple<QString, int, int>> games = {
+        {QStringLiteral("beta"), 120, 2}, {QStringLiteral("Alpha"), 0, -1}, {QStringLiteral("gamma"), 30, 0},
+        {QStringLiteral("Delta"), 120, 10}, {QStringLiteral("alpha two"), 0, -1}};
+    for (const auto &[title, minutes, daysAgo] : games) {
+        Game::Fields fields;
+        fields.title = title;
+        fields.console = QStringLiteral("PC");
+        auto *game = new Game(fields);
+        if (daysAgo >= 0)
+            game->addPlay(minutes * 60, QDateTime::currentDateTimeUtc().addDays(-daysAgo));
+        DataService::library()->append(game);
+    }
+    DataService::saveLibrary();
+}
+
 QStringList titles(const GameFilterModel *model)
 {
     QStringList list;
@@ -168,6 +188,88 @@ private slots:
         QCOMPARE(state.emptyGridText(), QString());
         game(3)->setFavourite(false);
         QCOMPARE(state.emptyGridText(), QStringLiteral("No games match this filter."));
+    }
+
+    // Ties keep the library order; games never played come last in Recently Played.
+    void sortOrders_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("Recently Played") << "Recently Played" << QStringList{"gamma", "beta", "Delta", "Alpha", "alpha two"};
+        QTest::newRow("Most Played") << "Most Played" << QStringList{"beta", "Delta", "gamma", "Alpha", "alpha two"};
+        QTest::newRow("Title") << "Title" << QStringList{"Alpha", "alpha two", "beta", "Delta", "gamma"};
+        QTest::newRow("Recently Added") << "Recently Added" << QStringList{"beta", "Alpha", "gamma", "Delta", "alpha two"};
+    }
+    void sortOrders()
+    {
+        QFETCH(QString, label);
+        QFETCH(QStringList, shown);
+        seedPlayedLibrary();
+        LibraryViewState state;
+        QCOMPARE(state.sortLabels(), QStringList({"Recently Played", "Most Played", "Title", "Recently Added"}));
+        QCOMPARE(state.sortLabel(), QStringLiteral("Recently Added"));
+        state.chooseSort(QStringLiteral("Title"));  // from another order, so every row starts elsewhere
+        QueloAudio::resetCounts();
+        state.chooseSort(label);
+        QCOMPARE(QueloAudio::count(QueloAudio::Cue::click), 1);
+        QCOMPARE(state.sortLabel(), label);
+        QCOMPARE(titles(state.gridGames()), shown);
+        state.toggleFolder(QStringLiteral("PC"));
+        QCOMPARE(titles(state.expandedGames()), shown);
+        state.selectCategory(QStringLiteral("Favourites"));
+        DataService::library()->at(3)->setFavourite(true);
+        DataService::library()->at(4)->setFavourite(true);
+        QStringList favourites = shown;
+        favourites.removeIf([](const QString &title) { return title != QStringLiteral("Delta") && title != QStringLiteral("alpha two"); });
+        QCOMPARE(titles(state.gridGames()), favourites);
+    }
+
+    // A sorted view sorts again when a game is played, renamed, added or removed.
+    void sortedViewFollowsTheLibrary()
+    {
+        seedPlayedLibrary();
+        LibraryViewState state;
+        state.chooseSort(QStringLiteral("Recently Played"));
+        auto *library = DataService::library();
+        library->at(1)->addPlay(600, QDateTime::currentDateTimeUtc());  // Alpha
+        QCOMPARE(titles(state.gridGames()), QStringList({"Alpha", "gamma", "beta", "Delta", "alpha two"}));
+
+        Game::Fields fields;
+        fields.title = QStringLiteral("Epsilon");
+        library->insert(0, new Game(fields));
+        QCOMPARE(titles(state.gridGames()), QStringList({"Alpha", "gamma", "beta", "Delta", "Epsilon", "alpha two"}));
+        QSignalSpy counted(state.gridGames(), &GameFilterModel::countChanged);
+        library->removeAt(3);  // gamma
+        QCOMPARE(titles(state.gridGames()), QStringList({"Alpha", "beta", "Delta", "Epsilon", "alpha two"}));
+        QCOMPARE(counted.count(), 1);
+        library->removeAt(0);  // Epsilon
+        QCOMPARE(titles(state.gridGames()), QStringList({"Alpha", "beta", "Delta", "alpha two"}));
+        QCOMPARE(state.gridGames()->get(1), library->at(0));
+
+        state.chooseSort(QStringLiteral("Title"));
+        library->at(0)->setTitle(QStringLiteral("zeta"));  // was beta
+        QCOMPARE(titles(state.gridGames()), QStringList({"Alpha", "alpha two", "Delta", "zeta"}));
+    }
+
+    // The sort order and the favourites are kept in the store: a restart finds them as they were.
+    void sortAndFavouritesSurviveARestart()
+    {
+        seedPlayedLibrary();
+        {
+            QueloShellState shell;
+            LibraryViewState state;
+            state.chooseSort(QStringLiteral("Most Played"));
+            shell.toggleFavourite(DataService::library()->at(2));
+        }
+        TestEnvironment::reopenStore();
+        LibraryViewState state;
+        QCOMPARE(state.sortLabel(), QStringLiteral("Most Played"));
+        QCOMPARE(titles(state.gridGames()), QStringList({"beta", "Delta", "gamma", "Alpha", "alpha two"}));
+        state.selectCategory(QStringLiteral("Favourites"));
+        QCOMPARE(titles(state.gridGames()), QStringList({"gamma"}));
+
+        DataService::saveLibrarySort(QStringLiteral("sideways"));
+        QCOMPARE(LibraryViewState().sortLabel(), QStringLiteral("Recently Added"));
     }
 
     void searchNarrowsOnlyTheGrid_data()

@@ -52,6 +52,20 @@ bool favouritesChip(UiHarness &ui)
     return true;
 }
 
+// The sort control's choices, open over the grid sorted by title.
+bool sortChoices(UiHarness &ui)
+{
+    QObject *state = ui.find(QStringLiteral("libraryViewState"));
+    if (!setViewMode(ui, ViewMode::grid) || !state)
+        return false;
+    QMetaObject::invokeMethod(state, "chooseSort", Q_ARG(QString, QStringLiteral("Title")));
+    UiHarness::settle(600);
+    if (!ui.click(QStringLiteral("sortButton")))
+        return false;
+    UiHarness::settle(600);
+    return ui.item(QStringLiteral("sortChoice_Most Played")) != nullptr;
+}
+
 bool listWithOpenFolder(UiHarness &ui)
 {
     if (!setViewMode(ui, ViewMode::list) || !ui.click(QStringLiteral("folderHeader_PC")))
@@ -94,6 +108,8 @@ bool expandedPlayStation2(UiHarness &ui)
 
 QUELO_SCREEN(QStringLiteral("library-grid-hover"), seedWithFavourites, gridWithHoveredCard)
 QUELO_SCREEN(QStringLiteral("library-favourites"), seedWithFavourites, favouritesChip)
+QUELO_SCREEN(QStringLiteral("library-sort"), seedWithFavourites, sortChoices)
+QUELO_SCREEN(QStringLiteral("library-sort-dark"), seedDark, sortChoices)
 QUELO_SCREEN(QStringLiteral("library-favourites-dark"), seedDark, favouritesChip)
 QUELO_SCREEN(QStringLiteral("library-grid-hover-dark"), seedDark, gridWithHoveredCard)
 QUELO_SCREEN(QStringLiteral("library-list-open"), seedWithFavourites, listWithOpenFolder)

@@ -76,6 +76,32 @@ private slots:
         QCOMPARE(shownTitles(page.recentNotes()), QStringList({"New", "N6", "N5", "N4", "N3"}));
     }
 
+    // The games strip: the most recently played first, then the others in library order; a game
+    // played now moves to the front.
+    void gamesRecentlyPlayedFirst()
+    {
+        TestEnvironment::freshStore();
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        for (const auto &[title, daysAgo] : QList<QPair<QString, int>>{{"Never A", -1}, {"Week", 7}, {"Never B", -1}, {"Today", 0}}) {
+            Game::Fields fields;
+            fields.title = title;
+            auto *game = new Game(fields);
+            if (daysAgo >= 0)
+                game->addPlay(60, now.addDays(-daysAgo));
+            DataService::library()->append(game);
+        }
+        NetworkViewState network;
+        const auto titles = [&] {
+            QStringList list;
+            for (int row = 0; row < network.games()->count(); ++row)
+                list << network.games()->get(row)->title();
+            return list;
+        };
+        QCOMPARE(titles(), QStringList({"Today", "Week", "Never A", "Never B"}));
+        DataService::library()->at(2)->addPlay(60, now);
+        QCOMPARE(titles(), QStringList({"Never B", "Today", "Week", "Never A"}));
+    }
+
     void samePictureTwiceGivesTwoBuddies()
     {
         QueloAudio::resetCounts();
