@@ -2,6 +2,7 @@
 
 #include "CachingNetworkFactory.h"
 #include "Paths.h"
+#include "PictureFile.h"
 #include "StartupTrace.h"
 #include "WebEngineSupport.h"
 
@@ -40,6 +41,7 @@ void prepareEngine(QQmlEngine &engine)
     // The Quelo module's QML files live under qrc:/Quelo.
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.setNetworkAccessManagerFactory(new CachingNetworkFactory(Paths::imageCacheDir()));
+    engine.addImageProvider(PictureFileProvider::providerId, new PictureFileProvider);
 }
 
 QUrl rootUrl()

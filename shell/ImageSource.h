@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QUrl>
 #include <QVariantMap>
@@ -27,4 +28,12 @@ public:
 
     static Resolved resolveSource(const QString &path, bool isCustom);
     Q_INVOKABLE static QVariantMap resolve(const QString &path, bool isCustom);
+
+    // The size to decode a picture at for an item of that size: the same proportions, the longer
+    // side on a ladder of steps (four to each doubling, from smallestDecodeSide) at or just above
+    // the item's. An item that grows or shrinks a little keeps its decoded picture; one that
+    // changes by a step (a fifth or so) has it decoded again. Empty for an item without a size.
+    static constexpr qreal smallestDecodeSide = 16;
+    static constexpr qreal decodeStepsPerDoubling = 4;
+    Q_INVOKABLE static QSize decodeSize(qreal width, qreal height);
 };

@@ -4,15 +4,23 @@ import Quelo
 // A cover or picture through the program's image-source rule: scaled to cover its area (centred,
 // cropped), loaded in the background at its shown size, with a fallback icon on a glass fill when
 // it cannot be shown. With a corner radius the picture and the fallback have rounded corners.
+// While `waiting` (its view flings past too fast) a picture not yet asked for is not asked for;
+// it is asked for once the view slows down, and then kept.
 Item {
     id: root
     property string path
     property bool isCustom: false
     property QueloTheme theme
     property real radius: 0
+    property bool waiting: false
 
     readonly property var source: ImageSource.resolve(path, isCustom)
-    readonly property bool failed: source.url.toString() === "" || picture.status === Image.Error
+    property bool asked: false
+    Component.onCompleted: asked = !waiting
+    onWaitingChanged: if (!waiting) asked = true
+    readonly property bool failed: asked && (source.url.toString() === "" || picture.status === Image.Error)
+    // The picture is on screen.
+    readonly property bool shown: picture.status === Image.Ready
 
     clip: true
 
@@ -20,11 +28,11 @@ Item {
         id: picture
         objectName: "queloImagePicture"
         anchors.fill: parent
-        source: root.source.url
+        source: root.asked && sourceSize.width > 0 ? root.source.url : ""
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         cache: true
-        sourceSize: Qt.size(Math.ceil(root.width), Math.ceil(root.height))
+        sourceSize: ImageSource.decodeSize(root.width, root.height)
         visible: !root.failed && root.radius <= 0
     }
 

@@ -1,4 +1,5 @@
 #include "ImageSource.h"
+#include "PictureFile.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 
@@ -25,9 +26,13 @@ private slots:
         QTest::addColumn<QString>("fallback");
         const QString broken = QStringLiteral("broken_image");
         const QString game = QStringLiteral("sports_esports");
-        QTest::newRow("custom file") << existing << true << ImageSource::Kind::file << QUrl::fromLocalFile(existing) << broken;
-        QTest::newRow("custom file missing") << folder + QStringLiteral("/gone.png") << true << ImageSource::Kind::file << QUrl() << broken;
-        QTest::newRow("custom web address stays a file") << QStringLiteral("https://x/y.png") << true << ImageSource::Kind::file << QUrl() << broken;
+        // Picture files are decoded by the provider, which finds out whether they can be shown.
+        QTest::newRow("custom file") << existing << true << ImageSource::Kind::file << PictureFile::address(existing) << broken;
+        QTest::newRow("custom file missing") << folder + QStringLiteral("/gone.png") << true << ImageSource::Kind::file
+                                             << PictureFile::address(folder + QStringLiteral("/gone.png")) << broken;
+        QTest::newRow("custom web address stays a file") << QStringLiteral("https://x/y.png") << true << ImageSource::Kind::file
+                                                         << PictureFile::address(QStringLiteral("https://x/y.png")) << broken;
+        QTest::newRow("custom, no path") << QString() << true << ImageSource::Kind::file << QUrl() << broken;
         QTest::newRow("https") << QStringLiteral("https://img.example/a.png") << false << ImageSource::Kind::web
                                << QUrl(QStringLiteral("https://img.example/a.png")) << game;
         QTest::newRow("http") << QStringLiteral("http://img.example/a.png") << false << ImageSource::Kind::web

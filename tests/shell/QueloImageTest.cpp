@@ -1,6 +1,8 @@
+#include "QueloRuntime.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QQmlComponent>
@@ -36,6 +38,17 @@ const char *roundedQml =
     "    QueloImage { objectName: \"rounded\"; x: 160; y: 10; width: 120; height: 180; path: win.path; isCustom: true; radius: 20 }\n"
     "}\n";
 
+// A picture whose view flings past: held back while `held`, then kept.
+const char *waitingQml =
+    "import QtQuick\n"
+    "import Quelo\n"
+    "Window {\n"
+    "    id: win; width: 300; height: 300; visible: true\n"
+    "    required property string path\n"
+    "    property bool held: true\n"
+    "    QueloImage { objectName: \"picture\"; width: 120; height: 180; path: win.path; isCustom: true; waiting: win.held }\n"
+    "}\n";
+
 int largestChannelDifference(QRgb a, QRgb b)
 {
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
@@ -59,6 +72,17 @@ private slots:
         const QString unusualFolder = TestEnvironment::makeFolder(QStringLiteral("Zoë's covers #1"));
         const QString unusualPicture = unusualFolder + QStringLiteral("/100% Ōkami 日本?.png");
         QVERIFY(QFile::copy(picture, unusualPicture));
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QImage(300, 450, QImage::Format_RGB32).save(&buffer, "JPEG");
+        const QString truncated = folder + QStringLiteral("/cut.jpg");
+        QFile cut(truncated);
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(jpeg.left(jpeg.size() / 2));
+        cut.close();
+        const QString empty = folder + QStringLiteral("/empty.jpg");
+        QVERIFY(QFile(empty).open(QIODevice::WriteOnly));
         const QString notPicture = folder + QStringLiteral("/notes.png");
         QFile text(notPicture);
         QVERIFY(text.open(QIODevice::WriteOnly));
@@ -71,6 +95,8 @@ private slots:
         QTest::newRow("custom picture") << picture << true << QString();
         QTest::newRow("custom picture, unusual name") << unusualPicture << true << QString();
         QTest::newRow("custom file that is no picture") << notPicture << true << "broken_image";
+        QTest::newRow("custom JPEG cut short") << truncated << true << "broken_image";
+        QTest::newRow("custom file of 0 bytes") << empty << true << "broken_image";
         QTest::newRow("custom file missing") << folder + QStringLiteral("/gone.png") << true << "broken_image";
         QTest::newRow("empty path") << QString() << false << "sports_esports";
         QTest::newRow("unreachable web address") << QStringLiteral("http://127.0.0.1:9/cover.png") << false << "sports_esports";
@@ -81,7 +107,7 @@ private slots:
         QFETCH(bool, isCustom);
         QFETCH(QString, fallback);
         QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/"));
+        QueloRuntime::prepareEngine(engine);
         QQmlComponent component(&engine);
         component.setData(imageQml, QUrl(QStringLiteral("qrc:/image.qml")));
         std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
@@ -94,8 +120,8 @@ private slots:
         if (fallback.isEmpty()) {
             QTRY_VERIFY(picture->isVisible());
             QVERIFY(!fallbackFill->isVisible());
-            // Decoded at its shown size, cropped to cover it.
-            QCOMPARE(picture->property("sourceSize").toSize(), QSize(120, 180));
+            // Decoded at about its shown size (the next step up), cropped to cover it.
+            QCOMPARE(picture->property("sourceSize").toSize(), QSize(121, 182));
             QTRY_COMPARE(picture->property("paintedHeight").toReal(), 180.0);
             return;
         }
@@ -103,6 +129,35 @@ private slots:
         QVERIFY(!picture->isVisible());
         auto *icon = window->findChild<QQuickItem *>(QStringLiteral("queloImageFallbackIcon"));
         QCOMPARE(icon->property("name").toString(), fallback);
+    }
+
+    // A cover made while its view flings fast is not decoded until the view slows down; one asked
+    // for stays when the view speeds up again.
+    void waitingPictureIsAskedForOnceTheViewSlows()
+    {
+        const QString path = TestEnvironment::makeFolder(QStringLiteral("waiting")) + QStringLiteral("/cover.png");
+        QImage image(60, 90, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QVERIFY(image.save(path));
+        QQmlEngine engine;
+        QueloRuntime::prepareEngine(engine);
+        QQmlComponent component(&engine);
+        component.setData(waitingQml, QUrl(QStringLiteral("qrc:/waiting.qml")));
+        std::unique_ptr<QQuickWindow> window(
+            qobject_cast<QQuickWindow *>(component.createWithInitialProperties({{QStringLiteral("path"), path}})));
+        QVERIFY2(window, qPrintable(component.errorString()));
+        auto *cover = window->findChild<QQuickItem *>(QStringLiteral("picture"));
+        auto *picture = cover->findChild<QQuickItem *>(QStringLiteral("queloImagePicture"));
+        QTest::qWait(300);
+        QCOMPARE(picture->property("source").toUrl(), QUrl());
+        QVERIFY(!cover->property("shown").toBool());
+        QVERIFY(!cover->findChild<QQuickItem *>(QStringLiteral("queloImageFallback"))->isVisible());
+
+        window->setProperty("held", false);
+        QTRY_VERIFY(cover->property("shown").toBool());
+        window->setProperty("held", true);
+        QTest::qWait(100);
+        QVERIFY(cover->property("shown").toBool());
     }
 
     // Rounded corners come from a shader of our own: away from the corners it must show exactly
@@ -122,7 +177,7 @@ private slots:
         QVERIFY(bands.save(picture));
 
         QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/"));
+        QueloRuntime::prepareEngine(engine);
         QQmlComponent component(&engine);
         component.setData(roundedQml, QUrl(QStringLiteral("qrc:/rounded.qml")));
         std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
