@@ -116,6 +116,12 @@ Rectangle {
             clip: true
             model: folder.games
 
+            FlingPace {
+                id: pace
+                position: covers.contentX
+                extent: covers.width
+            }
+
             EmptySpotArea {
                 flickable: covers
                 onClicked: folder.shell.dismissPopups()
@@ -133,6 +139,7 @@ Rectangle {
                 height: ListView.view.height
                 game: model.game
                 theme: folder.theme
+                coverWaiting: pace.fast
                 onTap: {
                     folder.focusZone.focusItem(folder.focusIndex + 1 + index)
                     folder.shell.handleGameSelection(model.game)

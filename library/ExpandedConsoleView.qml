@@ -124,6 +124,12 @@ Item {
         visible: count > 0
         model: opened.games
 
+        FlingPace {
+            id: pace
+            position: row.contentX
+            extent: row.width
+        }
+
         EmptySpotArea {
             flickable: row
             onClicked: expanded.shell.dismissPopups()
@@ -135,6 +141,7 @@ Item {
             height: row.height - 20
             game: model.game
             theme: expanded.theme
+            coverWaiting: pace.fast
             isFocused: cardRing.visible
             onTap: {
                 openedZone.focusItem(index + 1)

@@ -13,6 +13,8 @@ Item {
 
     property Game game
     property QueloTheme theme
+    // Its view flings past too fast for the cover to be worth decoding yet.
+    property bool coverWaiting: false
 
     // Under the pointer or holding the keyboard focus: both light the tile the same way.
     readonly property bool isHovered: pointer.isHovered || isFocused
@@ -99,6 +101,7 @@ Item {
                 isCustom: card.game ? card.game.isCustomImage : false
                 theme: card.theme
                 radius: body.radius
+                waiting: card.coverWaiting
             }
 
             Rectangle {

@@ -45,6 +45,12 @@ Item {
             policy: ScrollBar.AlwaysOn
         }
 
+        FlingPace {
+            id: pace
+            position: grid.contentY
+            extent: grid.height
+        }
+
         EmptySpotArea {
             flickable: grid
             onClicked: gridArea.shell.dismissPopups()
@@ -62,6 +68,7 @@ Item {
                 height: gridArea.cardWidth / gridArea.library.gridCellRatio
                 game: model.game
                 theme: gridArea.theme
+                coverWaiting: pace.fast
                 isFocused: focusRing.visible
                 onTap: {
                     gridZone.focusItem(index)

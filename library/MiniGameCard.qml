@@ -11,6 +11,8 @@ Item {
 
     property Game game
     property QueloTheme theme
+    // Its view flings past too fast for the cover to be worth decoding yet.
+    property bool coverWaiting: false
     signal tap()
     // A secondary button went down: the game's context menu belongs at this point (window coordinates).
     signal contextMenuRequested(point windowPosition)
@@ -36,6 +38,7 @@ Item {
             isCustom: mini.game ? mini.game.isCustomImage : false
             theme: mini.theme
             radius: 12
+            waiting: mini.coverWaiting
         }
 
         Rectangle {

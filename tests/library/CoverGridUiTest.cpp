@@ -1,0 +1,130 @@
+#include "DataService.h"
+#include "Game.h"
+#include "TestEnvironment.h"
+#include "TestRegistry.h"
+#include "UiHarness.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QQuickItem>
+#include <QTest>
+#include <memory>
+
+namespace {
+constexpr int gameCount = 240;
+
+QByteArray coverJpeg(int index)
+{
+    QImage image(600, 900, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv((index * 47) % 360, 180, 200));
+    QPainter(&image).fillRect(QRect(100, 100 + index % 500, 400, 200), Qt::white);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 85);
+    return bytes;
+}
+
+// Games with a cover file each; among the first, a JPEG cut short, an empty file and one that is gone.
+void storeCoveredLibrary()
+{
+    const QString folder = TestEnvironment::makeFolder(QStringLiteral("covers"));
+    QList<Game *> games;
+    for (int i = 0; i < gameCount; ++i) {
+        const QString path = folder + QStringLiteral("/cover-%1.jpg").arg(i);
+        QByteArray bytes = coverJpeg(i % 12);
+        if (i == 1)
+            bytes.truncate(bytes.size() / 2);
+        if (i == 2)
+            bytes.clear();
+        if (i != 3) {
+            QFile file(path);
+            file.open(QIODevice::WriteOnly);
+            file.write(bytes);
+        }
+        Game::Fields fields;
+        fields.title = QStringLiteral("Game %1").arg(i);
+        fields.console = QStringLiteral("PC");
+        fields.imagePath = path;
+        fields.isCustomImage = true;
+        games << new Game(fields);
+    }
+    DataService::library()->reset(games);
+    DataService::saveLibrary();
+    DataService::saveUserName(QStringLiteral("Player"));
+}
+
+QQuickItem *coverOf(QQuickItem *card)
+{
+    return card ? card->findChild<QQuickItem *>(QStringLiteral("gameCardCover")) : nullptr;
+}
+}
+
+// Real cover files in the real library grid.
+class CoverGridUiTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<UiHarness> ui;
+
+    QQuickItem *card(int index) const { return ui->item(QStringLiteral("gameCard_%1").arg(index)); }
+
+private slots:
+    void init()
+    {
+        TestEnvironment::freshStore();
+        storeCoveredLibrary();
+        TestEnvironment::reopenStore();
+        ui = std::make_unique<UiHarness>();
+        QVERIFY(ui->waitUntilReady());
+        QTRY_VERIFY(card(0));
+    }
+    void cleanup() { ui.reset(); }
+
+    // A cover that cannot be shown gives way to the fallback; its neighbours show theirs.
+    void brokenCoverFilesShowTheFallback()
+    {
+        for (const int good : {0, 4, 5})
+            QTRY_VERIFY(coverOf(card(good))->property("shown").toBool());
+        for (const int broken : {1, 2, 3}) {
+            QTRY_VERIFY(coverOf(card(broken))->property("failed").toBool());
+            QVERIFY(coverOf(card(broken))->findChild<QQuickItem *>(QStringLiteral("queloImageFallback"))->isVisible());
+            QVERIFY(!coverOf(card(broken))->property("shown").toBool());
+        }
+    }
+
+    // Dragged through fast, the grid asks for no cover on the way; where it stops, every cover shows.
+    void fastScrollDecodesWhereItStops()
+    {
+        auto *grid = ui->item(QStringLiteral("libraryGrid"));
+        QTRY_VERIFY(coverOf(card(0))->property("shown").toBool());
+        const qreal end = grid->property("contentHeight").toReal() - grid->height();
+        // Counted from the third step on: the first move alone does not tell a speed yet. Other
+        // work on the machine can stretch a step enough for the view to count as stopped for a
+        // moment, so a few covers asked on the way are allowed, not most.
+        int seenOnTheWay = 0;
+        int askedOnTheWay = 0;
+        for (int step = 1; step <= 20; ++step) {
+            grid->setProperty("contentY", end * step / 20 * 0.9);
+            QTest::qWait(16);
+            if (step <= 2 || step == 20)
+                continue;
+            for (QQuickItem *cell : grid->property("contentItem").value<QQuickItem *>()->childItems()) {
+                if (QQuickItem *cover = cell->findChild<QQuickItem *>(QStringLiteral("gameCardCover"))) {
+                    ++seenOnTheWay;
+                    askedOnTheWay += cover->property("asked").toBool() ? 1 : 0;
+                }
+            }
+        }
+        QVERIFY(seenOnTheWay > 0);
+        QVERIFY2(askedOnTheWay * 4 < seenOnTheWay, qPrintable(QStringLiteral("%1 of %2").arg(askedOnTheWay).arg(seenOnTheWay)));
+        const int last = gameCount - 1 - 20;
+        QTRY_VERIFY(card(last));
+        QTRY_VERIFY(coverOf(card(last))->property("shown").toBool());
+    }
+};
+
+QUELO_TEST(CoverGridUiTest)
+#include "CoverGridUiTest.moc"
