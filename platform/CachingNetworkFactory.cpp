@@ -1,5 +1,7 @@
 #include "CachingNetworkFactory.h"
 
+#include "Config.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 
@@ -8,7 +10,7 @@ QNetworkAccessManager *CachingNetworkFactory::create(QObject *parent)
     auto *manager = new QNetworkAccessManager(parent);
     auto *cache = new QNetworkDiskCache(manager);
     cache->setCacheDirectory(m_cacheFolder);
-    cache->setMaximumCacheSize(512LL * 1024 * 1024);
+    cache->setMaximumCacheSize(Config::pictureCacheBytes());
     manager->setCache(cache);
     manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     return manager;

@@ -13,6 +13,7 @@ struct Values {
     QString steamGridApiKey;
     QUrl placeholderBaseUrl;
     QUrl webHomeUrl;
+    qint64 pictureCacheBytes = 0;
 };
 
 // Which plain-http addresses a setting accepts besides https ones.
@@ -49,6 +50,22 @@ QUrl readUrl(const QSettings &settings, const QString &key, const QString &fallb
     return url;
 }
 
+qint64 readMegabytes(const QSettings &settings, const QString &key, int fallback, int least, int most)
+{
+    const QString settingsKey = QStringLiteral("Quelo/") + key;
+    bool usable = !settings.contains(settingsKey);
+    int megabytes = fallback;
+    if (!usable) {
+        const int value = settings.value(settingsKey).toString().trimmed().toInt(&usable);
+        usable = usable && value >= least && value <= most;
+        if (usable)
+            megabytes = value;
+        else
+            DiagnosticLog::write(QStringLiteral("Configuration value ignored: "), key);
+    }
+    return qint64(megabytes) * 1024 * 1024;
+}
+
 Values read()
 {
     const QSettings settings(Paths::configFile(), QSettings::IniFormat);
@@ -60,6 +77,8 @@ Values read()
                                         QStringLiteral("https://placehold.co"), PlainHttp::anywhere);
     values.webHomeUrl = readUrl(settings, QStringLiteral("webHomeUrl"),
                                 QStringLiteral("https://duckduckgo.com"), PlainHttp::anywhere);
+    values.pictureCacheBytes = readMegabytes(settings, QStringLiteral("pictureCacheMegabytes"), Config::defaultPictureCacheMegabytes,
+                                             Config::leastPictureCacheMegabytes, Config::mostPictureCacheMegabytes);
     return values;
 }
 
@@ -77,6 +96,7 @@ QUrl steamGridBaseUrl() { return cached().steamGridBaseUrl; }
 QString steamGridApiKey() { return cached().steamGridApiKey; }
 QUrl placeholderBaseUrl() { return cached().placeholderBaseUrl; }
 QUrl webHomeUrl() { return cached().webHomeUrl; }
+qint64 pictureCacheBytes() { return cached().pictureCacheBytes; }
 void reload() { cached() = read(); }
 
 }

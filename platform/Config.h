@@ -3,7 +3,7 @@
 #include <QString>
 #include <QUrl>
 
-// The four settings that come from the configuration file (Paths::configFile(), INI, section
+// The settings that come from the configuration file (Paths::configFile(), INI, section
 // [Quelo]). A missing file or key gives the default; an unusable value gives the default and one
 // diagnostic line naming the key (never the value: the API key is a secret).
 namespace Config {
@@ -12,5 +12,10 @@ QUrl steamGridBaseUrl();
 QString steamGridApiKey();
 QUrl placeholderBaseUrl();
 QUrl webHomeUrl();
+// The most the web pictures' disk cache keeps; the oldest go first beyond it.
+constexpr int defaultPictureCacheMegabytes = 512;
+constexpr int leastPictureCacheMegabytes = 16;
+constexpr int mostPictureCacheMegabytes = 1024 * 1024;
+qint64 pictureCacheBytes();
 void reload();  // read the file again (tests change it)
 }

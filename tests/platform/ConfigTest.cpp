@@ -1,8 +1,12 @@
+#include "CachingNetworkFactory.h"
 #include "Config.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
 #include <QTest>
+#include <memory>
 
 class ConfigTest : public QObject
 {
@@ -70,6 +74,34 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, "Configuration value ignored: steamGridBaseUrl");
         TestEnvironment::writeConfig({{QStringLiteral("steamGridBaseUrl"), value}});
         QCOMPARE(Config::steamGridBaseUrl(), QUrl(accepted ? value : QStringLiteral("https://www.steamgriddb.com/api/v2")));
+    }
+
+    // The web pictures' disk cache keeps as much as the file says, within sensible bounds.
+    void pictureCacheSizeIsRead_data()
+    {
+        QTest::addColumn<QString>("value");  // empty: no such key
+        QTest::addColumn<int>("megabytes");
+        QTest::addColumn<bool>("ignored");
+        QTest::newRow("default") << QString() << 512 << false;
+        QTest::newRow("larger") << "2048" << 2048 << false;
+        QTest::newRow("smallest") << " 16 " << 16 << false;
+        QTest::newRow("too small") << "15" << 512 << true;
+        QTest::newRow("too large") << "1048577" << 512 << true;
+        QTest::newRow("negative") << "-100" << 512 << true;
+        QTest::newRow("not a number") << "lots" << 512 << true;
+        QTest::newRow("with a unit") << "300MB" << 512 << true;
+    }
+    void pictureCacheSizeIsRead()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, megabytes);
+        QFETCH(bool, ignored);
+        if (ignored)
+            QTest::ignoreMessage(QtWarningMsg, "Configuration value ignored: pictureCacheMegabytes");
+        TestEnvironment::writeConfig(value.isEmpty() ? QMap<QString, QString>() : QMap<QString, QString>{{QStringLiteral("pictureCacheMegabytes"), value}});
+        QCOMPARE(Config::pictureCacheBytes(), qint64(megabytes) * 1024 * 1024);
+        const std::unique_ptr<QNetworkAccessManager> manager(CachingNetworkFactory(TestEnvironment::makeFolder(QStringLiteral("cache"))).create(nullptr));
+        QCOMPARE(qobject_cast<QNetworkDiskCache *>(manager->cache())->maximumCacheSize(), qint64(megabytes) * 1024 * 1024);
     }
 
     // Other addresses carry no secret: plain http anywhere stays usable.
