@@ -28,7 +28,7 @@ public:
     // The speed is measured over this much of the latest movement; without movement for
     // stillMs the view counts as stopped.
     static constexpr int windowMs = 100;
-    static constexpr int stillMs = 60;
+    static constexpr int stillMs = 150;
 
     explicit FlingPace(QObject *parent = nullptr);
 

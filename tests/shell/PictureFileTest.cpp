@@ -76,8 +76,10 @@ private slots:
         QFETCH(QSize, shown);
         QFETCH(QSize, decoded);
         const PictureFile::Decoded result = PictureFile::decode(path, shown);
-        QCOMPARE(result.image.size(), decoded.isEmpty() ? QSize() : decoded);
+        QCOMPARE(result.image.isNull(), decoded.isEmpty());
         QCOMPARE(result.error.isEmpty(), !decoded.isEmpty());
+        if (!decoded.isEmpty())
+            QCOMPARE(result.image.size(), decoded);
     }
 
     void addressNamesTheFile_data()
