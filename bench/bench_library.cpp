@@ -489,14 +489,18 @@ int runFlingChild(bool covered)
     reportFling(out, "grid", frames, grid, covered,
                 [&] { dragScrollBar(ui, ui.item(QStringLiteral("libraryGridScrollBar"))); });
 
-    const QString console = DataService::library()->at(0)->console();
+    // A console of the list (folders and the carousel show only those); every store has many of its games.
+    const QString console = ConsoleNames::displayNames().first();
     LibraryViewState *old = pageState(ui);
     shell->setViewMode(ViewMode::list);
     UiHarness::waitFor([&] { return pageState(ui) && pageState(ui) != old; });
     UiHarness::settle(800);
     pageState(ui)->toggleFolder(console);
     UiHarness::settle(800);
-    auto *strip = qobject_cast<QQuickItem *>(ui.item(QStringLiteral("folderStrip_") + console)->property("item").value<QObject *>());
+    QQuickItem *folder = ui.item(QStringLiteral("folderStrip_") + console);
+    auto *strip = folder ? qobject_cast<QQuickItem *>(folder->property("item").value<QObject *>()) : nullptr;
+    if (!strip)
+        return 1;
     reportFling(out, "list", frames, strip, covered, [&] { sweepRow(strip); });
 
     old = pageState(ui);
