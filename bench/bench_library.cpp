@@ -9,6 +9,7 @@
 #include "DataService.h"
 #include "MemoryRelease.h"
 #include "QueloShellState.h"
+#include "LibrarySeed.h"
 #include "LibraryViewState.h"
 #include "Paths.h"
 #include "QueloRuntime.h"
@@ -75,32 +76,8 @@ void pointDataAt(const QString &root)
 // covers folder, game i has the picture file cover-<i>.jpg there.
 void writeLibrary(int size, const QString &coversFolder = {})
 {
-    static const QStringList words = {QStringLiteral("Moon"), QStringLiteral("Hopper"), QStringLiteral("Sky"),
-                                      QStringLiteral("Fort"), QStringLiteral("Lantern"), QStringLiteral("Fall"),
-                                      QStringLiteral("Tin"), QStringLiteral("Orchard"), QStringLiteral("Star"),
-                                      QStringLiteral("Racer"), QStringLiteral("Deluxe"), QStringLiteral("Quest")};
-    QStringList consoles = ConsoleNames::displayNames();
-    consoles << QStringLiteral("PC") << QStringLiteral("Xbox 360");
-    QRandomGenerator random(size);
     DataService::init(Paths::storeDir());
-    QList<Game *> games;
-    for (int i = 0; i < size; ++i) {
-        Game::Fields fields;
-        fields.title = words.at(random.bounded(words.size())) + QLatin1Char(' ') + words.at(random.bounded(words.size()))
-                       + QLatin1Char(' ') + QString::number(i);
-        fields.console = consoles.at(random.bounded(consoles.size()));
-        fields.type = fields.console == QStringLiteral("PC") ? GameType::pc : GameType::emulation;
-        fields.executablePath = QStringLiteral("C:\\Games\\") + fields.title + QStringLiteral(".exe");
-        fields.tags = {fields.console, QStringLiteral("Manual Add")};
-        if (!coversFolder.isEmpty()) {
-            fields.imagePath = coversFolder + QStringLiteral("/cover-%1.jpg").arg(i);
-            fields.isCustomImage = true;
-        }
-        games << new Game(fields);
-    }
-    DataService::library()->reset(games);
-    DataService::saveLibrary();
-    DataService::saveUserName(QStringLiteral("Bench"));
+    LibrarySeed::storeGeneratedLibrary(size, coversFolder);
     DataService::shutdown();
 }
 

@@ -95,7 +95,7 @@ void storeMixedLibrary()
     DataService::saveUserName(QStringLiteral("Ada"));
 }
 
-void storeGeneratedLibrary(int size)
+void storeGeneratedLibrary(int size, const QString &coversFolder)
 {
     static const QStringList words = {QStringLiteral("Moon"), QStringLiteral("Hopper"), QStringLiteral("Sky"),
                                       QStringLiteral("Fort"), QStringLiteral("Lantern"), QStringLiteral("Fall"),
@@ -113,6 +113,10 @@ void storeGeneratedLibrary(int size)
         fields.type = fields.console == QStringLiteral("PC") ? GameType::pc : GameType::emulation;
         fields.executablePath = QStringLiteral("C:\\Games\\") + fields.title + QStringLiteral(".exe");
         fields.tags = {fields.console, QStringLiteral("Manual Add")};
+        if (!coversFolder.isEmpty()) {
+            fields.imagePath = coversFolder + QStringLiteral("/cover-%1.jpg").arg(i);
+            fields.isCustomImage = true;
+        }
         games << new Game(fields);
     }
     DataService::library()->reset(games);
