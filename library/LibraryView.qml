@@ -52,7 +52,7 @@ Item {
         id: headingZone
         name: "libraryHeading"
         active: page.enabled
-        count: 2
+        count: page.gridMode ? 4 : 3
         down: "libraryControls"
     }
     FocusZone {
@@ -125,6 +125,8 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 library: viewState
                 theme: page.theme
+                focusZone: headingZone
+                focusIndex: 2
             }
             Icon {
                 anchors.verticalCenter: parent.verticalCenter
@@ -139,6 +141,8 @@ Item {
                 visible: page.gridMode
                 library: viewState
                 theme: page.theme
+                focusZone: headingZone
+                focusIndex: 3
             }
         }
     }

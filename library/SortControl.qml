@@ -2,13 +2,15 @@ import QtQuick
 import QtQuick.Controls
 import Quelo
 
-// The library's sort control: a pill naming the order in force; a click lists the orders, and
-// choosing one sorts the games by it.
+// The library's sort control: a pill naming the order in force; a click (or Enter on its item
+// `focusIndex` of `focusZone`) lists the orders, and choosing one sorts the games by it.
 Item {
     id: root
 
     property LibraryViewState library
     property QueloTheme theme
+    property FocusZone focusZone
+    property int focusIndex: 0
 
     implicitWidth: pill.width
     implicitHeight: 34
@@ -22,6 +24,9 @@ Item {
         color: Tint.of(root.theme.text, hover.hovered || choices.visible ? 0.1 : 0.05)
         border.width: 1
         border.color: Tint.of(root.theme.text, 0.1)
+        Accessible.role: Accessible.Button
+        Accessible.name: "Sort by " + root.library.sortLabel
+        Accessible.onPressAction: choices.open()
 
         Row {
             id: row
@@ -56,6 +61,7 @@ Item {
             cursorShape: Qt.PointingHandCursor
         }
         TapHandler { onTapped: choices.open() }
+        FocusRing { zone: root.focusZone; index: root.focusIndex; theme: root.theme; parentRadius: pill.radius; onActivated: choices.open() }
     }
 
     Popup {
@@ -68,6 +74,16 @@ Item {
         bottomPadding: 6
         modal: false
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        FocusZone {
+            id: choicesZone
+            name: "sortChoices"
+            region: FocusZone.Region.layer
+            active: choices.visible
+            count: root.library.sortLabels.length
+            columns: 1
+            onDismissRequested: choices.close()
+        }
 
         background: Rectangle {
             radius: 12
@@ -82,11 +98,22 @@ Item {
 
                 Item {
                     id: choice
+                    required property int index
                     required property string modelData
                     readonly property bool current: modelData === root.library.sortLabel
                     objectName: "sortChoice_" + modelData
                     width: 200
                     height: 40
+                    Accessible.role: Accessible.MenuItem
+                    Accessible.name: modelData
+                    Accessible.checkable: true
+                    Accessible.checked: current
+                    Accessible.onPressAction: choice.choose()
+
+                    function choose() {
+                        choices.close()
+                        root.library.chooseSort(choice.modelData)
+                    }
 
                     Rectangle {
                         anchors.fill: parent
@@ -114,12 +141,8 @@ Item {
                         id: choiceHover
                         cursorShape: Qt.PointingHandCursor
                     }
-                    TapHandler {
-                        onTapped: {
-                            choices.close()
-                            root.library.chooseSort(choice.modelData)
-                        }
-                    }
+                    TapHandler { onTapped: choice.choose() }
+                    FocusRing { zone: choicesZone; index: choice.index; theme: root.theme; gap: -3; parentRadius: 8; onActivated: choice.choose() }
                 }
             }
         }

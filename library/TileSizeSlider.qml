@@ -2,20 +2,28 @@ import QtQuick
 import QtQuick.Controls
 import Quelo
 
-// The grid's tile size, 150 to 400, moved continuously.
+// The grid's tile size, 150 to 400, moved continuously; with the keyboard focus on its item
+// `focusIndex` of `focusZone`, Left and Right move it in steps of 25.
 Slider {
     id: slider
 
     property LibraryViewState library
     property QueloTheme theme
+    property FocusZone focusZone
+    property int focusIndex: 0
 
     width: 120
     height: 24
     from: slider.library.minimumTileSize
     to: slider.library.maximumTileSize
     padding: 6
+    stepSize: 25
+    snapMode: Slider.NoSnap
     value: slider.library.gridTileSize
     onMoved: slider.library.gridTileSize = value
+    Accessible.name: "Tile size"
+
+    FocusRing { zone: slider.focusZone; index: slider.focusIndex; theme: slider.theme; gap: 2; parentRadius: 12; takesKeys: slider }
 
     background: Rectangle {
         x: slider.leftPadding

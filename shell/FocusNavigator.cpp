@@ -8,9 +8,9 @@
 namespace {
 using Direction = FocusRule::Direction;
 
-// Who keeps the keys besides the navigator: a text field its editing keys, a web page or a popup
-// that has no zone all of them.
-enum class KeyHolder { none, lineField, textArea, foreign };
+// Who keeps the keys besides the navigator: a text field its editing keys, a slider Left and Right,
+// a web page or a popup that has no zone all of them.
+enum class KeyHolder { none, lineField, textArea, slider, foreign };
 
 bool insideAny(const QQuickItem *item, const char *className)
 {
@@ -33,6 +33,8 @@ KeyHolder holderOf(const QQuickItem *item, bool layerOpen)
         return KeyHolder::lineField;
     if (item->inherits("QQuickTextEdit"))
         return KeyHolder::textArea;
+    if (item->inherits("QQuickSlider"))
+        return KeyHolder::slider;
     return KeyHolder::none;
 }
 
@@ -211,7 +213,7 @@ FocusZone *FocusNavigator::entryOf(Region region) const
 void FocusNavigator::focusRegion(Region region)
 {
     if (FocusZone *zone = entryOf(region)) {
-        releaseTextFocus();
+        releaseHeldKeys();
         setFocus(zone, m_lastIndex.value(zone->name(), 0));
     }
 }
@@ -223,7 +225,7 @@ void FocusNavigator::move(Direction direction)
         return;
     const int next = FocusRule::step(m_zone->rows(), m_index, direction);
     if (next >= 0) {
-        releaseTextFocus();
+        releaseHeldKeys();
         setFocus(m_zone, next);
         return;
     }
@@ -231,7 +233,7 @@ void FocusNavigator::move(Direction direction)
     if (region == Region::layer)
         return;
     if (FocusZone *beyond = zoneNamed(m_zone->link(direction), region)) {
-        releaseTextFocus();
+        releaseHeldKeys();
         setFocus(beyond, m_lastIndex.value(beyond->name(), 0));
         return;
     }
@@ -253,7 +255,7 @@ void FocusNavigator::stepRegion(bool backwards)
         return;
     if (m_zone->region() == Region::layer) {
         const int count = m_zone->itemCount();
-        releaseTextFocus();
+        releaseHeldKeys();
         setFocus(m_zone, (m_index + (backwards ? count - 1 : 1)) % count);
         return;
     }
@@ -311,12 +313,12 @@ void FocusNavigator::setRingVisible(bool visible)
     emit ringVisibleChanged();
 }
 
-void FocusNavigator::releaseTextFocus()
+void FocusNavigator::releaseHeldKeys()
 {
     if (!m_window)
         return;
     QQuickItem *item = m_window->activeFocusItem();
-    if (item && (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")))
+    if (item && (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit") || item->inherits("QQuickSlider")))
         item->setFocus(false);
 }
 

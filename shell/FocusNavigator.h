@@ -94,7 +94,7 @@ private:
     void settle();
     bool showRing();
     void setRingVisible(bool visible);
-    void releaseTextFocus();
+    void releaseHeldKeys();
 
     QList<QPointer<FocusZone>> m_zones;
     QList<QPointer<FocusZone>> m_layers;  // open layers, the newest last

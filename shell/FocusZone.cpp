@@ -86,7 +86,10 @@ void FocusZone::setColumns(int columns)
 
 QList<int> FocusZone::rows() const
 {
-    return m_rows.isEmpty() ? FocusRule::gridRows(m_count, m_columns) : m_rows;
+    QList<int> rows = m_rows.isEmpty() ? FocusRule::gridRows(m_count, m_columns) : m_rows;
+    if (m_lastRow > 0)
+        rows.append(m_lastRow);
+    return rows;
 }
 
 void FocusZone::setRows(const QList<int> &rows)
@@ -94,6 +97,15 @@ void FocusZone::setRows(const QList<int> &rows)
     if (rows == m_rows)
         return;
     m_rows = rows;
+    emit shapeChanged();
+    changed();
+}
+
+void FocusZone::setLastRow(int count)
+{
+    if (count == m_lastRow)
+        return;
+    m_lastRow = count;
     emit shapeChanged();
     changed();
 }

@@ -30,7 +30,9 @@ class FocusZone : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool preferred READ isPreferred WRITE setPreferred NOTIFY preferredChanged)
     Q_PROPERTY(int count READ count WRITE setCount NOTIFY shapeChanged)
     Q_PROPERTY(int columns READ columns WRITE setColumns NOTIFY shapeChanged)
-    Q_PROPERTY(QList<int> rows READ rows WRITE setRows NOTIFY shapeChanged)
+    Q_PROPERTY(QList<int> rows READ givenRows WRITE setRows NOTIFY shapeChanged)
+    Q_PROPERTY(int lastRow READ lastRow WRITE setLastRow NOTIFY shapeChanged)
+    Q_PROPERTY(int itemCount READ itemCount NOTIFY shapeChanged)
     Q_PROPERTY(QString up MEMBER m_up NOTIFY linksChanged)
     Q_PROPERTY(QString down MEMBER m_down NOTIFY linksChanged)
     Q_PROPERTY(QString left MEMBER m_left NOTIFY linksChanged)
@@ -63,8 +65,13 @@ public:
     int columns() const { return m_columns; }  // 0: all in one row
     void setColumns(int columns);
     // The items' rows; when given, they replace `count` and `columns`.
-    QList<int> rows() const;
+    QList<int> givenRows() const { return m_rows; }
     void setRows(const QList<int> &rows);
+    // A row of this many items below the others (a dialog's buttons below its content); 0 for none.
+    int lastRow() const { return m_lastRow; }
+    void setLastRow(int count);
+    // The shape the focus moves through: the given rows or the grid, then the last row.
+    QList<int> rows() const;
     int itemCount() const { return FocusRule::itemCount(rows()); }
     // The zone beyond an edge (in the same region); empty for none.
     QString link(FocusRule::Direction direction) const;
@@ -113,6 +120,7 @@ private:
     int m_count = 0;
     int m_columns = 0;
     QList<int> m_rows;
+    int m_lastRow = 0;
     QString m_up;
     QString m_down;
     QString m_left;

@@ -20,8 +20,9 @@ Popup {
     default property alias content: body.data
     // The keyboard's rows of the content's items, above the row of buttons; each content item puts
     // a FocusRing on `focusZone` at its place. Content without items leaves this empty.
-    property var focusRows: []
-    readonly property int contentFocusCount: focusRows.reduce((sum, row) => sum + row, 0)
+    property alias focusRows: dialogZone.rows
+    readonly property int buttonCount: (dismissText !== "" ? 1 : 0) + (confirmText !== "" ? 1 : 0)
+    readonly property int contentFocusCount: dialogZone.itemCount - buttonCount
     readonly property alias focusZone: dialogZone
     signal dismissed()
     signal confirmed()
@@ -51,7 +52,7 @@ Popup {
         name: dialog.objectName
         region: FocusZone.Region.layer
         active: dialog.visible
-        rows: dialog.focusRows.concat([(dialog.dismissText !== "" ? 1 : 0) + (dialog.confirmText !== "" ? 1 : 0)])
+        lastRow: dialog.buttonCount
         onDismissRequested: dialog.close()
     }
 

@@ -12,11 +12,12 @@
 
 namespace {
 // Icon names written in the QML sources: lower-case snake-case texts on lines that set an icon or
-// a name ("name: ...", "icon: ...", "iconName: ...").
+// a name ("name: ...", "icon: ...", "iconName: ..."). A text joined to more with "+" is only the
+// start of a computed name (a focus zone's "onboarding" + page), not an icon's.
 QSet<QString> iconNamesInSources()
 {
     static const QRegularExpression setter(QStringLiteral(R"(\b(icon\w*|name)\s*:)"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression literal(QStringLiteral(R"re("([a-z][a-z0-9_]*)")re"));
+    static const QRegularExpression literal(QStringLiteral(R"re("([a-z][a-z0-9_]*)"(?!\s*\+))re"));
     QSet<QString> names;
     for (const char *folder : {"app", "shell", "library", "details", "themes", "views", "import"}) {
         QDirIterator it(QStringLiteral(QUELO_SOURCE_DIR "/") + QLatin1String(folder), {QStringLiteral("*.qml")}, QDir::Files);

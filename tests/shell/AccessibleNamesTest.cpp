@@ -76,6 +76,13 @@ QStringList unnamedControls(UiHarness &ui)
 }
 }
 
+// Names the unnamed controls when there are any.
+#define QVERIFY_NONE_UNNAMED(ui)                                              \
+    do {                                                                      \
+        const QStringList unnamed = unnamedControls(ui);                      \
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1String("; ")))); \
+    } while (false)
+
 // A screen reader can name every control, card and dialog: each interactive item of the real
 // window reaches an accessible element with a control's role and a name.
 class AccessibleNamesTest : public QObject
@@ -94,7 +101,7 @@ private slots:
         QObject *flow = ui.find(QStringLiteral("onboardingState"));
         for (int page = 0; page <= 3; ++page) {
             QMetaObject::invokeMethod(flow, "go", Q_ARG(int, page));
-            QCOMPARE(unnamedControls(ui), QStringList());
+            QVERIFY_NONE_UNNAMED(ui);
         }
     }
 
@@ -104,7 +111,7 @@ private slots:
         UiHarness ui;
         QVERIFY(ui.waitUntilReady());
         QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("gameCard_0")); }));
-        QCOMPARE(unnamedControls(ui), QStringList());
+        QVERIFY_NONE_UNNAMED(ui);
 
         // A card reads its title and console.
         auto *card = QAccessible::queryAccessibleInterface(ui.item(QStringLiteral("gameCard_0")));
@@ -115,18 +122,18 @@ private slots:
 
         shell(ui)->toggleControlCenter();
         shell(ui)->setSearchOpen(true);
-        QCOMPARE(unnamedControls(ui), QStringList());
+        QVERIFY_NONE_UNNAMED(ui);
         shell(ui)->dismissPopups();
 
         shell(ui)->openDetails(first);
-        QCOMPARE(unnamedControls(ui), QStringList());
+        QVERIFY_NONE_UNNAMED(ui);
         shell(ui)->closeDetails();
 
         QVERIFY(ui.click(QStringLiteral("addGameButton")));
         QTRY_VERIFY(ui.property(QStringLiteral("addGameDialog"), "opened").toBool());
-        QCOMPARE(unnamedControls(ui), QStringList());
+        QVERIFY_NONE_UNNAMED(ui);
         QVERIFY(ui.click(QStringLiteral("modeEmulation")));
-        QCOMPARE(unnamedControls(ui), QStringList());
+        QVERIFY_NONE_UNNAMED(ui);
         auto *dialog = QAccessible::queryAccessibleInterface(ui.item(QStringLiteral("addGameDialogPanel")));
         QVERIFY(dialog);
         QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("Add Game to Sanctuary"));
@@ -136,14 +143,14 @@ private slots:
         shell(ui)->setViewMode(ViewMode::list);
         QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("folder_PC")); }));
         QVERIFY(ui.click(QStringLiteral("folderHeader_PC")));
-        QCOMPARE(unnamedControls(ui), QStringList());
+        QVERIFY_NONE_UNNAMED(ui);
 
         shell(ui)->setViewMode(ViewMode::carousel);
         QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("carouselCard_All")); }));
-        QCOMPARE(unnamedControls(ui), QStringList());
+        QVERIFY_NONE_UNNAMED(ui);
         QVERIFY(ui.click(QStringLiteral("carouselCard_All")));
         QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("expandedGameCard_0")); }));
-        QCOMPARE(unnamedControls(ui), QStringList());
+        QVERIFY_NONE_UNNAMED(ui);
     }
 
     void notesPage()
@@ -153,10 +160,10 @@ private slots:
         QVERIFY(ui.waitUntilReady());
         shell(ui)->switchTab(3);
         QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("newNoteButton")); }));
-        QCOMPARE(unnamedControls(ui), QStringList());
+        QVERIFY_NONE_UNNAMED(ui);
         QVERIFY(ui.click(QStringLiteral("newNoteButton")));
         QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("noteTitleField")); }));
-        QCOMPARE(unnamedControls(ui), QStringList());
+        QVERIFY_NONE_UNNAMED(ui);
     }
 };
 

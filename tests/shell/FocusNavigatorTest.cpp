@@ -172,6 +172,30 @@ private slots:
         QTRY_COMPARE(screen.at(), QStringLiteral("overlay 0"));
     }
 
+    // A dialog's rows of fields with its buttons in a row of their own below them.
+    void theLastRowSitsBelowTheGivenRows()
+    {
+        Screen screen;
+        FocusZone dialog;
+        dialog.setName(QStringLiteral("dialog"));
+        dialog.setRegion(Region::layer);
+        dialog.setRows({1, 2});
+        dialog.setLastRow(2);
+        dialog.setNavigator(&screen.navigator);
+        QCOMPARE(dialog.itemCount(), 5);
+        QCOMPARE(dialog.givenRows(), QList<int>({1, 2}));
+        QTRY_COMPARE(screen.at(), QStringLiteral("dialog 0"));
+        screen.keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});  // the first shows the ring
+        QCOMPARE(screen.at(), QStringLiteral("dialog 3"));
+        screen.key(Qt::Key_Right);
+        QCOMPARE(screen.at(), QStringLiteral("dialog 4"));
+
+        // Without buttons only the fields remain.
+        dialog.setLastRow(0);
+        QCOMPARE(dialog.itemCount(), 3);
+        QCOMPARE(dialog.rows(), QList<int>({1, 2}));
+    }
+
     void focusComesBackToAPageMadeAfresh()
     {
         Screen screen;

@@ -139,6 +139,40 @@ private slots:
         QCOMPARE(note->content(), QStringLiteral("more games"));
     }
 
+    // The heading's sort pill opens its list, whose orders the arrows walk; the tile slider takes
+    // Left and Right while it has the focus and gives them back when the focus moves on.
+    void sortOrderAndTileSizeByKeys()
+    {
+        LibrarySeed::storeMixedLibrary();
+        UiHarness ui;
+        QVERIFY(ui.waitUntilReady());
+        QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("gameCard_0")); }));
+        QObject *library = ui.find(QStringLiteral("libraryViewState"));
+        const QStringList orders = library->property("sortLabels").toStringList();
+        QVERIFY(library->property("sortLabel").toString() != orders.at(2));
+
+        press(ui, {Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Right, Qt::Key_Right});
+        QCOMPARE(focus(ui), QStringLiteral("libraryHeading 2"));
+        press(ui, Qt::Key_Return);
+        QTRY_COMPARE(focus(ui), QStringLiteral("sortChoices 0"));
+        press(ui, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
+        QTRY_COMPARE(library->property("sortLabel").toString(), orders.at(2));
+        QTRY_VERIFY(!ui.property(QStringLiteral("sortChoices"), "visible").toBool());
+        QTRY_COMPARE(focus(ui), QStringLiteral("libraryHeading 2"));
+
+        const qreal size = library->property("gridTileSize").toReal();
+        press(ui, Qt::Key_Right);
+        QCOMPARE(focus(ui), QStringLiteral("libraryHeading 3"));
+        QTRY_VERIFY(ui.item(QStringLiteral("tileSizeSlider"))->hasActiveFocus());
+        press(ui, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left});
+        QCOMPARE(library->property("gridTileSize").toReal(), size + 25);
+        QCOMPARE(focus(ui), QStringLiteral("libraryHeading 3"));
+        press(ui, {Qt::Key_Down, Qt::Key_Right});
+        QCOMPARE(focus(ui), QStringLiteral("libraryControls 1"));
+        QVERIFY(!ui.item(QStringLiteral("tileSizeSlider"))->hasActiveFocus());
+        QCOMPARE(library->property("gridTileSize").toReal(), size + 25);
+    }
+
     // Escape closes the newest thing first (menu, details, control centre, search), one a press,
     // and with nothing open it does nothing: the window stays.
     void escapeClosesOneThingAtATime()
