@@ -55,8 +55,11 @@ bool favouritesChip(UiHarness &ui)
 // The sort control's choices, open over the grid sorted by title.
 bool sortChoices(UiHarness &ui)
 {
+    if (!setViewMode(ui, ViewMode::grid))
+        return false;
+    // The library page exists only once the window is ready.
     QObject *state = ui.find(QStringLiteral("libraryViewState"));
-    if (!setViewMode(ui, ViewMode::grid) || !state)
+    if (!state)
         return false;
     QMetaObject::invokeMethod(state, "chooseSort", Q_ARG(QString, QStringLiteral("Title")));
     UiHarness::settle(600);
