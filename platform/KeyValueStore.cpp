@@ -67,15 +67,12 @@ public:
         wait();
     }
 
+    // The file's pending earlier value is dropped, and the new one goes last: written in its
+    // place, it would reach the disk before changes made ahead of it.
     void queue(const QString &fileName, std::function<QByteArray()> make)
     {
         QMutexLocker lock(&m_mutex);
-        for (auto &pending : m_pending) {
-            if (pending.first == fileName) {
-                pending.second = std::move(make);
-                return;
-            }
-        }
+        std::erase_if(m_pending, [&](const auto &pending) { return pending.first == fileName; });
         m_pending.emplace_back(fileName, std::move(make));
         m_wake.wakeAll();
     }

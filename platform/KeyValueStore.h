@@ -15,7 +15,8 @@
 // pending writes have reached it), which happens at start-up and on a rescan. Every change is written
 // by a background thread, in the order of the changes, each file replaced atomically (temp file,
 // flush, rename), so a crash at any moment leaves either the old or the new file, never a torn one.
-// A later value of a file replaces a pending earlier one that has not been written yet.
+// A later value of a file replaces a pending earlier one that has not been written yet, and is
+// written after every change made before it.
 class KeyValueStore
 {
 public:

@@ -10,6 +10,7 @@
 #include <QJSEngine>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QSemaphore>
 #include <QTest>
 #include <QThread>
 
@@ -377,6 +378,42 @@ private slots:
         KeyValueStore reopened(folder);
         QCOMPARE(*reopened.text(QStringLiteral("myNotes")), QStringLiteral("199"));
         QCOMPARE(*reopened.flag(QStringLiteral("quickLaunch")), false);
+    }
+
+    // A value set after a change of another file reaches the disk after it, also when an earlier
+    // value of its own file was still waiting: a run record cleared once the library counts the
+    // run is on disk until the library that counts it is.
+    void laterValueIsWrittenAfterChangesMadeBeforeIt()
+    {
+        const QString folder = TestEnvironment::makeFolder(QStringLiteral("kv-order"));
+        const auto settingsOnDisk = [&] {
+            QFile file(folder + QStringLiteral("/settings.json"));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        KeyValueStore store(folder);
+        store.setText(QStringLiteral("currentRun"), QStringLiteral("started"));
+        store.flush();
+
+        QSemaphore writerBusy;
+        QSemaphore goOn;
+        store.setListValue(QStringLiteral("myNotes"), [&] {
+            writerBusy.release();
+            goOn.acquire();
+            return QByteArray("[]");
+        });
+        writerBusy.acquire();  // what follows waits behind the notes
+        store.setText(QStringLiteral("currentRun"), QStringLiteral("refreshed"));
+        QByteArray settingsWhileLibraryIsWritten;
+        store.setListValue(QStringLiteral("myLibrary"), [&] {
+            settingsWhileLibraryIsWritten = settingsOnDisk();
+            return QByteArray("[]");
+        });
+        store.remove(QStringLiteral("currentRun"));
+        goOn.release();
+        store.flush();
+
+        QVERIFY2(settingsWhileLibraryIsWritten.contains("\"currentRun\":\"started\""), settingsWhileLibraryIsWritten.constData());
+        QVERIFY(!settingsOnDisk().contains("currentRun"));
     }
 };
 
