@@ -27,7 +27,7 @@ QString countText(int count, const char *one, const char *many)
     return count == 1 ? QString::fromLatin1(one) : QString::fromLatin1(many).arg(count);
 }
 
-Game *gameFrom(const FoundGame &found, const QString &sourceName, const QString &emulator)
+Game *gameFrom(const FoundGame &found, const QString &sourceName, const QString &emulator, QObject *owner)
 {
     Game::Fields fields;
     fields.title = found.title;
@@ -47,7 +47,7 @@ Game *gameFrom(const FoundGame &found, const QString &sourceName, const QString 
     fields.installDir = found.installDir;
     fields.source = found.source;
     fields.sourceId = found.sourceId;
-    return new Game(std::move(fields));
+    return new Game(std::move(fields), owner);
 }
 }
 
@@ -319,18 +319,41 @@ void ImportDialogState::importTicked(GameActions *actions)
         }
         return QString();
     };
-    QList<Game *> games;
-    games.reserve(m_preview->tickedCount());
+    QList<std::pair<FoundGame, QString>> wanted;  // each game with its emulator
+    wanted.reserve(m_preview->tickedCount());
     for (const ImportRow &row : m_preview->rows()) {
         if (row.ticked)
-            games << gameFrom(row.game, m_sourceName, row.game.type == GameType::emulation ? emulatorFor(row.game.console) : QString());
+            wanted.append({row.game, row.game.type == GameType::emulation ? emulatorFor(row.game.console) : QString()});
     }
-    m_imported = int(games.size());
-    m_preview->reset({});
-    setMessage({});
+    m_makingGames = true;
     emit previewChanged();
-    setStage(Stage::imported);
-    actions->addGamesToLibrary(games);
+
+    // Thousands of games are made on a thread of their own, so the window keeps drawing; the
+    // library takes them all in one change once they are handed over to this thread.
+    struct Made {
+        QList<Game *> games;
+        std::unique_ptr<QObject> owner;  // made on the thread, as the games must be
+    };
+    auto made = std::make_shared<Made>();
+    QThread *thread = QThread::create([made, wanted = std::move(wanted), sourceName = m_sourceName, home = this->thread()] {
+        made->owner = std::make_unique<QObject>();
+        made->games.reserve(wanted.size());
+        for (const auto &[found, emulator] : wanted)
+            made->games << gameFrom(found, sourceName, emulator, made->owner.get());
+        made->owner->moveToThread(home);
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(thread, &QThread::finished, this, [this, made, guard = QPointer<GameActions>(actions)] {
+        m_makingGames = false;
+        m_imported = int(made->games.size());
+        m_preview->reset({});
+        setMessage({});
+        emit previewChanged();
+        setStage(Stage::imported);
+        if (guard)
+            guard->addGamesToLibrary(made->games);
+    });
+    thread->start();
 }
 
 void ImportDialogState::setStage(Stage stage)

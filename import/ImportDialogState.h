@@ -76,7 +76,7 @@ public:
     ImportPreviewModel *preview() const { return m_preview; }
     QString summaryText() const;
     QString confirmText() const;
-    bool canImport() const { return m_preview->tickedCount() > 0 && !m_askingEmulator; }
+    bool canImport() const { return m_preview->tickedCount() > 0 && !m_askingEmulator && !m_makingGames; }
     QString message() const { return m_message; }
     QString importedText() const;
     // "Imported N games.", also the status line after an import.
@@ -132,5 +132,6 @@ private:
     ImportPreviewModel *m_preview;
     QString m_message;
     bool m_askingEmulator = false;
+    bool m_makingGames = false;  // the confirmed games are being made
     int m_imported = 0;
 };

@@ -27,10 +27,15 @@ QueloShellState::QueloShellState(QObject *parent)
     connect(&m_startupDecision, &QTimer::timeout, this, &QueloShellState::decideStartup);
     connect(&m_launcher, &GameLauncher::runningGameChanged, this, &QueloShellState::runningGameChanged);
     connect(&m_launcher, &GameLauncher::statusChanged, this, &QueloShellState::setStatusMessage);
-    connect(DataService::library(), &GameListModel::countChanged, this, [this] {
+    // On the next turn of the event loop: the change that added or removed games ends first, and
+    // several changes in one turn make the page once.
+    m_pageRemake.setSingleShot(true);
+    m_pageRemake.setInterval(0);
+    connect(&m_pageRemake, &QTimer::timeout, this, [this] {
         if (m_currentTab == 0)
             emit pageRemakeRequested();
     });
+    connect(DataService::library(), &GameListModel::countChanged, &m_pageRemake, qOverload<>(&QTimer::start));
     connect(DataService::instance(), &DataService::damageNoticeChanged, this, [this] {
         if (m_appState == AppState::ready)
             setStatusMessage(damageNoticeOr(m_statusMessage));

@@ -164,7 +164,7 @@ signals:
     void searchQueryChanged();
     void nowChanged();
     // The library page is made afresh, without a transition, when the number of games changes
-    // while it shows.
+    // while it shows (on the next turn of the event loop).
     void pageRemakeRequested();
 
 private:
@@ -208,6 +208,7 @@ private:
     QDateTime m_now = QDateTime::currentDateTime();
     QTimer m_clock;
     QTimer m_startupDecision;
+    QTimer m_pageRemake;
     GameContextMenuState *m_gameContextMenu;
     RemoveGameConfirmation *m_removeConfirmation;
     FocusNavigator *m_navigator;

@@ -9,6 +9,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <memory>
 
 namespace {
@@ -124,8 +125,12 @@ private slots:
 
         QSignalSpy inserted(DataService::library(), &QAbstractItemModel::rowsInserted);
         dialog->confirm(shell.get());
-        QCOMPARE(inserted.count(), 1);
+        // The games are made on a thread; the button cannot import them twice meanwhile.
+        QVERIFY(!dialog->canImport());
+        QTRY_COMPARE(inserted.count(), 1);
         QCOMPARE(DataService::library()->count(), 4);
+        QCOMPARE(DataService::library()->at(0)->thread(), QThread::currentThread());
+        QCOMPARE(DataService::library()->at(0)->parent(), DataService::library());
         QCOMPARE(DataService::library()->at(2)->title(), QStringLiteral("Moon Hopper (mine)"));
         QCOMPARE(DataService::library()->at(3), byHand);
         QCOMPARE(dialog->stage(), Stage::imported);
@@ -170,7 +175,7 @@ private slots:
         QCOMPARE(DataService::library()->count(), 0);
         dialog->setTicked(1, true);
         dialog->confirm(shell.get());
-        QCOMPARE(DataService::library()->count(), 1);
+        QTRY_COMPARE(DataService::library()->count(), 1);
         QCOMPARE(DataService::library()->at(0)->title(), kept);
         QCOMPARE(shell->statusMessage(), QStringLiteral("Imported 1 game."));
     }
@@ -208,7 +213,7 @@ private slots:
         dialog->confirm(shell.get());
         QCOMPARE(dialogs->fake.requests.size(), 2);
         QCOMPARE(dialogs->fake.requests.last().title, QStringLiteral("Select the emulator for PlayStation 2"));
-        QCOMPARE(DataService::library()->count(), 4);
+        QTRY_COMPARE(DataService::library()->count(), 4);
         QStringList imported;
         for (int i = 0; i < 3; ++i) {
             const Game *game = DataService::library()->at(i);

@@ -231,14 +231,21 @@ private slots:
         QSignalSpy remakes(&shell, &QueloShellState::pageRemakeRequested);
         QCOMPARE(shell.shownPage(), 0);
         DataService::library()->append(makeGame(QStringLiteral("Lanternfall")));
+        QCOMPARE(remakes.count(), 0);  // the change ends first
+        // Two changes in one turn make the page once.
+        DataService::library()->append(makeGame(QStringLiteral("Moonfall")));
+        QTRY_COMPARE(remakes.count(), 1);
+        QTest::qWait(20);
         QCOMPARE(remakes.count(), 1);
         // A rename keeps the count: the page stays.
         DataService::library()->at(0)->setTitle(QStringLiteral("Lanternfall II"));
+        QTest::qWait(20);
         QCOMPARE(remakes.count(), 1);
 
         shell.switchTab(3);
         QCOMPARE(shell.shownPage(), 3);
         DataService::library()->append(makeGame(QStringLiteral("Moss Garden")));
+        QTest::qWait(20);
         QCOMPARE(remakes.count(), 1);
         shell.switchTab(7);
         QCOMPARE(shell.shownPage(), -1);
