@@ -16,6 +16,16 @@ QueloDialog {
     confirmText: stage === ImportDialogState.Stage.romFolder ? "Scan Folder"
                : stage === ImportDialogState.Stage.preview ? importState.confirmText : ""
     confirmEnabled: stage === ImportDialogState.Stage.romFolder ? importState.canScanRomFolder : importState.canImport
+    // The keys' rows of each stage: the sources one under another; the folder button, the console
+    // field beside "Detect", "Back"; "Cancel Scan"; each found game, then "Back"; "Find Missing Covers".
+    focusRows: stage === ImportDialogState.Stage.chooseSource ? focusZone.gridRows(sourceCount, 1)
+             : stage === ImportDialogState.Stage.romFolder ? [1, 2, 1]
+             : stage === ImportDialogState.Stage.preview ? focusZone.gridRows(importState.preview.count + 1, 1)
+             : [1]
+    readonly property int sourceCount: importState.sources.length
+
+    // Each stage starts with the focus on its first item.
+    onStageChanged: focusZone.focusItem(0)
 
     function openFresh() {
         importState.start()
@@ -48,6 +58,7 @@ QueloDialog {
             Repeater {
                 model: importState.sources
                 ImportSourceTile {
+                    required property int index
                     required property var modelData
                     objectName: "importSource_" + modelData.name
                     width: parent.width
@@ -57,6 +68,10 @@ QueloDialog {
                     reason: modelData.reason
                     busy: importState.busy
                     onChoose: importState.chooseSource(modelData.name)
+                    FocusRing {
+                        zone: dialog.focusZone; index: parent.index; theme: dialog.theme; gap: 2; parentRadius: 14
+                        onActivated: if (parent.available && !parent.busy) parent.choose()
+                    }
                 }
             }
         }
@@ -75,6 +90,7 @@ QueloDialog {
                 color: Tint.of(dialog.theme.text, 0.1)
                 textColor: dialog.theme.text
                 onTap: importState.pickRomFolder()
+                FocusRing { zone: dialog.focusZone; index: 0; theme: dialog.theme; gap: 2; parentRadius: 10; onActivated: parent.tap() }
             }
             SelectedLine {
                 objectName: "importRomFolderSelected"
@@ -93,6 +109,7 @@ QueloDialog {
                     label: "Console Name (e.g. ps2, snes, gba)"
                     text: importState.consoleText
                     onTextEdited: importState.consoleText = text
+                    FocusRing { zone: dialog.focusZone; index: 1; theme: dialog.theme; gap: -3; parentRadius: 8; takesKeys: parent }
                 }
                 CategoryChip {
                     id: detectChip
@@ -102,6 +119,7 @@ QueloDialog {
                     selected: importState.detectConsole
                     theme: dialog.theme
                     onClicked: importState.chooseDetect()
+                    FocusRing { zone: dialog.focusZone; index: 2; theme: dialog.theme; gap: 2; parentRadius: 20; onActivated: parent.clicked() }
                 }
             }
             Text {
@@ -118,6 +136,7 @@ QueloDialog {
                 text: "\u2039 Back"
                 leftPadding: 0
                 onTap: importState.back()
+                FocusRing { zone: dialog.focusZone; index: 3; theme: dialog.theme; gap: 2; parentRadius: 6; onActivated: parent.tap() }
             }
         }
 
@@ -147,6 +166,7 @@ QueloDialog {
                 theme: dialog.theme
                 text: "Cancel Scan"
                 onTap: importState.cancelScan()
+                FocusRing { zone: dialog.focusZone; index: 0; theme: dialog.theme; gap: 2; parentRadius: 20; onActivated: parent.tap() }
             }
         }
 
@@ -172,10 +192,14 @@ QueloDialog {
                 spacing: 4
                 boundsBehavior: Flickable.StopAtBounds
                 model: importState.preview
+                // Follows the keyboard's row, so the view scrolls to it.
+                currentIndex: dialog.focusZone.currentIndex < count ? dialog.focusZone.currentIndex : -1
+                highlightMoveDuration: 0
                 delegate: ImportPreviewRow {
                     width: ListView.view.width
                     theme: dialog.theme
                     onToggle: importState.setTicked(index, !ticked)
+                    FocusRing { zone: dialog.focusZone; index: parent.index; theme: dialog.theme; gap: -3; parentRadius: 10; onActivated: parent.toggle() }
                 }
             }
             Text {
@@ -194,6 +218,10 @@ QueloDialog {
                 text: "\u2039 Back"
                 leftPadding: 0
                 onTap: importState.back()
+                FocusRing {
+                    zone: dialog.focusZone; index: importState.preview.count; theme: dialog.theme; gap: 2; parentRadius: 6
+                    onActivated: parent.tap()
+                }
             }
         }
 
@@ -229,6 +257,7 @@ QueloDialog {
                 color: Tint.of(dialog.theme.active, 0.15)
                 textColor: dialog.theme.active
                 onTap: MissingCovers.running ? MissingCovers.cancel() : MissingCovers.start()
+                FocusRing { zone: dialog.focusZone; index: 0; theme: dialog.theme; gap: 2; parentRadius: 10; onActivated: parent.tap() }
             }
             Text {
                 objectName: "importCoversText"

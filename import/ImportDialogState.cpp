@@ -245,7 +245,9 @@ void ImportDialogState::cancelScan()
         return;
     QueloAudio::playClick();
     dropScan();
-    setStage(m_sourceName == romFolderSource ? Stage::romFolder : Stage::chooseSource);
+    // A ROM folder's games go back to the folder's step, that step to the sources.
+    const bool toFolder = m_stage != Stage::romFolder && m_sourceName == romFolderSource;
+    setStage(toFolder ? Stage::romFolder : Stage::chooseSource);
 }
 
 void ImportDialogState::setTicked(int row, bool ticked)
@@ -262,7 +264,9 @@ void ImportDialogState::back()
     m_preview->reset({});
     setMessage({});
     emit previewChanged();
-    setStage(m_sourceName == romFolderSource ? Stage::romFolder : Stage::chooseSource);
+    // A ROM folder's games go back to the folder's step, that step to the sources.
+    const bool toFolder = m_stage != Stage::romFolder && m_sourceName == romFolderSource;
+    setStage(toFolder ? Stage::romFolder : Stage::chooseSource);
 }
 
 void ImportDialogState::confirm(GameActions *actions)

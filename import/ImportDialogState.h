@@ -93,7 +93,7 @@ public:
     // Drops the running scan and its result: nothing is imported.
     Q_INVOKABLE void cancelScan();
     Q_INVOKABLE void setTicked(int row, bool ticked);
-    // From the preview back to the choice of sources.
+    // One stage back: from a ROM folder's games to its folder, else to the choice of sources.
     Q_INVOKABLE void back();
     // "Import N Games": asks for the emulator of each ticked console that has none remembered,
     // one after the other, then hands the ticked games to the library in one step. A cancelled

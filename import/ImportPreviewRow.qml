@@ -15,6 +15,12 @@ Rectangle {
     signal toggle()
 
     objectName: "importRow_" + index
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: title
+    Accessible.checkable: true
+    Accessible.checked: ticked
+    Accessible.onToggleAction: row.toggle()
+    Accessible.onPressAction: row.toggle()
     height: 52
     radius: 10
     color: ticked ? Tint.of(theme.active, 0.08) : "transparent"

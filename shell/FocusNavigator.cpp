@@ -9,8 +9,9 @@ namespace {
 using Direction = FocusRule::Direction;
 
 // Who keeps the keys besides the navigator: a text field its editing keys, a slider Left and Right,
-// a web page or a popup that has no zone all of them.
-enum class KeyHolder { none, lineField, textArea, slider, foreign };
+// a plane (a colour square) all four arrows, a web page or a popup that has no zone all of them.
+// An item of our own says which arrows it keeps with a `heldArrows` property: "leftRight" or "all".
+enum class KeyHolder { none, lineField, textArea, slider, plane, foreign };
 
 bool insideAny(const QQuickItem *item, const char *className)
 {
@@ -33,8 +34,11 @@ KeyHolder holderOf(const QQuickItem *item, bool layerOpen)
         return KeyHolder::lineField;
     if (item->inherits("QQuickTextEdit"))
         return KeyHolder::textArea;
-    if (item->inherits("QQuickSlider"))
+    const QString held = item->property("heldArrows").toString();
+    if (item->inherits("QQuickSlider") || held == QLatin1String("leftRight"))
         return KeyHolder::slider;
+    if (held == QLatin1String("all"))
+        return KeyHolder::plane;
     return KeyHolder::none;
 }
 
@@ -142,7 +146,7 @@ bool FocusNavigator::handleKey(const QKeyEvent &event, QQuickItem *focusItem)
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
-        if (!plain || holder == KeyHolder::textArea)
+        if (!plain || holder == KeyHolder::textArea || holder == KeyHolder::plane)
             return false;
         move(key == Qt::Key_Up ? Direction::up : Direction::down);
         return true;
@@ -154,6 +158,7 @@ bool FocusNavigator::handleKey(const QKeyEvent &event, QQuickItem *focusItem)
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+    case Qt::Key_Space:
         if (!plain || holder != KeyHolder::none)
             return false;
         activate();
@@ -318,7 +323,8 @@ void FocusNavigator::releaseHeldKeys()
     if (!m_window)
         return;
     QQuickItem *item = m_window->activeFocusItem();
-    if (item && (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit") || item->inherits("QQuickSlider")))
+    const KeyHolder holder = holderOf(item, true);
+    if (holder != KeyHolder::none && holder != KeyHolder::foreign)
         item->setFocus(false);
 }
 

@@ -20,7 +20,7 @@ Q_MOC_INCLUDE(<QQuickWindow>)
 // whether the ring shows (from the first navigation key until the next mouse press), and it turns
 // the keys into moves: arrows inside a zone and on to the zone or region beyond its edge, Tab and
 // Shift+Tab from region to region (top bar, page, dock) or from item to item inside a layer, Enter
-// and the Menu key (or Shift+F10) on the focused item, Escape on the topmost layer. The window's
+// (or Space) and the Menu key (or Shift+F10) on the focused item, Escape on the topmost layer. The window's
 // shortcuts go to the shell.
 class FocusNavigator : public QObject
 {

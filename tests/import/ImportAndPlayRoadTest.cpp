@@ -1,7 +1,10 @@
 #include "DataService.h"
 #include "FixtureHome.h"
+#include "FocusNavigator.h"
 #include "Game.h"
+#include "ImportDialogState.h"
 #include "LaunchProbe.h"
+#include "QueloShellState.h"
 #include "StoreClientStandIn.h"
 #include "TestRegistry.h"
 #include "UiHarness.h"
@@ -16,7 +19,24 @@ class ImportAndPlayRoadTest : public QObject
 {
     Q_OBJECT
 
+    // The focused zone's name and the focused item, "zone index".
+    static QString focus(UiHarness &ui)
+    {
+        auto *shell = qobject_cast<QueloShellState *>(ui.find(QStringLiteral("shellState")));
+        FocusZone *zone = shell->navigator()->currentZone();
+        return zone ? zone->name() + QLatin1Char(' ') + QString::number(zone->currentIndex()) : QStringLiteral("none");
+    }
+    static void press(UiHarness &ui, std::initializer_list<Qt::Key> keys)
+    {
+        for (Qt::Key key : keys) {
+            QTest::keyClick(ui.window(), key);
+            QTest::qWait(30);
+        }
+    }
+
 private slots:
+    void init() { TestEnvironment::freshStore(); }
+
     void importFromSteamAndPlay()
     {
         FixtureHome home(QStringLiteral("steam-player"));
@@ -71,6 +91,80 @@ private slots:
         probe.release();
         QTRY_VERIFY_WITH_TIMEOUT(!ui.item(QStringLiteral("nowPlayingCurtain")), 5000);
         QCOMPARE(ui.property(QStringLiteral("shellState"), "statusMessage").toString(), QStringLiteral("Ready."));
+    }
+
+    // The same import with keys alone: Escape closes the dialog, the ROM folder's step and "Back",
+    // the Steam source, Space or Enter on a found game toggles its tick, then "Import" and "Close".
+    void importFromSteamByKeysOnly()
+    {
+        FixtureHome home(QStringLiteral("steam-keys"));
+        home.addSteamGame(QStringLiteral("620"), QStringLiteral("Lantern Fall"), QStringLiteral("Lantern Fall"));
+        home.addSteamGame(QStringLiteral("440"), QStringLiteral("Moon Hopper"), QStringLiteral("Moon Hopper"));
+        DataService::saveUserName(QStringLiteral("Mira"));
+
+        UiHarness ui;
+        QVERIFY(ui.waitUntilReady());
+        QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("importGamesButton")); }));
+        UiHarness::settle(500);
+        QObject *importer = ui.find(QStringLiteral("importState"));
+        QVERIFY(importer);
+        const auto stage = [importer] { return importer->property("stage").toInt(); };
+
+        // The empty library's controls end with "Import Games" and "Add Game".
+        press(ui, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right});
+        QCOMPARE(focus(ui), QStringLiteral("libraryControls 4"));
+        press(ui, {Qt::Key_Return});
+        QTRY_VERIFY(ui.property(QStringLiteral("importDialog"), "opened").toBool());
+        QTRY_COMPARE(focus(ui), QStringLiteral("importDialog 0"));
+        press(ui, {Qt::Key_Escape});
+        QTRY_VERIFY(!ui.property(QStringLiteral("importDialog"), "visible").toBool());
+        QTRY_COMPARE(focus(ui), QStringLiteral("libraryControls 4"));
+
+        // The ROM folder: its button, then the console field beside "Detect", then "Back".
+        press(ui, {Qt::Key_Return});
+        QTRY_COMPARE(focus(ui), QStringLiteral("importDialog 0"));
+        press(ui, {Qt::Key_Return});
+        QTRY_COMPARE(stage(), int(ImportDialogState::Stage::romFolder));
+        QCOMPARE(focus(ui), QStringLiteral("importDialog 0"));
+        press(ui, {Qt::Key_Down});
+        QCOMPARE(focus(ui), QStringLiteral("importDialog 1"));
+        QTRY_VERIFY(ui.item(QStringLiteral("importConsoleField"))->hasActiveFocus());
+        ui.type(QStringLiteral("snes"));
+        QCOMPARE(importer->property("consoleText").toString(), QStringLiteral("snes"));
+        press(ui, {Qt::Key_Down});
+        QCOMPARE(focus(ui), QStringLiteral("importDialog 3"));
+        press(ui, {Qt::Key_Return});
+        QTRY_COMPARE(stage(), int(ImportDialogState::Stage::chooseSource));
+
+        // Steam, the second source; the found games one under another, then "Back" and the buttons.
+        QCOMPARE(focus(ui), QStringLiteral("importDialog 0"));
+        press(ui, {Qt::Key_Down, Qt::Key_Space});
+        QTRY_COMPARE(stage(), int(ImportDialogState::Stage::preview));
+        QTRY_VERIFY(ui.item(QStringLiteral("importRow_1")) && ui.item(QStringLiteral("importRow_1"))->isVisible());
+        QCOMPARE(focus(ui), QStringLiteral("importDialog 0"));
+        const int moonRow = ui.property(QStringLiteral("importRow_0"), "title").toString() == QLatin1String("Moon Hopper") ? 0 : 1;
+        if (moonRow == 1)
+            press(ui, {Qt::Key_Down});
+        press(ui, {Qt::Key_Space});
+        QTRY_COMPARE(ui.property(QStringLiteral("importRowTick_") + QString::number(moonRow), "color").value<QColor>().alpha(), 0);
+        press(ui, {Qt::Key_Return});
+        QTRY_VERIFY(ui.property(QStringLiteral("importRowTick_") + QString::number(moonRow), "color").value<QColor>().alpha() > 0);
+        press(ui, {Qt::Key_Space});
+        QTRY_COMPARE(ui.property(QStringLiteral("importRowTick_") + QString::number(moonRow), "color").value<QColor>().alpha(), 0);
+        press(ui, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right});
+        QCOMPARE(focus(ui), QStringLiteral("importDialog 4"));
+        press(ui, {Qt::Key_Return});
+        QTRY_COMPARE(DataService::library()->count(), 1);
+        QCOMPARE(DataService::library()->at(0)->title(), QStringLiteral("Lantern Fall"));
+
+        // Done: "Find Missing Covers", then "Close".
+        QTRY_COMPARE(stage(), int(ImportDialogState::Stage::imported));
+        QCOMPARE(focus(ui), QStringLiteral("importDialog 0"));
+        press(ui, {Qt::Key_Down});
+        QCOMPARE(focus(ui), QStringLiteral("importDialog 1"));
+        press(ui, {Qt::Key_Return});
+        QTRY_VERIFY(!ui.property(QStringLiteral("importDialog"), "visible").toBool());
+        QTRY_COMPARE(focus(ui), QStringLiteral("libraryControls 4"));
     }
 };
 

@@ -227,6 +227,22 @@ private slots:
         QCOMPARE(DataService::loadEmulators().last(), qMakePair(QStringLiteral("PlayStation 2"), QStringLiteral("/emu/pcsx2")));
     }
 
+    // "Back" from a ROM folder's games returns to the folder's step, and from there to the sources.
+    void backStepsOneStageAtATime()
+    {
+        const QString roms = FolderFixture::build(QStringLiteral("roms-back"), {"snes/Star.sfc"});
+        dialog->start();
+        dialog->chooseSource(ImportDialogState::romFolderSource);
+        answerNextDialog(roms);
+        dialog->pickRomFolder();
+        dialog->scanRomFolder();
+        QVERIFY(waitForStage(Stage::preview));
+        dialog->back();
+        QCOMPARE(dialog->stage(), Stage::romFolder);
+        dialog->back();
+        QCOMPARE(dialog->stage(), Stage::chooseSource);
+    }
+
     void cancelledEmulatorQuestionImportsNothing()
     {
         const QString roms = FolderFixture::build(QStringLiteral("roms"), {"Racer.iso", "Star.sfc"});

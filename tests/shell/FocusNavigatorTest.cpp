@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 
 #include <QKeyEvent>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -214,6 +215,7 @@ private slots:
         QTest::addColumn<bool>("menu");
         QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << false;
         QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false;
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << false;
         QTest::newRow("Menu") << int(Qt::Key_Menu) << int(Qt::NoModifier) << true;
         QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << true;
     }
@@ -289,6 +291,35 @@ private slots:
         Screen screen;
         QVERIFY(screen.key(key, Qt::KeyboardModifiers(modifiers)));
         QCOMPARE(screen.shellCalls, QStringList{call});
+    }
+
+    // An item that keeps arrows of its own (a slider's Left and Right, a colour square's four)
+    // gets them and Enter; Tab and Escape still move the focus on.
+    void heldArrowsStayWithTheItem_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("taken");  // the keys the navigator takes, of the arrows, Enter, Tab
+        QTest::newRow("none") << QString() << QStringLiteral("LRUDET");
+        QTest::newRow("left and right") << QStringLiteral("leftRight") << QStringLiteral("UDT");
+        QTest::newRow("all") << QStringLiteral("all") << QStringLiteral("T");
+    }
+    void heldArrowsStayWithTheItem()
+    {
+        QFETCH(QString, held);
+        QFETCH(QString, taken);
+        Screen screen;
+        QQuickItem item;
+        if (!held.isEmpty())
+            item.setProperty("heldArrows", held);
+        const QList<std::pair<QChar, int>> keys = {{u'L', Qt::Key_Left}, {u'R', Qt::Key_Right}, {u'U', Qt::Key_Up},
+                                                   {u'D', Qt::Key_Down}, {u'E', Qt::Key_Return}, {u'T', Qt::Key_Tab}};
+        QString used;
+        for (const auto &[letter, key] : keys) {
+            if (screen.key(key, Qt::NoModifier, &item))
+                used += letter;
+        }
+        QCOMPARE(used, taken);
+        QVERIFY(screen.key(Qt::Key_Escape, Qt::NoModifier, &item));
     }
 
     void plainLettersAreNotTaken()
