@@ -11,6 +11,8 @@ TextField {
     property color accent
     property color labelBacking
 
+    Accessible.name: label
+
     color: textColor
     font.pixelSize: 14
     leftPadding: 12

@@ -61,6 +61,23 @@ void HsvPicker::updateSV(double x, double y, double squareWidth)
     emitColor();
 }
 
+void HsvPicker::stepHue(int steps)
+{
+    HsvColor next = m_hsv;
+    next.hue = std::clamp(next.hue + steps * 5.0, 0.0, 360.0);
+    setHsv(next);
+    emitColor();
+}
+
+void HsvPicker::stepSV(int saturationSteps, int valueSteps)
+{
+    HsvColor next = m_hsv;
+    next.saturation = std::clamp(next.saturation + saturationSteps * 0.05, 0.0, 1.0);
+    next.value = std::clamp(next.value + valueSteps * 0.05, 0.0, 1.0);
+    setHsv(next);
+    emitColor();
+}
+
 void HsvPicker::applyHex(const QString &text)
 {
     const QString digits = withoutHashes(text).trimmed();

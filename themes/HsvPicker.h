@@ -48,6 +48,9 @@ public:
 
     Q_INVOKABLE void updateHue(double x, double barWidth);
     Q_INVOKABLE void updateSV(double x, double y, double squareWidth);
+    // The arrow keys: the hue moves `steps` of 5 degrees, saturation and value `steps` of 5 %.
+    Q_INVOKABLE void stepHue(int steps);
+    Q_INVOKABLE void stepSV(int saturationSteps, int valueSteps);
     // Six hex digits (after dropping "#" and trimming) set an opaque colour; anything else does nothing.
     // The field keeps the text as typed.
     Q_INVOKABLE void applyHex(const QString &text);

@@ -12,6 +12,8 @@ QueloDialog {
 
     dismissText: "Cancel"
     confirmText: "Import"
+    // The code field (Tab leaves it), then the buttons.
+    focusRows: [1]
     onConfirmed: if (importState.importCode(codeField.text)) dialog.accept()
 
     ThemeImportState {
@@ -54,6 +56,7 @@ QueloDialog {
                 TextArea {
                     id: codeField
                     objectName: "importCodeField"
+                    Accessible.name: "Theme code"
                     wrapMode: TextEdit.WrapAnywhere
                     focus: true
                     color: dialog.theme.text
@@ -67,6 +70,7 @@ QueloDialog {
                 }
             }
             FontMetrics { id: fontMetrics; font: codeField.font }
+            FocusRing { zone: dialog.focusZone; index: 0; theme: dialog.theme; gap: 2; parentRadius: 8; takesKeys: codeField }
         }
         Text {
             objectName: "importError"

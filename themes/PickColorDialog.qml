@@ -11,6 +11,8 @@ QueloDialog {
 
     dismissText: "Cancel"
     confirmText: "Select"
+    // The square, the hue bar and the hex field.
+    focusRows: [1, 1, 1]
     onConfirmed: {
         QueloAudio.playClick()
         dialog.picked(picker.picked)
@@ -34,6 +36,8 @@ QueloDialog {
             accent: dialog.theme.active
             textColor: dialog.theme.text
             backing: dialog.theme.glass
+            theme: dialog.theme
+            focusZone: dialog.focusZone
         }
     }
 }

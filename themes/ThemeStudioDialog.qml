@@ -143,6 +143,9 @@ QueloDialog {
                     Item {
                         id: importButton
                         objectName: "importCodeButton"
+                        Accessible.role: Accessible.Button
+                        Accessible.name: "Import Code"
+                        Accessible.onPressAction: importer.open()
                         anchors.right: parent.right
                         width: importLabel.implicitWidth + 12
                         height: importLabel.implicitHeight + 12

@@ -10,6 +10,16 @@ Item {
 
     height: content.implicitHeight + 30
 
+    // The four buttons and the address field, one row; the page below keeps its own keys.
+    FocusZone {
+        id: toolbarZone
+        objectName: "browserToolbarZone"
+        name: "browserToolbar"
+        preferred: true
+        active: toolbar.enabled
+        count: 5
+    }
+
     // Rounded top corners, square bottom corners.
     Item {
         anchors.fill: parent
@@ -37,32 +47,40 @@ Item {
 
         GlassIconButton {
             objectName: "browserBackButton"
+            tooltip: "Back"
             anchors.verticalCenter: parent.verticalCenter
             icon: "arrow_back_ios_new_rounded"
             theme: toolbar.theme
             onTap: toolbar.browser.goBack()
+            FocusRing { zone: toolbarZone; index: 0; theme: toolbar.theme; gap: 3; parentRadius: parent.width / 2; onActivated: parent.tap() }
         }
         GlassIconButton {
             objectName: "browserForwardButton"
+            tooltip: "Forward"
             anchors.verticalCenter: parent.verticalCenter
             icon: "arrow_forward_ios_rounded"
             theme: toolbar.theme
             onTap: toolbar.browser.goForward()
+            FocusRing { zone: toolbarZone; index: 1; theme: toolbar.theme; gap: 3; parentRadius: parent.width / 2; onActivated: parent.tap() }
         }
         GlassIconButton {
             objectName: "browserReloadButton"
+            tooltip: "Reload"
             anchors.verticalCenter: parent.verticalCenter
             icon: "refresh_rounded"
             theme: toolbar.theme
             onTap: toolbar.browser.reload()
+            FocusRing { zone: toolbarZone; index: 2; theme: toolbar.theme; gap: 3; parentRadius: parent.width / 2; onActivated: parent.tap() }
         }
         GlassIconButton {
             id: homeButton
             objectName: "browserHomeButton"
+            tooltip: "Home"
             anchors.verticalCenter: parent.verticalCenter
             icon: "home_rounded"
             theme: toolbar.theme
             onTap: toolbar.browser.goHome()
+            FocusRing { zone: toolbarZone; index: 3; theme: toolbar.theme; gap: 3; parentRadius: parent.width / 2; onActivated: parent.tap() }
         }
 
         Item { width: 10; height: 1 }  // 20 before the address bar
@@ -76,6 +94,7 @@ Item {
             color: Tint.of(toolbar.theme.bg, 0.5)
             border.width: 1
             border.color: Tint.of(toolbar.theme.text, 0.2)
+            FocusRing { zone: toolbarZone; index: 4; theme: toolbar.theme; gap: 3; parentRadius: 20; takesKeys: addressField }
 
             Icon {
                 id: lockIcon
@@ -88,6 +107,7 @@ Item {
             TextField {
                 id: addressField
                 objectName: "addressField"
+                Accessible.name: "Address"
                 anchors { left: lockIcon.right; leftMargin: 10; right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
                 text: toolbar.browser.addressText
                 onTextEdited: toolbar.browser.addressText = text

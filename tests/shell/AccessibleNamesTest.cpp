@@ -1,4 +1,5 @@
 #include "DataService.h"
+#include "FixtureHome.h"
 #include "LibrarySeed.h"
 #include "QueloShellState.h"
 #include "TestEnvironment.h"
@@ -164,6 +165,67 @@ private slots:
         QVERIFY(ui.click(QStringLiteral("newNoteButton")));
         QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("noteTitleField")); }));
         QVERIFY_NONE_UNNAMED(ui);
+    }
+
+    void networkAndWebPages()
+    {
+        LibrarySeed::storeMixedLibrary();
+        UiHarness ui;
+        QVERIFY(ui.waitUntilReady());
+        shell(ui)->switchTab(1);
+        QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("networkView")); }));
+        QVERIFY_NONE_UNNAMED(ui);
+        shell(ui)->switchTab(2);
+        QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("addressField")); }));
+        QVERIFY_NONE_UNNAMED(ui);
+    }
+
+    // The theme studio, its colour picker and the theme code's import.
+    void themeStudio()
+    {
+        LibrarySeed::storeMixedLibrary();
+        UiHarness ui;
+        QVERIFY(ui.waitUntilReady());
+        QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("themeSelectorChip")); }));
+        UiHarness::settle(500);
+        QVERIFY(ui.click(QStringLiteral("themeSelectorChip")));
+        QTRY_VERIFY(ui.property(QStringLiteral("themeMenu"), "opened").toBool());
+        QVERIFY(ui.click(QStringLiteral("themeMenuStudioEntry")));
+        QTRY_VERIFY(ui.property(QStringLiteral("themeStudio"), "opened").toBool());
+        QVERIFY_NONE_UNNAMED(ui);
+        for (const QString &dialog : {QStringLiteral("pickColorDialog"), QStringLiteral("importThemeDialog")}) {
+            QVERIFY(ui.click(dialog == QLatin1String("pickColorDialog") ? QStringLiteral("swatch0") : QStringLiteral("importCodeButton")));
+            QTRY_VERIFY(ui.property(dialog, "opened").toBool());
+            QVERIFY_NONE_UNNAMED(ui);
+            QTest::keyClick(ui.window(), Qt::Key_Escape);
+            QTRY_VERIFY(!ui.property(dialog, "visible").toBool());
+        }
+    }
+
+    // The import dialog's stages: the sources, the ROM folder's step, the games found.
+    void importDialog()
+    {
+        FixtureHome home(QStringLiteral("names"));
+        home.addSteamGame(QStringLiteral("620"), QStringLiteral("Lantern Fall"), QStringLiteral("Lantern Fall"));
+        DataService::saveUserName(QStringLiteral("Mira"));
+        UiHarness ui;
+        QVERIFY(ui.waitUntilReady());
+        QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("importGamesButton")); }));
+        UiHarness::settle(500);
+        QVERIFY(ui.click(QStringLiteral("importGamesButton")));
+        QTRY_VERIFY(ui.property(QStringLiteral("importDialog"), "opened").toBool());
+        QVERIFY_NONE_UNNAMED(ui);
+        QObject *importer = ui.find(QStringLiteral("importState"));
+        QMetaObject::invokeMethod(importer, "chooseSource", Q_ARG(QString, QStringLiteral("ROM Folder")));
+        QTRY_VERIFY(ui.item(QStringLiteral("importConsoleField"))->isVisible());
+        QVERIFY_NONE_UNNAMED(ui);
+        QMetaObject::invokeMethod(importer, "back");
+        QMetaObject::invokeMethod(importer, "chooseSource", Q_ARG(QString, QStringLiteral("Steam")));
+        QTRY_VERIFY(ui.item(QStringLiteral("importRow_0")) && ui.item(QStringLiteral("importRow_0"))->isVisible());
+        QVERIFY_NONE_UNNAMED(ui);
+        auto *row = QAccessible::queryAccessibleInterface(ui.item(QStringLiteral("importRow_0")));
+        QVERIFY(row);
+        QCOMPARE(row->text(QAccessible::Name), QStringLiteral("Lantern Fall"));
     }
 };
 

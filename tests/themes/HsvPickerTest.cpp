@@ -195,6 +195,45 @@ private slots:
         QCOMPARE(picker.hexText(), HsvPicker::hex(picker.color()));
     }
 
+    // The arrow keys step the hue by 5 degrees and saturation and value by 5 %, clamped at the ends.
+    void arrowStepsAreClamped_data()
+    {
+        QTest::addColumn<int>("hueSteps");
+        QTest::addColumn<int>("saturationSteps");
+        QTest::addColumn<int>("valueSteps");
+        QTest::addColumn<double>("hue");
+        QTest::addColumn<double>("saturation");
+        QTest::addColumn<double>("value");
+        QTest::newRow("hue up") << 1 << 0 << 0 << 125.0 << 1.0 << 1.0;
+        QTest::newRow("hue below red") << -30 << 0 << 0 << 0.0 << 1.0 << 1.0;
+        QTest::newRow("hue past red") << 60 << 0 << 0 << 360.0 << 1.0 << 1.0;
+        QTest::newRow("paler and darker") << 0 << -2 << -3 << 120.0 << 0.9 << 0.85;
+        QTest::newRow("beyond white and black") << 0 << -40 << -40 << 120.0 << 0.0 << 0.0;
+        QTest::newRow("beyond full") << 0 << 3 << 3 << 120.0 << 1.0 << 1.0;
+    }
+    void arrowStepsAreClamped()
+    {
+        QFETCH(int, hueSteps);
+        QFETCH(int, saturationSteps);
+        QFETCH(int, valueSteps);
+        QFETCH(double, hue);
+        QFETCH(double, saturation);
+        QFETCH(double, value);
+        HsvPicker picker;
+        picker.setInitial(QColor::fromRgba(0xFF00FF00));  // hue 120, full saturation and value
+        QSignalSpy changed(&picker, &HsvPicker::changed);
+        if (hueSteps != 0)
+            picker.stepHue(hueSteps);
+        else
+            picker.stepSV(saturationSteps, valueSteps);
+        QVERIFY(qFuzzyCompare(1 + picker.hue(), 1 + hue));
+        QVERIFY(qFuzzyCompare(1 + picker.saturation(), 1 + saturation));
+        QVERIFY(qFuzzyCompare(1 + picker.value(), 1 + value));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(lastReported(changed), picker.color().rgba());
+        QCOMPARE(picker.hexText(), HsvPicker::hex(picker.color()));
+    }
+
     void greyTypedMovesHueToTheLeftEnd()
     {
         HsvPicker picker;
