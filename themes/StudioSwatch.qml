@@ -3,7 +3,8 @@ import Qt5Compat.GraphicalEffects
 import Quelo
 
 // One of the studio's six colour boxes with its label under it; a click asks for a new colour.
-Column {
+// An item, not a column, so that what the studio puts on it (the focus ring) may fill it.
+Item {
     id: swatch
     Accessible.role: Accessible.Button
     Accessible.name: swatch.label
@@ -13,39 +14,45 @@ Column {
     property string label
     signal tap()
 
-    spacing: 6
+    implicitHeight: parts.implicitHeight
 
-    Item {
+    Column {
+        id: parts
         width: swatch.width
-        height: 44
+        spacing: 6
 
-        RectangularGlow {
-            anchors.fill: box
-            glowRadius: 5
-            spread: 0
-            cornerRadius: box.radius + glowRadius
-            color: "#33000000"
+        Item {
+            width: swatch.width
+            height: 44
+
+            RectangularGlow {
+                anchors.fill: box
+                glowRadius: 5
+                spread: 0
+                cornerRadius: box.radius + glowRadius
+                color: "#33000000"
+            }
+            Rectangle {
+                id: box
+                anchors.fill: parent
+                radius: 10
+                color: swatch.value
+                border.width: 1.5
+                border.color: "#4DFFFFFF"
+            }
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: swatch.tap()
+            }
         }
-        Rectangle {
-            id: box
-            anchors.fill: parent
-            radius: 10
-            color: swatch.value
-            border.width: 1.5
-            border.color: "#4DFFFFFF"
+        Text {
+            textFormat: Text.PlainText
+            width: swatch.width
+            horizontalAlignment: Text.AlignHCenter
+            text: swatch.label
+            color: Tint.of(swatch.theme.text, 0.7)
+            font.pixelSize: 10
         }
-        MouseArea {
-            anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
-            onClicked: swatch.tap()
-        }
-    }
-    Text {
-        textFormat: Text.PlainText
-        width: swatch.width
-        horizontalAlignment: Text.AlignHCenter
-        text: swatch.label
-        color: Tint.of(swatch.theme.text, 0.7)
-        font.pixelSize: 10
     }
 }

@@ -114,7 +114,7 @@ QueloDialog {
                             label: modelData
                             value: dialog.studio.swatchColors[index]
                             onTap: colorPicker.show(index, value)
-                            FocusRing { zone: dialog.focusZone; index: 3 + parent.index; theme: dialog.theme; gap: -3; parentRadius: 10; onActivated: parent.tap() }
+                            FocusRing { zone: dialog.focusZone; index: 3 + parent.index; theme: dialog.theme; gap: 4; parentRadius: 10; onActivated: parent.tap() }
                         }
                     }
                 }

@@ -145,8 +145,62 @@ bool noteDialog(UiHarness &ui)
     keys(ui, {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Tab});
     return ui.find(QStringLiteral("noteDialog")) != nullptr;
 }
+bool webToolbar(UiHarness &ui)
+{
+    if (!ready(ui))
+        return false;
+    // The web page, the ring on "Reload".
+    keys(ui, {int(Qt::Key_3) | int(Qt::ControlModifier), Qt::Key_Right, Qt::Key_Right, Qt::Key_Right});
+    return ui.find(QStringLiteral("mediaBrowserView")) != nullptr;
+}
+bool importSources(UiHarness &ui)
+{
+    if (!ready(ui))
+        return false;
+    // "Import Games" is the one before "Add Game"; the ring on the second source.
+    keys(ui, {Qt::Key_Up, Qt::Key_Up, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return});
+    keys(ui, {Qt::Key_Down});
+    return ui.property(QStringLiteral("importDialog"), "opened").toBool();
+}
+bool importRomFolder(UiHarness &ui)
+{
+    if (!importSources(ui))
+        return false;
+    keys(ui, {Qt::Key_Up, Qt::Key_Return, Qt::Key_Down, Qt::Key_Tab});
+    return ui.find(QStringLiteral("importDetectChip")) != nullptr;
+}
+bool themeStudio(UiHarness &ui)
+{
+    if (!ready(ui) || !ui.click(QStringLiteral("themeSelectorChip")))
+        return false;
+    UiHarness::settle(500);
+    if (!ui.click(QStringLiteral("themeMenuStudioEntry")))
+        return false;
+    UiHarness::settle(900);
+    // The ring on the second colour.
+    keys(ui, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right});
+    return ui.property(QStringLiteral("themeStudio"), "opened").toBool();
+}
+bool colourPicker(UiHarness &ui)
+{
+    if (!themeStudio(ui))
+        return false;
+    // The picker on that colour, the ring on the hue bar.
+    keys(ui, {Qt::Key_Return, Qt::Key_Tab});
+    return ui.property(QStringLiteral("pickColorDialog"), "opened").toBool();
+}
 }
 
+QUELO_SCREEN(QStringLiteral("focus-web-toolbar"), seedLight, webToolbar)
+QUELO_SCREEN(QStringLiteral("focus-web-toolbar-dark"), seedDark, webToolbar)
+QUELO_SCREEN(QStringLiteral("focus-import-sources"), seedLight, importSources)
+QUELO_SCREEN(QStringLiteral("focus-import-sources-dark"), seedDark, importSources)
+QUELO_SCREEN(QStringLiteral("focus-import-rom-folder"), seedLight, importRomFolder)
+QUELO_SCREEN(QStringLiteral("focus-import-rom-folder-dark"), seedDark, importRomFolder)
+QUELO_SCREEN(QStringLiteral("focus-theme-studio"), seedLight, themeStudio)
+QUELO_SCREEN(QStringLiteral("focus-theme-studio-dark"), seedDark, themeStudio)
+QUELO_SCREEN(QStringLiteral("focus-colour-picker"), seedLight, colourPicker)
+QUELO_SCREEN(QStringLiteral("focus-colour-picker-dark"), seedDark, colourPicker)
 QUELO_SCREEN(QStringLiteral("focus-grid"), seedLight, gridCard)
 QUELO_SCREEN(QStringLiteral("focus-grid-dark"), seedDark, gridCard)
 QUELO_SCREEN(QStringLiteral("focus-sidebar"), seedLight, sidebar)
