@@ -21,12 +21,14 @@ Item {
     property PageSlot current: null
     readonly property Item currentPage: current ? current.page : null
 
-    // Puts the shown page in a new slot; the old slot fades out (or goes at once).
+    // Puts the shown page in a new slot; the old slot fades out, or stays until the new page,
+    // made between frames, is ready.
     function showPage(animated) {
         const outgoing = area.current
-        area.current = pageSlot.createObject(pages, { sourceComponent: area.pages[area.shell.shownPage] ?? emptyPage })
+        area.current = pageSlot.createObject(pages, { sourceComponent: area.pages[area.shell.shownPage] ?? emptyPage,
+                                                      asynchronous: !animated && outgoing !== null })
         if (outgoing)
-            animated ? outgoing.fadeOutAndRelease() : outgoing.destroy()
+            animated ? outgoing.fadeOutAndRelease() : area.current.replace(outgoing)
         if (animated)
             area.current.fadeIn()
     }

@@ -2,11 +2,15 @@ import QtQuick
 import Quelo
 
 // One page of the page area while it is shown or fading: the incoming page fades in with a slight
-// overshoot, the outgoing one fades out, stops taking input and is then released.
+// overshoot, the outgoing one fades out, stops taking input and is then released. A page made
+// afresh in place of another is made a little at a time between frames, while the one it
+// replaces stays on screen until it is ready.
 Item {
     id: slot
     property alias sourceComponent: loader.sourceComponent
+    property alias asynchronous: loader.asynchronous
     readonly property Item page: loader.item
+    property Item replacedSlot: null
 
     anchors.fill: parent
 
@@ -16,13 +20,27 @@ Item {
     }
     function fadeOutAndRelease() {
         enabled = false
+        releaseReplaced()
         fadeInAnimation.stop()
         fadeOutAnimation.start()
     }
+    // Takes the place of `previous`, which goes once this page is made.
+    function replace(previous) {
+        replacedSlot = previous
+        if (loader.status !== Loader.Loading)
+            releaseReplaced()
+    }
+    function releaseReplaced() {
+        if (replacedSlot)
+            replacedSlot.destroy()
+        replacedSlot = null
+    }
+    Component.onDestruction: releaseReplaced()
 
     Loader {
         id: loader
         anchors.fill: parent
+        onLoaded: slot.releaseReplaced()
     }
 
     NumberAnimation {
