@@ -173,6 +173,38 @@ private slots:
         QCOMPARE(library->property("gridTileSize").toReal(), size + 25);
     }
 
+    // The web page's toolbar: the buttons, then the address field, which keeps Left and Right and
+    // takes Enter; Down leaves the toolbar for the dock, as the page below keeps its own keys.
+    void webToolbarByKeys()
+    {
+        LibrarySeed::storeMixedLibrary();
+        UiHarness ui;
+        QVERIFY(ui.waitUntilReady());
+        QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("gameCard_0")); }));
+        press(ui, Qt::Key_3, Qt::ControlModifier);
+        QTRY_COMPARE(shell(ui)->currentTab(), 2);
+        QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("addressField")); }));
+        QTRY_COMPARE(focus(ui), QStringLiteral("browserToolbar 0"));
+        press(ui, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right});
+        QCOMPARE(focus(ui), QStringLiteral("browserToolbar 4"));
+        QTRY_VERIFY(ui.item(QStringLiteral("addressField"))->hasActiveFocus());
+        press(ui, {Qt::Key_Left, Qt::Key_Right});
+        QCOMPARE(focus(ui), QStringLiteral("browserToolbar 4"));
+        QObject *browser = ui.find(QStringLiteral("mediaBrowserViewState"));
+        QTRY_VERIFY_WITH_TIMEOUT(!browser->property("isLoading").toBool(), 10000);
+        press(ui, Qt::Key_A, Qt::ControlModifier);
+        ui.type(QStringLiteral("quelo.invalid"));
+        QCOMPARE(ui.property(QStringLiteral("addressField"), "text").toString(), QStringLiteral("quelo.invalid"));
+        press(ui, Qt::Key_Return);
+        QObject *web = browser->property("webViewHandle").value<QObject *>();
+        QVERIFY(web);
+        QTRY_VERIFY(web->property("url").toUrl().toString().contains(QStringLiteral("quelo.invalid")));
+        QCOMPARE(focus(ui), QStringLiteral("browserToolbar 4"));
+        press(ui, Qt::Key_Down);
+        QCOMPARE(focus(ui).section(QLatin1Char(' '), 0, 0), QStringLiteral("dock"));
+        QVERIFY(!ui.item(QStringLiteral("addressField"))->hasActiveFocus());
+    }
+
     // Escape closes the newest thing first (menu, details, control centre, search), one a press,
     // and with nothing open it does nothing: the window stays.
     void escapeClosesOneThingAtATime()
