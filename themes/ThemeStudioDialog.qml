@@ -14,12 +14,9 @@ QueloDialog {
 
     dismissText: "Close"
     confirmText: "Save Theme"
-    // The name, the two modes, the colours three to a row, "Import Code", then each custom theme's
-    // share and delete buttons; the dialog's buttons follow.
-    readonly property int swatchCount: dialog.studio.swatchLabels.length
-    readonly property int importIndex: 3 + swatchCount
-    focusRows: [1, 2].concat(focusZone.gridRows(swatchCount, 3), [1],
-                             DataService.customThemes.count > 0 ? [2 * DataService.customThemes.count] : [])
+    // The studio's rows of keys; the dialog's buttons follow.
+    readonly property int importIndex: 3 + dialog.studio.swatchLabels.length
+    focusRows: dialog.studio.focusRows(DataService.customThemes.count)
     confirmIcon: "save_rounded"
     onConfirmed: {
         dialog.saveCustomTheme(dialog.studio.buildTheme())

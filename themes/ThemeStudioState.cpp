@@ -4,6 +4,8 @@
 #include "Clipboard.h"
 #include "ThemeCode.h"
 
+#include <algorithm>
+
 ThemeStudioState::ThemeStudioState(QObject *parent) : QObject(parent)
 {
     m_snackTimer.setSingleShot(true);
@@ -100,4 +102,15 @@ void ThemeStudioState::setSnackMessage(const QString &message)
         return;
     m_snackMessage = message;
     emit snackMessageChanged();
+}
+
+QList<int> ThemeStudioState::focusRows(int customThemes) const
+{
+    QList<int> rows{1, 2};
+    for (int left = swatchCount; left > 0; left -= 3)
+        rows << std::min(left, 3);
+    rows << 1;
+    if (customThemes > 0)
+        rows << 2 * customThemes;
+    return rows;
 }

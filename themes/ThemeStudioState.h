@@ -69,6 +69,9 @@ public:
     Q_INVOKABLE QueloTheme *buildTheme();
     // Puts the theme's code on the clipboard and shows the confirmation for two seconds.
     Q_INVOKABLE void copyCode(QueloTheme *theme);
+    // The keyboard's rows of the studio: the name, the two modes, the colours three to a row,
+    // "Import Code", then each custom theme's share and delete buttons in one row.
+    Q_INVOKABLE QList<int> focusRows(int customThemes) const;
 
 signals:
     void pendingChanged();

@@ -156,6 +156,15 @@ private slots:
         QCOMPARE(app.currentTheme(), BuiltInThemes::lightThemes().last());
     }
 
+    // The keys' rows: name, modes, the six colours three to a row, "Import Code", then one row of
+    // two buttons for each custom theme, when there are any.
+    void focusRowsFollowTheCustomThemes()
+    {
+        ThemeStudioState studio;
+        QCOMPARE(studio.focusRows(0), QList<int>({1, 2, 3, 3, 1}));
+        QCOMPARE(studio.focusRows(2), QList<int>({1, 2, 3, 3, 1, 4}));
+    }
+
     void copyingPutsCodeOnClipboardAndConfirmsForTwoSeconds()
     {
         ThemeStudioState studio;
