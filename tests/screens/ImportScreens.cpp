@@ -6,6 +6,7 @@
 #include "ImportDialogState.h"
 #include "SteamGridFixture.h"
 
+#include <QTest>
 #include <QThread>
 #include <optional>
 
@@ -115,6 +116,19 @@ bool preview(UiHarness &ui)
     return true;
 }
 
+// The focus ring on the last game found, below the list's first view: the list follows it.
+bool previewByKeys(UiHarness &ui)
+{
+    if (!preview(ui))
+        return false;
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(ui.window(), Qt::Key_Down);
+        QTest::qWait(80);
+    }
+    UiHarness::settle(600);
+    return true;
+}
+
 bool imported(UiHarness &ui)
 {
     if (!preview(ui))
@@ -155,5 +169,7 @@ QUELO_SCREEN(QStringLiteral("import-rom-folder-dark"), [] { seed(true); }, romFo
 QUELO_SCREEN(QStringLiteral("import-scanning"), [] { seed(false); }, scanning)
 QUELO_SCREEN(QStringLiteral("import-preview"), [] { seed(false); }, preview)
 QUELO_SCREEN(QStringLiteral("import-preview-dark"), [] { seed(true); }, preview)
+QUELO_SCREEN(QStringLiteral("focus-import-preview"), [] { seed(false); }, previewByKeys)
+QUELO_SCREEN(QStringLiteral("focus-import-preview-dark"), [] { seed(true); }, previewByKeys)
 QUELO_SCREEN(QStringLiteral("import-done-dark"), [] { seed(true); }, imported)
 QUELO_SCREEN(QStringLiteral("import-done-finding-covers"), [] { seedSlowCovers(false); }, findingCovers)
