@@ -1,5 +1,7 @@
 #include "UiHarness.h"
 
+#include "FocusNavigator.h"
+#include "QueloShellState.h"
 #include "QueloRuntime.h"
 #include "WindowControl.h"
 
@@ -111,6 +113,25 @@ void UiHarness::type(const QString &text)
 void UiHarness::key(Qt::Key key)
 {
     QTest::keyClick(m_window, key);
+}
+
+void UiHarness::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(m_window, key, modifiers);
+    QTest::qWait(30);
+}
+
+void UiHarness::press(std::initializer_list<Qt::Key> keys)
+{
+    for (Qt::Key key : keys)
+        press(key);
+}
+
+QString UiHarness::focusedItem() const
+{
+    auto *shell = qobject_cast<QueloShellState *>(find(QStringLiteral("shellState")));
+    FocusZone *zone = shell ? shell->navigator()->currentZone() : nullptr;
+    return zone ? zone->name() + QLatin1Char(' ') + QString::number(zone->currentIndex()) : QStringLiteral("none");
 }
 
 bool UiHarness::waitFor(const std::function<bool()> &condition, int timeoutMs)

@@ -37,6 +37,11 @@ public:
     // Types the text into the focused item.
     void type(const QString &text);
     void key(Qt::Key key);
+    // Key presses, each given a moment for the window to answer.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void press(std::initializer_list<Qt::Key> keys);
+    // Where the keyboard focus is, as "zone index" ("none" when nowhere).
+    QString focusedItem() const;
 
     // Processes events until the condition holds or the time is up.
     static bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);

@@ -19,21 +19,6 @@ class ImportAndPlayRoadTest : public QObject
 {
     Q_OBJECT
 
-    // The focused zone's name and the focused item, "zone index".
-    static QString focus(UiHarness &ui)
-    {
-        auto *shell = qobject_cast<QueloShellState *>(ui.find(QStringLiteral("shellState")));
-        FocusZone *zone = shell->navigator()->currentZone();
-        return zone ? zone->name() + QLatin1Char(' ') + QString::number(zone->currentIndex()) : QStringLiteral("none");
-    }
-    static void press(UiHarness &ui, std::initializer_list<Qt::Key> keys)
-    {
-        for (Qt::Key key : keys) {
-            QTest::keyClick(ui.window(), key);
-            QTest::qWait(30);
-        }
-    }
-
 private slots:
     void init() { TestEnvironment::freshStore(); }
 
@@ -111,60 +96,60 @@ private slots:
         const auto stage = [importer] { return importer->property("stage").toInt(); };
 
         // The empty library's controls end with "Import Games" and "Add Game".
-        press(ui, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right});
-        QCOMPARE(focus(ui), QStringLiteral("libraryControls 4"));
-        press(ui, {Qt::Key_Return});
+        ui.press({Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right});
+        QCOMPARE(ui.focusedItem(), QStringLiteral("libraryControls 4"));
+        ui.press({Qt::Key_Return});
         QTRY_VERIFY(ui.property(QStringLiteral("importDialog"), "opened").toBool());
-        QTRY_COMPARE(focus(ui), QStringLiteral("importDialog 0"));
-        press(ui, {Qt::Key_Escape});
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("importDialog 0"));
+        ui.press({Qt::Key_Escape});
         QTRY_VERIFY(!ui.property(QStringLiteral("importDialog"), "visible").toBool());
-        QTRY_COMPARE(focus(ui), QStringLiteral("libraryControls 4"));
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("libraryControls 4"));
 
         // The ROM folder: its button, then the console field beside "Detect", then "Back".
-        press(ui, {Qt::Key_Return});
-        QTRY_COMPARE(focus(ui), QStringLiteral("importDialog 0"));
-        press(ui, {Qt::Key_Return});
+        ui.press({Qt::Key_Return});
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("importDialog 0"));
+        ui.press({Qt::Key_Return});
         QTRY_COMPARE(stage(), int(ImportDialogState::Stage::romFolder));
-        QCOMPARE(focus(ui), QStringLiteral("importDialog 0"));
-        press(ui, {Qt::Key_Down});
-        QCOMPARE(focus(ui), QStringLiteral("importDialog 1"));
+        QCOMPARE(ui.focusedItem(), QStringLiteral("importDialog 0"));
+        ui.press({Qt::Key_Down});
+        QCOMPARE(ui.focusedItem(), QStringLiteral("importDialog 1"));
         QTRY_VERIFY(ui.item(QStringLiteral("importConsoleField"))->hasActiveFocus());
         ui.type(QStringLiteral("snes"));
         QCOMPARE(importer->property("consoleText").toString(), QStringLiteral("snes"));
-        press(ui, {Qt::Key_Down});
-        QCOMPARE(focus(ui), QStringLiteral("importDialog 3"));
-        press(ui, {Qt::Key_Return});
+        ui.press({Qt::Key_Down});
+        QCOMPARE(ui.focusedItem(), QStringLiteral("importDialog 3"));
+        ui.press({Qt::Key_Return});
         QTRY_COMPARE(stage(), int(ImportDialogState::Stage::chooseSource));
 
         // Steam, the second source; the found games one under another, then "Back" and the buttons.
-        QCOMPARE(focus(ui), QStringLiteral("importDialog 0"));
-        press(ui, {Qt::Key_Down, Qt::Key_Space});
+        QCOMPARE(ui.focusedItem(), QStringLiteral("importDialog 0"));
+        ui.press({Qt::Key_Down, Qt::Key_Space});
         QTRY_COMPARE(stage(), int(ImportDialogState::Stage::preview));
         QTRY_VERIFY(ui.item(QStringLiteral("importRow_1")) && ui.item(QStringLiteral("importRow_1"))->isVisible());
-        QCOMPARE(focus(ui), QStringLiteral("importDialog 0"));
+        QCOMPARE(ui.focusedItem(), QStringLiteral("importDialog 0"));
         const int moonRow = ui.property(QStringLiteral("importRow_0"), "title").toString() == QLatin1String("Moon Hopper") ? 0 : 1;
         if (moonRow == 1)
-            press(ui, {Qt::Key_Down});
-        press(ui, {Qt::Key_Space});
+            ui.press({Qt::Key_Down});
+        ui.press({Qt::Key_Space});
         QTRY_COMPARE(ui.property(QStringLiteral("importRowTick_") + QString::number(moonRow), "color").value<QColor>().alpha(), 0);
-        press(ui, {Qt::Key_Return});
+        ui.press({Qt::Key_Return});
         QTRY_VERIFY(ui.property(QStringLiteral("importRowTick_") + QString::number(moonRow), "color").value<QColor>().alpha() > 0);
-        press(ui, {Qt::Key_Space});
+        ui.press({Qt::Key_Space});
         QTRY_COMPARE(ui.property(QStringLiteral("importRowTick_") + QString::number(moonRow), "color").value<QColor>().alpha(), 0);
-        press(ui, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right});
-        QCOMPARE(focus(ui), QStringLiteral("importDialog 4"));
-        press(ui, {Qt::Key_Return});
+        ui.press({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right});
+        QCOMPARE(ui.focusedItem(), QStringLiteral("importDialog 4"));
+        ui.press({Qt::Key_Return});
         QTRY_COMPARE(DataService::library()->count(), 1);
         QCOMPARE(DataService::library()->at(0)->title(), QStringLiteral("Lantern Fall"));
 
         // Done: "Find Missing Covers", then "Close".
         QTRY_COMPARE(stage(), int(ImportDialogState::Stage::imported));
-        QCOMPARE(focus(ui), QStringLiteral("importDialog 0"));
-        press(ui, {Qt::Key_Down});
-        QCOMPARE(focus(ui), QStringLiteral("importDialog 1"));
-        press(ui, {Qt::Key_Return});
+        QCOMPARE(ui.focusedItem(), QStringLiteral("importDialog 0"));
+        ui.press({Qt::Key_Down});
+        QCOMPARE(ui.focusedItem(), QStringLiteral("importDialog 1"));
+        ui.press({Qt::Key_Return});
         QTRY_VERIFY(!ui.property(QStringLiteral("importDialog"), "visible").toBool());
-        QTRY_COMPARE(focus(ui), QStringLiteral("libraryControls 4"));
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("libraryControls 4"));
     }
 };
 

@@ -22,12 +22,6 @@ class GamepadRoadTest : public QObject
     Q_OBJECT
 
     static QueloShellState *shell(UiHarness &ui) { return qobject_cast<QueloShellState *>(ui.find(QStringLiteral("shellState"))); }
-    // The focused zone's name and the focused item, "zone index".
-    static QString focus(UiHarness &ui)
-    {
-        FocusZone *zone = shell(ui)->navigator()->currentZone();
-        return zone ? zone->name() + QLatin1Char(' ') + QString::number(zone->currentIndex()) : QStringLiteral("none");
-    }
 
 private slots:
     void init() { TestEnvironment::freshStore(); }
@@ -51,7 +45,7 @@ private slots:
         QVERIFY(flow);
 
         // Welcome: the first press shows the ring on "Get Started", the next one presses it.
-        QTRY_COMPARE(focus(ui), QStringLiteral("onboarding0 0"));
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("onboarding0 0"));
         press({Button::a, Button::a});
         QTRY_COMPARE(flow->property("page").toInt(), 1);
         QTRY_VERIFY(ui.item(QStringLiteral("onboardingNameField"))->hasActiveFocus());
@@ -59,44 +53,44 @@ private slots:
         press({Button::a});
         QTRY_COMPARE(flow->property("page").toInt(), 2);
         // No picture: down to "Continue", then "Enter Quelo".
-        QTRY_COMPARE(focus(ui), QStringLiteral("onboarding2 0"));
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("onboarding2 0"));
         press({Button::dpadDown, Button::a});
         QTRY_COMPARE(flow->property("page").toInt(), 3);
-        QTRY_COMPARE(focus(ui), QStringLiteral("onboarding3 0"));
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("onboarding3 0"));
         press({Button::a});
         QTRY_COMPARE(shell(ui)->appState(), AppState::ready);
         QCOMPARE(DataService::getUserName().value_or(QString()), QStringLiteral("Mira"));
 
         // The empty library: along the row of chips and "Import Games" to "Add Game".
-        QTRY_COMPARE(focus(ui), QStringLiteral("libraryControls 0"));
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("libraryControls 0"));
         const int chips = int(ui.property(QStringLiteral("libraryViewState"), "categories").toStringList().size());
         const QString atAddGame = QStringLiteral("libraryControls %1").arg(chips + 1);
         for (int step = 0; step <= chips; ++step)
             press({Button::dpadRight});
-        QCOMPARE(focus(ui), atAddGame);
+        QCOMPARE(ui.focusedItem(), atAddGame);
         press({Button::a});
         QTRY_VERIFY(ui.property(QStringLiteral("addGameDialog"), "opened").toBool());
 
         // The dialog: down to the program, A picks it (the title follows), down to "Add Game".
-        QTRY_COMPARE(focus(ui), QStringLiteral("addGameDialog 0"));
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("addGameDialog 0"));
         dialogs.fake.answers << FakeFileDialogs::Prepared{game, {}};
         press({Button::dpadDown, Button::dpadDown});
-        QCOMPARE(focus(ui), QStringLiteral("addGameDialog 3"));
+        QCOMPARE(ui.focusedItem(), QStringLiteral("addGameDialog 3"));
         press({Button::a});
         QTRY_COMPARE(ui.property(QStringLiteral("addGameTitleField"), "text").toString(), QStringLiteral("Lantern Fall"));
         press({Button::dpadDown, Button::dpadDown, Button::dpadRight});
-        QCOMPARE(focus(ui), QStringLiteral("addGameDialog 6"));
+        QCOMPARE(ui.focusedItem(), QStringLiteral("addGameDialog 6"));
         press({Button::a});
         QTRY_COMPARE(DataService::library()->count(), 1);
         QTRY_COMPARE(shell(ui)->statusMessage(), QStringLiteral("Added Lantern Fall."));
 
         // Down to the new card; A opens its details, A again plays.
-        QTRY_COMPARE(focus(ui), atAddGame);
+        QTRY_COMPARE(ui.focusedItem(), atAddGame);
         press({Button::dpadDown});
-        QTRY_COMPARE(focus(ui), QStringLiteral("libraryGrid 0"));
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("libraryGrid 0"));
         press({Button::a});
         QTRY_VERIFY(shell(ui)->selectedGame());
-        QTRY_COMPARE(focus(ui), QStringLiteral("gameDetails 0"));
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("gameDetails 0"));
         probe.arm(QStringLiteral("wait"));
         press({Button::a});
         QTRY_VERIFY(probe.hasStarted());
@@ -113,30 +107,30 @@ private slots:
         QCOMPARE(shell(ui)->statusMessage(), QStringLiteral("Ready."));
 
         // Back on the card; its details again, closed with B.
-        QTRY_COMPARE(focus(ui), QStringLiteral("libraryGrid 0"));
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("libraryGrid 0"));
         press({Button::a});
-        QTRY_COMPARE(focus(ui), QStringLiteral("gameDetails 0"));
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("gameDetails 0"));
         press({Button::b});
         QTRY_VERIFY(!shell(ui)->selectedGame());
-        QTRY_COMPARE(focus(ui), QStringLiteral("libraryGrid 0"));
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("libraryGrid 0"));
 
         // Back (Tab) to the dock, right to the notes, A; up into the page, to "New Note".
         press({Button::back});
-        QTRY_COMPARE(focus(ui), QStringLiteral("dock 0"));
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("dock 0"));
         press({Button::dpadRight, Button::dpadRight, Button::dpadRight, Button::a});
         QTRY_COMPARE(shell(ui)->currentTab(), 3);
-        QTRY_COMPARE(focus(ui), QStringLiteral("dock 3"));
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("dock 3"));
         press({Button::dpadUp});
-        QTRY_COMPARE(focus(ui), QStringLiteral("notesHeader 0"));
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("notesHeader 0"));
         press({Button::a});
-        QTRY_COMPARE(focus(ui), QStringLiteral("noteDialog 0"));
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("noteDialog 0"));
         QTRY_VERIFY(ui.item(QStringLiteral("noteTitleField"))->hasActiveFocus());
         ui.type(QStringLiteral("Shelf"));
         press({Button::back});
         QTRY_VERIFY(ui.item(QStringLiteral("noteContentField"))->hasActiveFocus());
         ui.type(QStringLiteral("more games"));
         press({Button::back, Button::back});
-        QCOMPARE(focus(ui), QStringLiteral("noteDialog 3"));
+        QCOMPARE(ui.focusedItem(), QStringLiteral("noteDialog 3"));
         press({Button::a});
         QTRY_COMPARE(DataService::notes()->count(), 1);
         auto *note = qobject_cast<Note *>(DataService::notes()->get(0));

@@ -18,22 +18,6 @@ class KeyboardRoadTest : public QObject
     Q_OBJECT
 
     static QueloShellState *shell(UiHarness &ui) { return qobject_cast<QueloShellState *>(ui.find(QStringLiteral("shellState"))); }
-    // The focused zone's name and the focused item, "zone index".
-    static QString focus(UiHarness &ui)
-    {
-        FocusZone *zone = shell(ui)->navigator()->currentZone();
-        return zone ? zone->name() + QLatin1Char(' ') + QString::number(zone->currentIndex()) : QStringLiteral("none");
-    }
-    static void press(UiHarness &ui, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(ui.window(), key, modifiers);
-        QTest::qWait(30);
-    }
-    static void press(UiHarness &ui, std::initializer_list<Qt::Key> keys)
-    {
-        for (Qt::Key key : keys)
-            press(ui, key);
-    }
 
 private slots:
     void init() { TestEnvironment::freshStore(); }
@@ -52,58 +36,58 @@ private slots:
         QVERIFY(flow);
 
         // Welcome: the first key shows the ring on "Get Started", the next one presses it.
-        QTRY_COMPARE(focus(ui), QStringLiteral("onboarding0 0"));
-        press(ui, {Qt::Key_Return, Qt::Key_Return});
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("onboarding0 0"));
+        ui.press({Qt::Key_Return, Qt::Key_Return});
         QTRY_COMPARE(flow->property("page").toInt(), 1);
-        QTRY_COMPARE(focus(ui), QStringLiteral("onboarding1 0"));
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("onboarding1 0"));
         QTRY_VERIFY(ui.item(QStringLiteral("onboardingNameField"))->hasActiveFocus());
         ui.type(QStringLiteral("Mira"));
-        press(ui, Qt::Key_Return);
+        ui.press(Qt::Key_Return);
         QTRY_COMPARE(flow->property("page").toInt(), 2);
         // No picture: down to "Continue", then "Enter Quelo".
-        QTRY_COMPARE(focus(ui), QStringLiteral("onboarding2 0"));
-        press(ui, {Qt::Key_Down, Qt::Key_Return});
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("onboarding2 0"));
+        ui.press({Qt::Key_Down, Qt::Key_Return});
         QTRY_COMPARE(flow->property("page").toInt(), 3);
-        QTRY_COMPARE(focus(ui), QStringLiteral("onboarding3 0"));
-        press(ui, Qt::Key_Return);
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("onboarding3 0"));
+        ui.press(Qt::Key_Return);
         QTRY_COMPARE(shell(ui)->appState(), AppState::ready);
         QCOMPARE(DataService::getUserName().value_or(QString()), QStringLiteral("Mira"));
 
         // The empty library: the focus starts on the row that ends with "Add Game".
-        QTRY_COMPARE(focus(ui), QStringLiteral("libraryControls 0"));
-        press(ui, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right});
-        QCOMPARE(focus(ui), QStringLiteral("libraryControls 5"));
-        press(ui, Qt::Key_Return);
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("libraryControls 0"));
+        ui.press({Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right});
+        QCOMPARE(ui.focusedItem(), QStringLiteral("libraryControls 5"));
+        ui.press(Qt::Key_Return);
         QTRY_VERIFY(ui.property(QStringLiteral("addGameDialog"), "opened").toBool());
 
         // The dialog: the mode switch, the title, the program, the cover, then the buttons.
-        QTRY_COMPARE(focus(ui), QStringLiteral("addGameDialog 0"));
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("addGameDialog 0"));
         dialogs.fake.answers << FakeFileDialogs::Prepared{game, {}};
-        press(ui, {Qt::Key_Down, Qt::Key_Down});
-        QCOMPARE(focus(ui), QStringLiteral("addGameDialog 3"));
-        press(ui, Qt::Key_Return);
+        ui.press({Qt::Key_Down, Qt::Key_Down});
+        QCOMPARE(ui.focusedItem(), QStringLiteral("addGameDialog 3"));
+        ui.press(Qt::Key_Return);
         QTRY_COMPARE(ui.property(QStringLiteral("addGameTitleField"), "text").toString(), QStringLiteral("Lantern Fall"));
-        press(ui, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right});
-        QCOMPARE(focus(ui), QStringLiteral("addGameDialog 6"));
-        press(ui, Qt::Key_Return);
+        ui.press({Qt::Key_Down, Qt::Key_Down, Qt::Key_Right});
+        QCOMPARE(ui.focusedItem(), QStringLiteral("addGameDialog 6"));
+        ui.press(Qt::Key_Return);
         QTRY_COMPARE(DataService::library()->count(), 1);
         QTRY_COMPARE(shell(ui)->statusMessage(), QStringLiteral("Added Lantern Fall."));
 
         // Back on the page made afresh, at "Add Game"; down to the new card, Enter opens its details.
-        QTRY_COMPARE(focus(ui), QStringLiteral("libraryControls 5"));
-        press(ui, Qt::Key_Down);
-        QTRY_COMPARE(focus(ui), QStringLiteral("libraryGrid 0"));
-        press(ui, Qt::Key_Return);
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("libraryControls 5"));
+        ui.press(Qt::Key_Down);
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("libraryGrid 0"));
+        ui.press(Qt::Key_Return);
         QTRY_VERIFY(shell(ui)->selectedGame());
-        QTRY_COMPARE(focus(ui), QStringLiteral("gameDetails 0"));
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("gameDetails 0"));
 
         // "Play" starts the game behind the curtain; "Return to Quelo" is the curtain's one key.
         probe.arm(QStringLiteral("wait"));
-        press(ui, Qt::Key_Return);
+        ui.press(Qt::Key_Return);
         QTRY_VERIFY(probe.hasStarted());
         QTRY_VERIFY(ui.item(QStringLiteral("nowPlayingCurtain")));
-        QTRY_COMPARE(focus(ui), QStringLiteral("nowPlaying 0"));
-        press(ui, Qt::Key_Return);
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("nowPlaying 0"));
+        ui.press(Qt::Key_Return);
         QTRY_VERIFY(!ui.item(QStringLiteral("nowPlayingCurtain")));
         QTRY_VERIFY(probe.isGone());
         QCOMPARE(shell(ui)->statusMessage(), QStringLiteral("Ready."));
@@ -111,28 +95,28 @@ private slots:
         // Playing closed the details: the focus is back on the card. Open them again and close them
         // with Escape; the focus comes back to the card again.
         QVERIFY(!shell(ui)->selectedGame());
-        QTRY_COMPARE(focus(ui), QStringLiteral("libraryGrid 0"));
-        press(ui, Qt::Key_Return);
-        QTRY_COMPARE(focus(ui), QStringLiteral("gameDetails 0"));
-        press(ui, Qt::Key_Escape);
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("libraryGrid 0"));
+        ui.press(Qt::Key_Return);
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("gameDetails 0"));
+        ui.press(Qt::Key_Escape);
         QTRY_VERIFY(!shell(ui)->selectedGame());
-        QTRY_COMPARE(focus(ui), QStringLiteral("libraryGrid 0"));
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("libraryGrid 0"));
         QVERIFY(ui.window()->isVisible());
 
         // Ctrl+4: the notes page; "New Note", a title, Tab to the text, Tab twice to "Save".
-        press(ui, Qt::Key_4, Qt::ControlModifier);
+        ui.press(Qt::Key_4, Qt::ControlModifier);
         QTRY_COMPARE(shell(ui)->currentTab(), 3);
-        QTRY_COMPARE(focus(ui), QStringLiteral("notesHeader 0"));
-        press(ui, Qt::Key_Return);
-        QTRY_COMPARE(focus(ui), QStringLiteral("noteDialog 0"));
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("notesHeader 0"));
+        ui.press(Qt::Key_Return);
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("noteDialog 0"));
         QTRY_VERIFY(ui.item(QStringLiteral("noteTitleField"))->hasActiveFocus());
         ui.type(QStringLiteral("Shelf"));
-        press(ui, Qt::Key_Tab);
+        ui.press(Qt::Key_Tab);
         QTRY_VERIFY(ui.item(QStringLiteral("noteContentField"))->hasActiveFocus());
         ui.type(QStringLiteral("more games"));
-        press(ui, {Qt::Key_Tab, Qt::Key_Tab});
-        QCOMPARE(focus(ui), QStringLiteral("noteDialog 3"));
-        press(ui, Qt::Key_Return);
+        ui.press({Qt::Key_Tab, Qt::Key_Tab});
+        QCOMPARE(ui.focusedItem(), QStringLiteral("noteDialog 3"));
+        ui.press(Qt::Key_Return);
         QTRY_COMPARE(DataService::notes()->count(), 1);
         auto *note = qobject_cast<Note *>(DataService::notes()->get(0));
         QCOMPARE(note->title(), QStringLiteral("Shelf"));
@@ -151,24 +135,24 @@ private slots:
         const QStringList orders = library->property("sortLabels").toStringList();
         QVERIFY(library->property("sortLabel").toString() != orders.at(2));
 
-        press(ui, {Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Right, Qt::Key_Right});
-        QCOMPARE(focus(ui), QStringLiteral("libraryHeading 2"));
-        press(ui, Qt::Key_Return);
-        QTRY_COMPARE(focus(ui), QStringLiteral("sortChoices 0"));
-        press(ui, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
+        ui.press({Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Right, Qt::Key_Right});
+        QCOMPARE(ui.focusedItem(), QStringLiteral("libraryHeading 2"));
+        ui.press(Qt::Key_Return);
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("sortChoices 0"));
+        ui.press({Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
         QTRY_COMPARE(library->property("sortLabel").toString(), orders.at(2));
         QTRY_VERIFY(!ui.property(QStringLiteral("sortChoices"), "visible").toBool());
-        QTRY_COMPARE(focus(ui), QStringLiteral("libraryHeading 2"));
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("libraryHeading 2"));
 
         const qreal size = library->property("gridTileSize").toReal();
-        press(ui, Qt::Key_Right);
-        QCOMPARE(focus(ui), QStringLiteral("libraryHeading 3"));
+        ui.press(Qt::Key_Right);
+        QCOMPARE(ui.focusedItem(), QStringLiteral("libraryHeading 3"));
         QTRY_VERIFY(ui.item(QStringLiteral("tileSizeSlider"))->hasActiveFocus());
-        press(ui, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left});
+        ui.press({Qt::Key_Right, Qt::Key_Right, Qt::Key_Left});
         QCOMPARE(library->property("gridTileSize").toReal(), size + 25);
-        QCOMPARE(focus(ui), QStringLiteral("libraryHeading 3"));
-        press(ui, {Qt::Key_Down, Qt::Key_Right});
-        QCOMPARE(focus(ui), QStringLiteral("libraryControls 1"));
+        QCOMPARE(ui.focusedItem(), QStringLiteral("libraryHeading 3"));
+        ui.press({Qt::Key_Down, Qt::Key_Right});
+        QCOMPARE(ui.focusedItem(), QStringLiteral("libraryControls 1"));
         QVERIFY(!ui.item(QStringLiteral("tileSizeSlider"))->hasActiveFocus());
         QCOMPARE(library->property("gridTileSize").toReal(), size + 25);
     }
@@ -181,27 +165,27 @@ private slots:
         UiHarness ui;
         QVERIFY(ui.waitUntilReady());
         QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("gameCard_0")); }));
-        press(ui, Qt::Key_3, Qt::ControlModifier);
+        ui.press(Qt::Key_3, Qt::ControlModifier);
         QTRY_COMPARE(shell(ui)->currentTab(), 2);
         QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("addressField")); }));
-        QTRY_COMPARE(focus(ui), QStringLiteral("browserToolbar 0"));
-        press(ui, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right});
-        QCOMPARE(focus(ui), QStringLiteral("browserToolbar 4"));
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("browserToolbar 0"));
+        ui.press({Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right});
+        QCOMPARE(ui.focusedItem(), QStringLiteral("browserToolbar 4"));
         QTRY_VERIFY(ui.item(QStringLiteral("addressField"))->hasActiveFocus());
-        press(ui, {Qt::Key_Left, Qt::Key_Right});
-        QCOMPARE(focus(ui), QStringLiteral("browserToolbar 4"));
+        ui.press({Qt::Key_Left, Qt::Key_Right});
+        QCOMPARE(ui.focusedItem(), QStringLiteral("browserToolbar 4"));
         QObject *browser = ui.find(QStringLiteral("mediaBrowserViewState"));
         QTRY_VERIFY_WITH_TIMEOUT(!browser->property("isLoading").toBool(), 10000);
-        press(ui, Qt::Key_A, Qt::ControlModifier);
+        ui.press(Qt::Key_A, Qt::ControlModifier);
         ui.type(QStringLiteral("quelo.invalid"));
         QCOMPARE(ui.property(QStringLiteral("addressField"), "text").toString(), QStringLiteral("quelo.invalid"));
-        press(ui, Qt::Key_Return);
+        ui.press(Qt::Key_Return);
         QObject *web = browser->property("webViewHandle").value<QObject *>();
         QVERIFY(web);
         QTRY_VERIFY(web->property("url").toUrl().toString().contains(QStringLiteral("quelo.invalid")));
-        QCOMPARE(focus(ui), QStringLiteral("browserToolbar 4"));
-        press(ui, Qt::Key_Down);
-        QCOMPARE(focus(ui).section(QLatin1Char(' '), 0, 0), QStringLiteral("dock"));
+        QCOMPARE(ui.focusedItem(), QStringLiteral("browserToolbar 4"));
+        ui.press(Qt::Key_Down);
+        QCOMPARE(ui.focusedItem().section(QLatin1Char(' '), 0, 0), QStringLiteral("dock"));
         QVERIFY(!ui.item(QStringLiteral("addressField"))->hasActiveFocus());
     }
 
@@ -215,43 +199,43 @@ private slots:
         QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("gameCard_0")); }));
         QObject *menu = shell(ui)->gameContextMenu();
 
-        press(ui, Qt::Key_F, Qt::ControlModifier);
+        ui.press(Qt::Key_F, Qt::ControlModifier);
         QVERIFY(shell(ui)->isSearchOpen());
         QTRY_VERIFY(ui.item(QStringLiteral("searchField"))->hasActiveFocus());
-        press(ui, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up});
-        QCOMPARE(focus(ui), QStringLiteral("libraryGrid 0"));
+        ui.press({Qt::Key_Down, Qt::Key_Down, Qt::Key_Up});
+        QCOMPARE(ui.focusedItem(), QStringLiteral("libraryGrid 0"));
         QVERIFY(!ui.item(QStringLiteral("searchField"))->hasActiveFocus());
 
-        press(ui, Qt::Key_Menu);
+        ui.press(Qt::Key_Menu);
         QTRY_VERIFY(menu->property("isOpen").toBool());
-        QTRY_COMPARE(focus(ui), QStringLiteral("gameContextMenu 0"));
-        press(ui, Qt::Key_Escape);
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("gameContextMenu 0"));
+        ui.press(Qt::Key_Escape);
         QTRY_VERIFY(!menu->property("isOpen").toBool());
         QVERIFY(shell(ui)->isSearchOpen());
-        QTRY_COMPARE(focus(ui), QStringLiteral("libraryGrid 0"));
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("libraryGrid 0"));
 
-        press(ui, Qt::Key_F10, Qt::ShiftModifier);
+        ui.press(Qt::Key_F10, Qt::ShiftModifier);
         QTRY_VERIFY(menu->property("isOpen").toBool());
-        press(ui, Qt::Key_Escape);
+        ui.press(Qt::Key_Escape);
         QTRY_VERIFY(!menu->property("isOpen").toBool());
 
-        press(ui, Qt::Key_Return);
+        ui.press(Qt::Key_Return);
         QTRY_VERIFY(shell(ui)->selectedGame());
-        press(ui, Qt::Key_Escape);
+        ui.press(Qt::Key_Escape);
         QTRY_VERIFY(!shell(ui)->selectedGame());
         QVERIFY(shell(ui)->isSearchOpen());
-        QTRY_COMPARE(focus(ui), QStringLiteral("libraryGrid 0"));
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("libraryGrid 0"));
 
         shell(ui)->toggleControlCenter();
-        QTRY_COMPARE(focus(ui), QStringLiteral("controlCenter 0"));
-        press(ui, Qt::Key_Escape);
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("controlCenter 0"));
+        ui.press(Qt::Key_Escape);
         QVERIFY(!shell(ui)->showControlCenter());
         QVERIFY(shell(ui)->isSearchOpen());
 
-        press(ui, Qt::Key_Escape);
+        ui.press(Qt::Key_Escape);
         QVERIFY(!shell(ui)->isSearchOpen());
-        press(ui, Qt::Key_Escape);
-        QTRY_COMPARE(focus(ui), QStringLiteral("libraryGrid 0"));
+        ui.press(Qt::Key_Escape);
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("libraryGrid 0"));
         QVERIFY(ui.window()->isVisible());
         QCOMPARE(shell(ui)->appState(), AppState::ready);
     }

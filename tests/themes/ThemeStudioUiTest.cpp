@@ -21,21 +21,6 @@ class ThemeStudioUiTest : public QObject
         return qobject_cast<ThemeStudioState *>(ui.find(QStringLiteral("themeStudioState")));
     }
 
-    // The focused zone's name and the focused item, "zone index".
-    static QString focus(UiHarness &ui)
-    {
-        auto *shell = qobject_cast<QueloShellState *>(ui.find(QStringLiteral("shellState")));
-        FocusZone *zone = shell->navigator()->currentZone();
-        return zone ? zone->name() + QLatin1Char(' ') + QString::number(zone->currentIndex()) : QStringLiteral("none");
-    }
-    static void press(UiHarness &ui, std::initializer_list<Qt::Key> keys)
-    {
-        for (Qt::Key key : keys) {
-            QTest::keyClick(ui.window(), key);
-            QTest::qWait(30);
-        }
-    }
-
     static quint32 swatchColour(UiHarness &ui, int swatch)
     {
         return studioState(ui)->swatchColors().at(swatch).value<QColor>().rgba();
@@ -150,49 +135,49 @@ private slots:
         UiHarness ui;
         QVERIFY(openStudio(ui));
         // The name, the modes, then the colours three to a row: the third is the accent.
-        press(ui, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right});
-        QCOMPARE(focus(ui), QStringLiteral("themeStudio 5"));
-        press(ui, {Qt::Key_Return});
+        ui.press({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right});
+        QCOMPARE(ui.focusedItem(), QStringLiteral("themeStudio 5"));
+        ui.press({Qt::Key_Return});
         QVERIFY(waitOpen(ui, QStringLiteral("pickColorDialog")));
-        QTRY_COMPARE(focus(ui), QStringLiteral("pickColorDialog 0"));
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("pickColorDialog 0"));
         QTRY_VERIFY(ui.item(QStringLiteral("svThumb"))->parentItem()->parentItem()->hasActiveFocus());
         const QString startHex = ui.property(QStringLiteral("hexField"), "text").toString();
-        press(ui, {Qt::Key_Down, Qt::Key_Down});
-        QCOMPARE(focus(ui), QStringLiteral("pickColorDialog 0"));
+        ui.press({Qt::Key_Down, Qt::Key_Down});
+        QCOMPARE(ui.focusedItem(), QStringLiteral("pickColorDialog 0"));
         const QString darkerHex = ui.property(QStringLiteral("hexField"), "text").toString();
         QVERIFY(darkerHex != startHex);
 
-        press(ui, {Qt::Key_Tab});
-        QCOMPARE(focus(ui), QStringLiteral("pickColorDialog 1"));
+        ui.press({Qt::Key_Tab});
+        QCOMPARE(ui.focusedItem(), QStringLiteral("pickColorDialog 1"));
         QTRY_VERIFY(ui.item(QStringLiteral("hueBar"))->hasActiveFocus());
         const qreal hue = ui.item(QStringLiteral("hueThumb"))->x();
-        press(ui, {Qt::Key_Left});
+        ui.press({Qt::Key_Left});
         QVERIFY(ui.item(QStringLiteral("hueThumb"))->x() < hue);
-        press(ui, {Qt::Key_Down});
-        QCOMPARE(focus(ui), QStringLiteral("pickColorDialog 2"));
+        ui.press({Qt::Key_Down});
+        QCOMPARE(ui.focusedItem(), QStringLiteral("pickColorDialog 2"));
         QTRY_VERIFY(ui.item(QStringLiteral("hexField"))->hasActiveFocus());
         const QString pickedHex = ui.property(QStringLiteral("hexField"), "text").toString();
         QVERIFY(pickedHex != darkerHex);
-        press(ui, {Qt::Key_Down, Qt::Key_Right});
-        QCOMPARE(focus(ui), QStringLiteral("pickColorDialog 4"));
-        press(ui, {Qt::Key_Return});
+        ui.press({Qt::Key_Down, Qt::Key_Right});
+        QCOMPARE(ui.focusedItem(), QStringLiteral("pickColorDialog 4"));
+        ui.press({Qt::Key_Return});
         QVERIFY(waitOpen(ui, QStringLiteral("pickColorDialog"), false));
         QCOMPARE(QStringLiteral("#%1").arg(swatchColour(ui, ThemeStudioState::accentSwatch) & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper(),
                  pickedHex);
-        QTRY_COMPARE(focus(ui), QStringLiteral("themeStudio 5"));
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("themeStudio 5"));
 
         // Down past the last colours to "Import Code".
-        press(ui, {Qt::Key_Down, Qt::Key_Down});
-        QCOMPARE(focus(ui), QStringLiteral("themeStudio 9"));
-        press(ui, {Qt::Key_Return});
+        ui.press({Qt::Key_Down, Qt::Key_Down});
+        QCOMPARE(ui.focusedItem(), QStringLiteral("themeStudio 9"));
+        ui.press({Qt::Key_Return});
         QVERIFY(waitOpen(ui, QStringLiteral("importThemeDialog")));
         QTRY_VERIFY(ui.item(QStringLiteral("importCodeField"))->hasActiveFocus());
         ui.type(QStringLiteral("abc"));
-        press(ui, {Qt::Key_Tab, Qt::Key_Tab});
-        QCOMPARE(focus(ui), QStringLiteral("importThemeDialog 2"));
-        press(ui, {Qt::Key_Return});
+        ui.press({Qt::Key_Tab, Qt::Key_Tab});
+        QCOMPARE(ui.focusedItem(), QStringLiteral("importThemeDialog 2"));
+        ui.press({Qt::Key_Return});
         QTRY_VERIFY(ui.item(QStringLiteral("importError"))->isVisible());
-        press(ui, {Qt::Key_Escape});
+        ui.press({Qt::Key_Escape});
         QVERIFY(waitOpen(ui, QStringLiteral("importThemeDialog"), false));
         QVERIFY(isOpen(ui, QStringLiteral("themeStudio")));
         QCOMPARE(DataService::themes()->count(), 4);
