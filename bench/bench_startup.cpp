@@ -1,6 +1,8 @@
 // Start-up as the user sees it: the program is started on stores of 0, 1k, 10k and 40k games and
 // the screen is read every 5 ms from the moment of exec, from outside the program.
-//   bench_startup     prints the tables (build with -DQUELO_BENCHMARK_BUILD=ON, Release)
+//   bench_startup                prints the tables (build with -DQUELO_BENCHMARK_BUILD=ON, Release)
+//   bench_startup --frames DIR   saves what the window showed every 100 ms of one warm start of an
+//                                empty library, to see what a figure is made of
 // Run it under Xvfb (xvfb-run -a -s "-screen 0 1920x1080x24"), nothing else drawing on that screen.
 //
 // "first lit frame" is the first read in which the window's place shows anything but black;
@@ -117,7 +119,8 @@ QMap<QString, double> readTrace(const QString &path, qint64 execNs)
     return steps;
 }
 
-Start watchOneStart(const QString &program, const QString &storeRoot, const QString &cacheDir)
+Start watchOneStart(const QString &program, const QString &storeRoot, const QString &cacheDir,
+                    const QString &framesDir = {})
 {
     QScreen *screen = QGuiApplication::primaryScreen();
     const QString tracePath = storeRoot + QStringLiteral("/startup-trace");
@@ -137,6 +140,10 @@ Start watchOneStart(const QString &program, const QString &storeRoot, const QStr
     child.start(program, {});
     for (qint64 now = execNs; now - execNs < qint64(watchMs) * 1000000; now = monotonicNs()) {
         reads.append({double(now - execNs) / 1e6, readStrips(screen)});
+        if (!framesDir.isEmpty() && reads.size() % (100 / pollMs) == 1) {
+            screen->grabWindow(0, windowPlace.left(), windowPlace.top(), windowPlace.width(), windowPlace.height())
+                .save(QStringLiteral("%1/%2.png").arg(framesDir).arg(int(reads.last().first), 5, 10, QLatin1Char('0')));
+        }
         const qint64 next = execNs + qint64(reads.size()) * pollMs * 1000000;
         const qint64 wait = next - monotonicNs();
         if (wait > 0)
@@ -221,6 +228,16 @@ int main(int argc, char **argv)
     const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../quelo"));
     QTemporaryDir scratch;
     const auto storeRoot = [&scratch](int size) { return scratch.path() + QLatin1Char('/') + QString::number(size); };
+    const qsizetype framesArg = QCoreApplication::arguments().indexOf(QStringLiteral("--frames"));
+    if (framesArg > 0 && framesArg + 1 < QCoreApplication::arguments().size()) {
+        const QString framesDir = QCoreApplication::arguments().at(framesArg + 1);
+        QDir().mkpath(framesDir);
+        writeStore(storeRoot(0), 0);
+        watchOneStart(program, storeRoot(0), storeRoot(0) + QStringLiteral("/cache"));
+        const Start start = watchOneStart(program, storeRoot(0), storeRoot(0) + QStringLiteral("/cache"), framesDir);
+        out << "first lit frame " << start.litMs << " ms, library visible " << start.visibleMs << " ms\n";
+        return 0;
+    }
     for (const int size : librarySizes)
         writeStore(storeRoot(size), size);
 

@@ -9,9 +9,19 @@ namespace {
 using Direction = FocusRule::Direction;
 
 // Who keeps the keys besides the navigator: a text field its editing keys, a slider Left and Right,
-// a plane (a colour square) all four arrows, a web page or a popup that has no zone all of them.
+// a plane (a colour square) all four arrows, a popup that has no zone all of them, and a web page
+// all of them but F6, which gives them back.
 // An item of our own says which arrows it keeps with a `heldArrows` property: "leftRight" or "all".
-enum class KeyHolder { none, lineField, textArea, slider, plane, foreign };
+enum class KeyHolder { none, lineField, textArea, slider, plane, webPage, foreign };
+
+QQuickItem *webViewAround(QQuickItem *item)
+{
+    for (; item; item = item->parentItem()) {
+        if (item->inherits("QQuickWebEngineView"))
+            return item;
+    }
+    return nullptr;
+}
 
 bool insideAny(const QQuickItem *item, const char *className)
 {
@@ -29,7 +39,7 @@ KeyHolder holderOf(const QQuickItem *item, bool layerOpen)
     if (!layerOpen && insideAny(item, "QQuickOverlay"))
         return KeyHolder::foreign;
     if (insideAny(item, "QQuickWebEngineView"))
-        return KeyHolder::foreign;
+        return KeyHolder::webPage;
     if (item->inherits("QQuickTextInput"))
         return KeyHolder::lineField;
     if (item->inherits("QQuickTextEdit"))
@@ -115,7 +125,8 @@ bool FocusNavigator::handleKey(const QKeyEvent &event, QQuickItem *focusItem)
             m_shell.toggleFullScreen();
         return true;
     }
-    const bool pageKeys = !topLayer() && holder != KeyHolder::foreign && m_shell.pageKeysAllowed
+    const bool ownKeys = holder != KeyHolder::foreign && holder != KeyHolder::webPage;
+    const bool pageKeys = !topLayer() && ownKeys && m_shell.pageKeysAllowed
                           && m_shell.pageKeysAllowed();
     if (pageKeys && control && key == Qt::Key_F && m_shell.openSearch) {
         m_shell.openSearch();
@@ -129,7 +140,9 @@ bool FocusNavigator::handleKey(const QKeyEvent &event, QQuickItem *focusItem)
         m_shell.showPage(key - Qt::Key_1);
         return true;
     }
-    if (holder == KeyHolder::foreign)
+    if (holder == KeyHolder::webPage && plain && key == Qt::Key_F6)
+        return leaveWebPage();
+    if (!ownKeys)
         return false;
 
     switch (key) {
@@ -316,6 +329,18 @@ void FocusNavigator::setRingVisible(bool visible)
             zone->notifyFocusChanged();
     }
     emit ringVisibleChanged();
+}
+
+bool FocusNavigator::leaveWebPage()
+{
+    QQuickItem *view = m_window ? webViewAround(m_window->activeFocusItem()) : nullptr;
+    if (!view)
+        return false;
+    view->setFocus(false);
+    if (webViewAround(m_window->activeFocusItem()))
+        m_window->contentItem()->forceActiveFocus(Qt::OtherFocusReason);
+    setRingVisible(true);
+    return true;
 }
 
 void FocusNavigator::releaseHeldKeys()

@@ -20,8 +20,8 @@ Q_MOC_INCLUDE(<QQuickWindow>)
 // whether the ring shows (from the first navigation key until the next mouse press), and it turns
 // the keys into moves: arrows inside a zone and on to the zone or region beyond its edge, Tab and
 // Shift+Tab from region to region (top bar, page, dock) or from item to item inside a layer, Enter
-// (or Space) and the Menu key (or Shift+F10) on the focused item, Escape on the topmost layer. The window's
-// shortcuts go to the shell.
+// (or Space) and the Menu key (or Shift+F10) on the focused item, Escape on the topmost layer, F6 out
+// of a web page that has the keys. The window's shortcuts go to the shell.
 class FocusNavigator : public QObject
 {
     Q_OBJECT
@@ -67,6 +67,9 @@ public:
     void requestMenu();
     // Closes the topmost layer, else asks the shell to close its popups; false when nothing closed.
     bool escape();
+    // A web page that has the keys gives them back and the ring shows where the focus is; false when
+    // no web page has them.
+    bool leaveWebPage();
     // The whole key handling, with the item that has Qt's keyboard focus (a text field keeps its
     // own keys); true when the key was used.
     bool handleKey(const QKeyEvent &event, QQuickItem *focusItem);

@@ -1,5 +1,6 @@
 #include "GamepadNavigation.h"
 
+#include "FocusNavigator.h"
 #include "QueloShellState.h"
 #include "SyntheticKeys.h"
 #include "WindowControl.h"
@@ -128,6 +129,12 @@ void GamepadNavigation::buttonChanged(Button button, bool down)
         if (down && listening() && m_shell->appState() == AppState::ready)
             m_shell->toggleControlCenter();
         return;
+    }
+    // A web page keeps Escape for itself; B takes the controller back out of it.
+    if (button == Button::b && down && listening()) {
+        FocusNavigator *navigator = FocusNavigator::current();
+        if (navigator && navigator->leaveWebPage())
+            return;
     }
     sourceChanged(button, false, down);
 }

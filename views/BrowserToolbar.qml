@@ -10,7 +10,7 @@ Item {
 
     height: content.implicitHeight + 30
 
-    // The four buttons and the address field, one row; the page below keeps its own keys.
+    // The four buttons and the address field, one row, above the web page.
     FocusZone {
         id: toolbarZone
         objectName: "browserToolbarZone"
@@ -18,6 +18,7 @@ Item {
         preferred: true
         active: toolbar.enabled
         count: 5
+        down: "browserPage"
     }
 
     // Rounded top corners, square bottom corners.

@@ -41,10 +41,25 @@ Item {
         transparentBorder: true
     }
 
+    // The web page is one stop: Enter hands it the keys, F6 (or the controller's B) takes them back.
+    FocusZone {
+        id: pageZone
+        objectName: "browserPageZone"
+        name: "browserPage"
+        count: 1
+        up: "browserToolbar"
+    }
+
     Item {
         id: webArea
         objectName: "webViewArea"
+        readonly property bool hasKeys: webLoader.item !== null && webLoader.item.activeFocus
         anchors { left: parent.left; right: parent.right; top: toolbar.bottom; bottom: parent.bottom; leftMargin: 50; rightMargin: 50; bottomMargin: 20 }
+        Accessible.role: Accessible.Grouping
+        Accessible.name: "Web page"
+
+        // A click into the page puts the focus here too, so F6 comes back to the page's stop.
+        onHasKeysChanged: if (hasKeys) pageZone.focusItem(0)
 
         // White, with rounded bottom corners and no edge on top where it meets the toolbar.
         Item {
@@ -83,6 +98,7 @@ Item {
             }
 
             Loader {
+                id: webLoader
                 anchors.fill: parent
                 Component.onCompleted: setSource(Qt.resolvedUrl("BrowserWebView.qml"), { browser: browser })
             }
@@ -136,6 +152,39 @@ Item {
                         font.pixelSize: 14
                     }
                 }
+            }
+        }
+
+        FocusRing {
+            id: pageRing
+            zone: pageZone
+            theme: page.theme
+            gap: -4
+            parentRadius: 25
+            onActivated: webLoader.item.forceActiveFocus(Qt.TabFocusReason)
+        }
+
+        // How to go in and out of the page, while the ring is on it.
+        Rectangle {
+            objectName: "webKeysHint"
+            visible: pageRing.visible
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
+            width: hintText.implicitWidth + 32
+            height: 32
+            radius: 16
+            color: Tint.of(page.theme.bg, 0.9)
+            border.width: 1
+            border.color: Tint.of(page.theme.text, 0.1)
+            z: 101
+
+            Text {
+                id: hintText
+                anchors.centerIn: parent
+                text: webArea.hasKeys ? "F6: back to Quelo" : "Enter: use the page"
+                textFormat: Text.PlainText
+                color: page.theme.text
+                font.pixelSize: 13
+                font.weight: 600
             }
         }
     }

@@ -2,8 +2,10 @@
 
 #include "DataService.h"
 #include "Enums.h"
+#include "Game.h"
 #include "LibrarySeed.h"
 #include "Note.h"
+#include "QueloShellState.h"
 
 #include <QTest>
 
@@ -153,6 +155,48 @@ bool webToolbar(UiHarness &ui)
     keys(ui, {int(Qt::Key_3) | int(Qt::ControlModifier), Qt::Key_Right, Qt::Key_Right, Qt::Key_Right});
     return ui.find(QStringLiteral("mediaBrowserView")) != nullptr;
 }
+bool webPage(UiHarness &ui)
+{
+    if (!ready(ui))
+        return false;
+    // Below the toolbar, the page itself with the hint on how to go in.
+    keys(ui, {int(Qt::Key_3) | int(Qt::ControlModifier), Qt::Key_Down, Qt::Key_Down}, 2500);
+    return ui.find(QStringLiteral("webKeysHint")) != nullptr;
+}
+bool network(UiHarness &ui)
+{
+    if (!ready(ui))
+        return false;
+    keys(ui, {int(Qt::Key_2) | int(Qt::ControlModifier), Qt::Key_Down, Qt::Key_Right});
+    return ui.find(QStringLiteral("networkView")) != nullptr;
+}
+bool gameSettings(UiHarness &ui)
+{
+    if (!details(ui))
+        return false;
+    // Play, favourite, settings.
+    keys(ui, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Return});
+    keys(ui, {Qt::Key_Down});
+    return true;
+}
+bool removeQuestion(UiHarness &ui)
+{
+    auto *shell = qobject_cast<QueloShellState *>(ui.find(QStringLiteral("shellState")));
+    if (!ready(ui) || !shell)
+        return false;
+    // The question the context menu asks; the ring moved from "Cancel" to "Remove".
+    keys(ui, {Qt::Key_Down});
+    shell->confirmRemoveGame(qobject_cast<Game *>(DataService::library()->get(0)));
+    keys(ui, {Qt::Key_Right});
+    return ui.property(QStringLiteral("removeGameDialog"), "opened").toBool();
+}
+bool onboardingWelcome(UiHarness &ui)
+{
+    if (!ui.waitUntilReady())
+        return false;
+    keys(ui, {Qt::Key_Down});
+    return ui.find(QStringLiteral("onboardingState")) != nullptr;
+}
 bool importSources(UiHarness &ui)
 {
     if (!ready(ui))
@@ -193,6 +237,16 @@ bool colourPicker(UiHarness &ui)
 
 QUELO_SCREEN(QStringLiteral("focus-web-toolbar"), seedLight, webToolbar)
 QUELO_SCREEN(QStringLiteral("focus-web-toolbar-dark"), seedDark, webToolbar)
+QUELO_SCREEN(QStringLiteral("focus-web-page"), seedLight, webPage)
+QUELO_SCREEN(QStringLiteral("focus-web-page-dark"), seedDark, webPage)
+QUELO_SCREEN(QStringLiteral("focus-network"), seedLight, network)
+QUELO_SCREEN(QStringLiteral("focus-network-dark"), seedDark, network)
+QUELO_SCREEN(QStringLiteral("focus-game-settings"), seedLight, gameSettings)
+QUELO_SCREEN(QStringLiteral("focus-game-settings-dark"), seedDark, gameSettings)
+QUELO_SCREEN(QStringLiteral("focus-remove-question"), seedLight, removeQuestion)
+QUELO_SCREEN(QStringLiteral("focus-remove-question-dark"), seedDark, removeQuestion)
+QUELO_SCREEN(QStringLiteral("focus-onboarding"), nullptr, onboardingWelcome)
+QUELO_SCREEN(QStringLiteral("focus-onboarding-dark"), [] { DataService::saveThemeMode(true); }, onboardingWelcome)
 QUELO_SCREEN(QStringLiteral("focus-import-sources"), seedLight, importSources)
 QUELO_SCREEN(QStringLiteral("focus-import-sources-dark"), seedDark, importSources)
 QUELO_SCREEN(QStringLiteral("focus-import-rom-folder"), seedLight, importRomFolder)

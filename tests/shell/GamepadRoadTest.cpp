@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "GamepadNavigation.h"
 #include "LaunchProbe.h"
+#include "LibrarySeed.h"
 #include "Note.h"
 #include "QueloShellState.h"
 #include "TestEnvironment.h"
@@ -11,6 +12,7 @@
 #include "UiHarness.h"
 #include "VirtualGamepad.h"
 
+#include <QQuickItem>
 #include <QTest>
 
 using Button = GamepadInput::Button;
@@ -136,6 +138,43 @@ private slots:
         auto *note = qobject_cast<Note *>(DataService::notes()->get(0));
         QCOMPARE(note->title(), QStringLiteral("Shelf"));
         QCOMPARE(note->content(), QStringLiteral("more games"));
+    }
+
+    // A hands the web page the controller, which then scrolls the page, not the focus; B, which the
+    // page would otherwise keep as Escape, takes it back.
+    void theWebPageGivesTheControllerBack()
+    {
+        LibrarySeed::storeMixedLibrary();
+        UiHarness ui;
+        VirtualGamepad pad;
+        const auto press = [&pad](std::initializer_list<Button> buttons) {
+            for (const Button button : buttons)
+                pad.tap(button, 40);
+        };
+        QVERIFY(ui.waitUntilReady());
+        QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("gameCard_0")); }));
+        // The first press shows the ring, the second goes to the dock.
+        press({Button::back, Button::back});
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("dock 0"));
+        press({Button::dpadRight, Button::dpadRight, Button::a});
+        QTRY_COMPARE(shell(ui)->currentTab(), 2);
+        QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("webView")); }));
+        press({Button::dpadUp});
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("browserToolbar 0"));
+        press({Button::dpadDown});
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("browserPage 0"));
+
+        QQuickItem *webView = ui.item(QStringLiteral("webView"));
+        press({Button::a});
+        QTRY_VERIFY(webView->hasActiveFocus());
+        press({Button::dpadDown, Button::dpadUp});
+        QVERIFY(webView->hasActiveFocus());
+        QCOMPARE(ui.focusedItem(), QStringLiteral("browserPage 0"));
+        press({Button::b});
+        QTRY_VERIFY(!webView->hasActiveFocus());
+        QCOMPARE(shell(ui)->currentTab(), 2);
+        press({Button::dpadUp});
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("browserToolbar 0"));
     }
 };
 

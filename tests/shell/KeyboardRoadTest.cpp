@@ -10,6 +10,7 @@
 #include "TestRegistry.h"
 #include "UiHarness.h"
 
+#include <QQuickItem>
 #include <QTest>
 
 // The real window driven by keys alone: no mouse event reaches it in these tests.
@@ -158,8 +159,9 @@ private slots:
     }
 
     // The web page's toolbar: the buttons, then the address field, which keeps Left and Right and
-    // takes Enter; Down leaves the toolbar for the dock, as the page below keeps its own keys.
-    void webToolbarByKeys()
+    // takes Enter. Below it the page itself is one stop: Enter hands it every key, F6 takes them
+    // back, and Down goes on to the dock.
+    void webPageByKeys()
     {
         LibrarySeed::storeMixedLibrary();
         UiHarness ui;
@@ -185,8 +187,24 @@ private slots:
         QTRY_VERIFY(web->property("url").toUrl().toString().contains(QStringLiteral("quelo.invalid")));
         QCOMPARE(ui.focusedItem(), QStringLiteral("browserToolbar 4"));
         ui.press(Qt::Key_Down);
-        QCOMPARE(ui.focusedItem().section(QLatin1Char(' '), 0, 0), QStringLiteral("dock"));
+        QCOMPARE(ui.focusedItem(), QStringLiteral("browserPage 0"));
         QVERIFY(!ui.item(QStringLiteral("addressField"))->hasActiveFocus());
+        auto *webView = qobject_cast<QQuickItem *>(web);
+        QVERIFY(!webView->hasActiveFocus());
+        QCOMPARE(ui.property(QStringLiteral("webKeysHint"), "visible").toBool(), true);
+
+        ui.press(Qt::Key_Return);
+        QTRY_VERIFY(webView->hasActiveFocus());
+        ui.press({Qt::Key_Down, Qt::Key_Up, Qt::Key_Escape});
+        QVERIFY(webView->hasActiveFocus());
+        QCOMPARE(ui.focusedItem(), QStringLiteral("browserPage 0"));
+        QCOMPARE(shell(ui)->currentTab(), 2);
+
+        ui.press(Qt::Key_F6);
+        QVERIFY(!webView->hasActiveFocus());
+        QCOMPARE(ui.focusedItem(), QStringLiteral("browserPage 0"));
+        ui.press(Qt::Key_Down);
+        QCOMPARE(ui.focusedItem().section(QLatin1Char(' '), 0, 0), QStringLiteral("dock"));
     }
 
     // Escape closes the newest thing first (menu, details, control centre, search), one a press,
