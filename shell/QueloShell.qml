@@ -2,8 +2,8 @@ import QtQuick
 import Quelo
 
 // The one main screen. From the back: the frosted background (theme colour, glow orbs, hovered
-// game's picture), then in the ready state the top bar, the page and the dock, the status pill,
-// the now-playing curtain, the control centre, the onboarding and the splash.
+// game's picture), then the ready screen (the top bar, the page and the dock, the status pill, the
+// now-playing curtain, the control centre), the onboarding and the splash.
 Item {
     id: screen
     property QueloTheme theme
@@ -47,106 +47,34 @@ Item {
         isDarkMode: screen.isDarkMode
     }
 
-    Loader {
+    // The ready screen and the onboarding are made from their files when they first show, so the
+    // first frame (the splash) does not wait for their views to be read.
+    ScreenPlace {
         objectName: "readyScreen"
         anchors.fill: parent
-        active: shellState.appState === Enums.AppState.ready
-        sourceComponent: Component {
-            Item {
-                Column {
-                    anchors.fill: parent
-
-                    TopBar {
-                        id: topBar
-                        width: parent.width
-                        shell: shellState
-                        theme: screen.theme
-                        isDarkMode: screen.isDarkMode
-                        themeList: screen.themeList
-                        toggleMode: screen.toggleMode
-                        setTheme: screen.setTheme
-                        saveCustomTheme: screen.saveCustomTheme
-                        deleteCustomTheme: screen.deleteCustomTheme
-                    }
-                    PageArea {
-                        objectName: "pageArea"
-                        width: parent.width
-                        height: parent.height - topBar.height - dockSpace.height
-                        shell: shellState
-                        theme: screen.theme
-                    }
-                    Item {
-                        id: dockSpace
-                        width: parent.width
-                        height: dock.height + 40
-                        CloudDock {
-                            id: dock
-                            objectName: "cloudDock"
-                            y: 10
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            shell: shellState
-                            theme: screen.theme
-                        }
-                    }
-                }
-
-                StatusPill {
-                    objectName: "statusPill"
-                    x: 40
-                    // Ends short of the dock.
-                    maximumWidth: dock.x - x - 24
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 40
-                    message: shellState.statusMessage
-                    theme: screen.theme
-                }
-            }
-        }
+        wanted: shellState.appState === Enums.AppState.ready
+        file: Qt.resolvedUrl("ReadyScreen.qml")
+        properties: ({ shellState: shellState, screen: screen })
     }
 
-    GameContextMenu {
-        menu: shellState.gameContextMenu
-        theme: screen.theme
-    }
-
-    RemoveGameDialog {
-        confirmation: shellState.removeConfirmation
-        theme: screen.theme
-    }
-
-    Loader {
-        objectName: "curtainPlace"
-        anchors.fill: parent
-        active: shellState.runningGame !== null
-        sourceComponent: Component {
-            NowPlayingCurtain {
-                objectName: "nowPlayingCurtain"
-                shell: shellState
-                theme: screen.theme
-                game: shellState.runningGame
-            }
-        }
-    }
-
-    ControlCenter {
-        objectName: "controlCenter"
-        anchors.right: parent.right
-        anchors.rightMargin: 40
-        y: 80
-        shell: shellState
-        theme: screen.theme
-    }
-
-    Loader {
+    ScreenPlace {
+        id: onboardingPlace
         objectName: "onboardingPlace"
         anchors.fill: parent
-        active: shellState.appState === Enums.AppState.onboarding
-        sourceComponent: Component {
-            OnboardingView {
-                theme: screen.theme
-                onComplete: (name, picturePath) => shellState.completeOnboarding(name, picturePath)
-            }
-        }
+        wanted: shellState.appState === Enums.AppState.onboarding
+        file: Qt.resolvedUrl("OnboardingView.qml")
+        properties: ({ theme: screen.theme })
+    }
+    Binding {
+        target: onboardingPlace.item
+        property: "theme"
+        value: screen.theme
+        when: onboardingPlace.item !== null
+    }
+    Connections {
+        target: onboardingPlace.item
+        ignoreUnknownSignals: true
+        function onComplete(name, picturePath) { shellState.completeOnboarding(name, picturePath) }
     }
 
     Loader {
