@@ -6,8 +6,8 @@
 // Run it under Xvfb (xvfb-run -a -s "-screen 0 1920x1080x24"), nothing else drawing on that screen.
 //
 // "first lit frame" is the first read in which the window's place shows anything but black;
-// "library visible" is the first read that matches what the window shows once it has settled
-// (read 3 s after the start). The program's own trace (QUELO_STARTUP_TRACE) gives the steps
+// "library visible" is the first read with the edges of what the window shows once it has settled
+// (read 3 s after the start), whatever the drifting glow behind it. The program's own trace (QUELO_STARTUP_TRACE) gives the steps
 // between, on the same clock.
 
 #include "DataService.h"
@@ -82,20 +82,42 @@ bool anyLit(const QList<QImage> &strips)
     return false;
 }
 
-// Nearly every pixel within a small distance: the frost's slowly drifting orbs may differ a little.
-bool matches(const QList<QImage> &strips, const QList<QImage> &settled)
+// Where a read has sharp edges: neighbouring pixels far apart in brightness. The frost's glow orbs
+// drift smoothly for a while after the start and make no edges, so a screen's edges stay put while
+// the colours behind it still move.
+QList<QList<bool>> edgesOf(const QList<QImage> &strips)
 {
-    qint64 close = 0;
-    qint64 all = 0;
-    for (qsizetype i = 0; i < strips.size(); ++i) {
-        const auto *a = reinterpret_cast<const QRgb *>(strips.at(i).constBits());
-        const auto *b = reinterpret_cast<const QRgb *>(settled.at(i).constBits());
-        for (int x = 0; x < strips.at(i).width(); ++x, ++all) {
-            if (qAbs(qRed(a[x]) - qRed(b[x])) <= 24 && qAbs(qGreen(a[x]) - qGreen(b[x])) <= 24 && qAbs(qBlue(a[x]) - qBlue(b[x])) <= 24)
-                ++close;
+    QList<QList<bool>> edges;
+    for (const QImage &strip : strips) {
+        const auto *pixels = reinterpret_cast<const QRgb *>(strip.constBits());
+        QList<bool> row(strip.width(), false);
+        for (int x = 1; x < strip.width(); ++x)
+            row[x] = qAbs(qGray(pixels[x]) - qGray(pixels[x - 1])) > 40;
+        edges << row;
+    }
+    return edges;
+}
+
+// The read shows the settled screen: nearly all of its edges are there (give or take a pixel),
+// and not many more.
+bool matches(const QList<QList<bool>> &edges, const QList<QList<bool>> &settled)
+{
+    qint64 wanted = 0;
+    qint64 found = 0;
+    qint64 present = 0;
+    for (qsizetype i = 0; i < settled.size(); ++i) {
+        const QList<bool> &mine = edges.at(i);
+        const QList<bool> &theirs = settled.at(i);
+        for (qsizetype x = 0; x < theirs.size(); ++x) {
+            present += mine.at(x);
+            if (!theirs.at(x))
+                continue;
+            ++wanted;
+            if (mine.at(x) || (x > 0 && mine.at(x - 1)) || (x + 1 < mine.size() && mine.at(x + 1)))
+                ++found;
         }
     }
-    return close >= all * 97 / 100;
+    return wanted > 0 && found >= wanted * 95 / 100 && present <= wanted * 110 / 100;
 }
 
 struct Start {
@@ -156,11 +178,11 @@ Start watchOneStart(const QString &program, const QString &storeRoot, const QStr
     }
 
     Start start;
-    const QList<QImage> settled = reads.last().second;
+    const QList<QList<bool>> settled = edgesOf(reads.last().second);
     for (const auto &[ms, strips] : std::as_const(reads)) {
         if (start.litMs < 0 && anyLit(strips))
             start.litMs = ms;
-        if (start.litMs >= 0 && matches(strips, settled)) {
+        if (start.litMs >= 0 && matches(edgesOf(strips), settled)) {
             start.visibleMs = ms;
             break;
         }

@@ -1,7 +1,8 @@
 #include "WebEngineSupport.h"
 
 #include <QByteArray>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <QCoreApplication>
+#include <QQuickWindow>
 
 #if defined(Q_OS_LINUX)
 #include <unistd.h>
@@ -16,5 +17,9 @@ void WebEngineSupport::initialize()
             qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-sandbox").trimmed());
     }
 #endif
-    QtWebEngineQuick::initialize();
+    // What the engine needs from the application object: one OpenGL context that every window's
+    // shares, and OpenGL for Qt Quick. The engine's libraries themselves load with the web page's
+    // view, the first time the page shows, and set themselves up then.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
 }

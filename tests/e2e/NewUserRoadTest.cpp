@@ -1,4 +1,5 @@
 #include "LayoutTwin.h"
+#include "LocalHttpServer.h"
 #include "Paths.h"
 #include "QueloProcess.h"
 #include "RoadDriver.h"
@@ -6,9 +7,11 @@
 #include "StoredFiles.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
+#include "X11Desktop.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -243,6 +246,52 @@ private slots:
         const StoredFiles store(program->storeDir());
         for (auto it = storedAfterFirstRun.cbegin(); it != storedAfterFirstRun.cend(); ++it)
             QCOMPARE(store.raw(it.key()), it.value());
+    }
+
+    // The browser engine is not part of the program's start: its libraries load when the web page
+    // first shows, and the page then shows its home address.
+    void webPageLoadsTheEngineOnFirstUse()
+    {
+        LocalHttpServer web;
+        web.serve("/home", {200, "<html><body style=\"margin:0;background:#12ab34\"></body></html>", "text/html"});
+        program->writeConfig({{QStringLiteral("webHomeUrl"), web.url(QStringLiteral("/home")).toString()}});
+        QVERIFY2(program->start(), program->output().constData());
+        QVERIFY(!mappedLibraries(program->pid()).contains("libQt6WebEngineCore"));
+
+        // Ctrl+3 once the splash has made way for the library (until then the key does nothing).
+        const QColor home(0x12, 0xab, 0x34);
+        QElapsedTimer waited;
+        waited.start();
+        while (shareShowing(program->grabWindow(), home) <= 0.2 && waited.elapsed() < RoadDriver::stepTimeoutMs) {
+            X11Desktop::focus(program->window());
+            X11Desktop::key(QStringLiteral("ctrl+3"));
+            QTest::qWait(1000);
+        }
+        program->grabWindow().save(artifactDir() + QStringLiteral("/web-page-home.png"));
+        QVERIFY2(shareShowing(program->grabWindow(), home) > 0.2, "the web page does not show its home page");
+        QVERIFY(mappedLibraries(program->pid()).contains("libQt6WebEngineCore"));
+        QVERIFY2(!program->output().contains("initialized from a plugin"), program->output().constData());
+    }
+
+private:
+    static QByteArray mappedLibraries(qint64 pid)
+    {
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+        return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+    }
+    // The share of the picture's pixels within a few levels of the colour.
+    static double shareShowing(const QImage &picture, QColor colour)
+    {
+        const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+        qint64 close = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                close += qAbs(qRed(line[x]) - colour.red()) <= 6 && qAbs(qGreen(line[x]) - colour.green()) <= 6
+                         && qAbs(qBlue(line[x]) - colour.blue()) <= 6;
+            }
+        }
+        return image.isNull() ? 0 : double(close) / (qint64(image.width()) * image.height());
     }
 };
 
