@@ -40,8 +40,10 @@ Item {
         }
     }
 
+    // The splash covers it: its blur passes would only slow the first frame down.
     FrostedBackground {
         anchors.fill: parent
+        visible: shellState.appState !== Enums.AppState.booting
         shell: shellState
         theme: screen.theme
         isDarkMode: screen.isDarkMode
