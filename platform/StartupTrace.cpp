@@ -4,6 +4,7 @@
 #include <QMutex>
 #include <QQuickWindow>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 #if defined(Q_OS_LINUX)
@@ -47,7 +48,8 @@ struct Trace {
     QString path = qEnvironmentVariable("QUELO_STARTUP_TRACE");
     QMutex lock;  // the scene graph stamps from the render thread
     std::vector<Stamp> stamps;
-    bool written = false;
+    const char *nextFrame = "first frame swapped";  // the name of the next frame swapped, if wanted
+    bool frameSynchronized = true;  // that frame took the scene as it was after the step
 
     void add(const char *step)
     {
@@ -56,12 +58,25 @@ struct Trace {
         stamps.push_back({step, now});
     }
 
-    void write()
+    // A frame that was already being drawn when the step was stamped does not count.
+    void frameSynchronizing()
     {
         QMutexLocker locked(&lock);
-        if (written)
+        frameSynchronized = nextFrame != nullptr;
+    }
+
+    void frameSwapped()
+    {
+        const qint64 now = clockNanoseconds(CLOCK_MONOTONIC);
+        QMutexLocker locked(&lock);
+        if (!nextFrame || !frameSynchronized)
             return;
-        written = true;
+        stamps.push_back({std::exchange(nextFrame, nullptr), now});
+        write();
+    }
+
+    void write()
+    {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return;
@@ -109,10 +124,17 @@ void StartupTrace::watch(QQuickWindow *window)
     window->installEventFilter(new ExposureWatch(window));
     QObject::connect(window, &QQuickWindow::sceneGraphInitialized, window,
                      [] { trace()->add("scene graph context"); }, Qt::DirectConnection);
-    auto swapped = std::make_shared<QMetaObject::Connection>();
-    *swapped = QObject::connect(window, &QQuickWindow::frameSwapped, window, [swapped] {
-        QObject::disconnect(*swapped);
-        trace()->add("first frame swapped");
-        trace()->write();
-    }, Qt::DirectConnection);
+    QObject::connect(window, &QQuickWindow::beforeSynchronizing, window, [] { trace()->frameSynchronizing(); }, Qt::DirectConnection);
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [] { trace()->frameSwapped(); }, Qt::DirectConnection);
+}
+
+void StartupTrace::markWithNextFrame(const char *step, const char *frameStep)
+{
+    Trace *t = trace();
+    if (!t)
+        return;
+    t->add(step);
+    QMutexLocker locked(&t->lock);
+    t->nextFrame = frameStep;
+    t->frameSynchronized = false;
 }

@@ -9,7 +9,10 @@ class QQuickWindow;
 namespace StartupTrace {
 // Stamps a step by name ("main", "application", ...). The name must outlive the process.
 void mark(const char *step);
-// Stamps the window's first scene-graph context, first frame swapped and first exposure, then
-// writes the file.
+// Stamps the window's first scene-graph context, first frame swapped and first exposure, and
+// writes the file at each frame that follows a `frameAfter` step.
 void watch(QQuickWindow *window);
+// Stamps a step, and the next frame swapped after it as `frameStep` (both names must outlive the
+// process).
+void markWithNextFrame(const char *step, const char *frameStep);
 }

@@ -216,6 +216,11 @@ FocusZone *FocusNavigator::entryOf(Region region) const
 {
     if (FocusZone *last = zoneNamed(m_lastZoneOfRegion.value(int(region)), region))
         return last;
+    return firstIn(region);
+}
+
+FocusZone *FocusNavigator::firstIn(Region region) const
+{
     FocusZone *first = nullptr;
     for (const auto &zone : m_zones) {
         if (!usable(zone) || zone->region() != region)
@@ -239,6 +244,7 @@ void FocusNavigator::focusRegion(Region region)
 void FocusNavigator::move(Direction direction)
 {
     settle();
+    m_placedByUser = true;
     if (!m_zone || showRing())
         return;
     const int next = FocusRule::step(m_zone->rows(), m_index, direction);
@@ -269,6 +275,7 @@ void FocusNavigator::move(Direction direction)
 void FocusNavigator::stepRegion(bool backwards)
 {
     settle();
+    m_placedByUser = true;
     if (!m_zone || showRing())
         return;
     if (m_zone->region() == Region::layer) {
@@ -386,12 +393,15 @@ void FocusNavigator::settle()
             setFocus(layer, m_lastIndex.value(layer->name(), 0));
         return;
     }
-    if (usable(m_zone) && m_zone->region() != Region::layer)
+    // Until the user has seen or placed the focus, it follows the screen as it is made: it goes
+    // where it would go on the whole screen made at once, whatever part of it came first.
+    const bool following = !m_placedByUser && !m_ringVisible;
+    if (!following && usable(m_zone) && m_zone->region() != Region::layer)
         return;
-    FocusZone *zone = entryOf(m_region);
+    FocusZone *zone = following ? nullptr : entryOf(m_region);
     for (Region region : {Region::page, Region::topBar, Region::dock}) {
         if (!zone)
-            zone = entryOf(region);
+            zone = following ? firstIn(region) : entryOf(region);
     }
     setFocus(zone, zone ? m_lastIndex.value(zone->name(), 0) : 0);
 }
@@ -429,6 +439,8 @@ void FocusNavigator::zoneChanged(FocusZone *zone)
 
 void FocusNavigator::pointTo(FocusZone *zone, int index)
 {
-    if (usable(zone))
-        setFocus(zone, index);
+    if (!usable(zone))
+        return;
+    m_placedByUser = true;
+    setFocus(zone, index);
 }

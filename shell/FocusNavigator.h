@@ -91,7 +91,8 @@ private:
 
     bool usable(const FocusZone *zone) const;
     FocusZone *zoneNamed(const QString &name, Region region) const;
-    FocusZone *entryOf(Region region) const;
+    FocusZone *entryOf(Region region) const;  // where the focus was last in the region, or firstIn()
+    FocusZone *firstIn(Region region) const;  // its preferred zone, else its first
     void focusRegion(Region region);
     void setFocus(FocusZone *zone, int index);
     void settle();
@@ -107,6 +108,7 @@ private:
     QHash<QString, int> m_lastIndex;
     QHash<int, QString> m_lastZoneOfRegion;
     bool m_ringVisible = false;
+    bool m_placedByUser = false;  // by a key or the pointer, since the navigator was made
     QPointer<QQuickWindow> m_window;
     ShellKeys m_shell;
     QTimer m_settleTimer;  // zones come and go in bursts as a screen is made

@@ -3,6 +3,7 @@
 #include "DataService.h"
 #include "ImportDialogState.h"
 #include "QueloAudio.h"
+#include "StartupTrace.h"
 #include "WindowControl.h"
 
 #include <QFileInfo>
@@ -65,6 +66,8 @@ void QueloShellState::shown()
     m_clock.start();
     if (m_appState == AppState::booting)
         m_startupDecision.start();
+    m_onScreen = true;
+    emit onScreenChanged();
 }
 
 void QueloShellState::shownIn(QQuickWindow *window)
@@ -82,6 +85,8 @@ void QueloShellState::hidden()
 {
     m_clock.stop();
     m_startupDecision.stop();
+    if (std::exchange(m_onScreen, false))
+        emit onScreenChanged();
 }
 
 void QueloShellState::decideStartup()
@@ -95,7 +100,9 @@ void QueloShellState::decideStartup()
     }
     // The message first: the ready screen opens with it in place.
     setStatusMessage(damageNoticeOr(QStringLiteral("Ready.")));
+    StartupTrace::mark("ready decided");
     setAppState(AppState::ready);
+    StartupTrace::markWithNextFrame("ready screen made", "ready frame swapped");
 }
 
 void QueloShellState::tick()

@@ -2,18 +2,21 @@ import QtQuick
 
 // A screen made from its file, with the given properties, while it is `wanted`, and dropped when it
 // is not. Made from a file rather than from a component written in place, its views are only read
-// the first time it shows.
+// the first time it shows. Wanted `inBackground`, it is made a little at a time between frames.
 Loader {
     id: place
     property url file
     property var properties: ({})
     property bool wanted: false
+    property bool inBackground: false
 
     function follow() {
-        if (wanted)
+        if (wanted) {
+            asynchronous = inBackground
             setSource(file, properties)
-        else
+        } else {
             setSource("")
+        }
     }
     onWantedChanged: follow()
     Component.onCompleted: follow()

@@ -208,6 +208,25 @@ private slots:
         QTRY_COMPARE(screen.at(), QStringLiteral("grid 5"));
     }
 
+    // A screen made a piece at a time: the focus rests on what is there first, moves on to the
+    // preferred zone when it comes, and stays once a key or the pointer has placed it.
+    void focusFollowsAScreenMadeInPiecesUntilPlaced()
+    {
+        Screen screen;
+        screen.grid.reset();
+        screen.sidebar.reset();
+        QTRY_COMPARE(screen.at(), QStringLiteral("controls 0"));
+        screen.grid = screen.zone(QStringLiteral("grid"), Region::page, 10, 4);
+        screen.grid->setPreferred(true);
+        QTRY_COMPARE(screen.at(), QStringLiteral("grid 0"));
+
+        screen.controls->focusItem(2);
+        auto later = screen.zone(QStringLiteral("later"), Region::page, 3, 0);
+        later->setPreferred(true);
+        QCoreApplication::processEvents();
+        QCOMPARE(screen.at(), QStringLiteral("controls 2"));
+    }
+
     void enterAndTheMenuKeyReachTheFocusedItem_data()
     {
         QTest::addColumn<int>("key");
