@@ -49,18 +49,12 @@ Item {
         isDarkMode: screen.isDarkMode
     }
 
-    // The ready screen and the onboarding are made from their files when they are wanted, so the
-    // first frame (the splash) does not wait for their views to be read. With a user stored, the
-    // ready screen is made behind the splash once the splash is on screen, a little between each
-    // of its frames, and the splash stays until it is done.
+    // The ready screen and the onboarding are made from their files when they first show, so the
+    // first frame (the splash) does not wait for their views to be read.
     ScreenPlace {
-        id: readyPlace
         objectName: "readyScreen"
-        readonly property bool booting: shellState.appState === Enums.AppState.booting
         anchors.fill: parent
-        wanted: shellState.appState === Enums.AppState.ready || (booting && shellState.readyAhead && shellState.onScreen)
-        inBackground: booting
-        visible: !booting
+        wanted: shellState.appState === Enums.AppState.ready
         file: Qt.resolvedUrl("ReadyScreen.qml")
         properties: ({ shellState: shellState, screen: screen })
     }
@@ -88,7 +82,7 @@ Item {
     Loader {
         objectName: "splashPlace"
         anchors.fill: parent
-        active: readyPlace.booting || readyPlace.status === Loader.Loading
+        active: shellState.appState === Enums.AppState.booting
         sourceComponent: Component {
             SplashView {
                 objectName: "splash"

@@ -66,8 +66,6 @@ void QueloShellState::shown()
     m_clock.start();
     if (m_appState == AppState::booting)
         m_startupDecision.start();
-    m_onScreen = true;
-    emit onScreenChanged();
 }
 
 void QueloShellState::shownIn(QQuickWindow *window)
@@ -85,8 +83,6 @@ void QueloShellState::hidden()
 {
     m_clock.stop();
     m_startupDecision.stop();
-    if (std::exchange(m_onScreen, false))
-        emit onScreenChanged();
 }
 
 void QueloShellState::decideStartup()

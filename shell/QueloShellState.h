@@ -25,8 +25,6 @@ class QueloShellState : public GameActions
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Enums::AppState appState READ appState NOTIFY appStateChanged)
-    Q_PROPERTY(bool readyAhead READ readyAhead CONSTANT)
-    Q_PROPERTY(bool onScreen READ isOnScreen NOTIFY onScreenChanged)
     Q_PROPERTY(int currentTab READ currentTab NOTIFY currentTabChanged)
     Q_PROPERTY(int shownPage READ shownPage NOTIFY currentTabChanged)
     Q_PROPERTY(QPointF mousePosition READ mousePosition WRITE setMousePosition NOTIFY mousePositionChanged)
@@ -64,11 +62,6 @@ public:
     explicit QueloShellState(QObject *parent = nullptr);
 
     AppState appState() const { return m_appState; }
-    // A user was stored when the program started: the splash will give way to the ready screen,
-    // which can be made behind it.
-    bool readyAhead() const { return m_readyAhead; }
-    // The window's first frame is on screen (and the shell not hidden since).
-    bool isOnScreen() const { return m_onScreen; }
     int currentTab() const { return m_currentTab; }
     // The page the current tab shows: library, network, web or notes (0 to 3), or -1 for none.
     int shownPage() const { return m_currentTab >= 0 && m_currentTab < pageCount ? m_currentTab : -1; }
@@ -154,7 +147,6 @@ public:
 
 signals:
     void appStateChanged();
-    void onScreenChanged();
     void currentTabChanged();
     void mousePositionChanged();
     void selectedGameChanged();
@@ -208,8 +200,6 @@ private:
     bool m_quickLaunch;
     bool m_fullScreen;
     QString m_userName;
-    const bool m_readyAhead = !m_userName.isEmpty();
-    bool m_onScreen = false;
     QString m_profilePic;
     QUrl m_profileImage;
     QString m_statusMessage = QStringLiteral("Initializing...");

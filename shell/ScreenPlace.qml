@@ -2,21 +2,18 @@ import QtQuick
 
 // A screen made from its file, with the given properties, while it is `wanted`, and dropped when it
 // is not. Made from a file rather than from a component written in place, its views are only read
-// the first time it shows. Wanted `inBackground`, it is made a little at a time between frames.
+// the first time it shows.
 Loader {
     id: place
     property url file
     property var properties: ({})
     property bool wanted: false
-    property bool inBackground: false
 
     function follow() {
-        if (wanted) {
-            asynchronous = inBackground
+        if (wanted)
             setSource(file, properties)
-        } else {
+        else
             setSource("")
-        }
     }
     onWantedChanged: follow()
     Component.onCompleted: follow()

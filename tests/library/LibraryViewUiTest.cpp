@@ -203,9 +203,9 @@ private slots:
 
     void leavingThePageClearsTheHoveredGame()
     {
+        // The pointer may still rest on a card from the step before, so wait for this one.
         ui->moveTo(ui->centreOf(ui->item(QStringLiteral("gameCard_2"))));
-        QTRY_VERIFY(shell()->hoveredGame());
-        QCOMPARE(shell()->hoveredGame()->title(), QStringLiteral("Sky Fort"));
+        QTRY_COMPARE(shell()->hoveredGame() ? shell()->hoveredGame()->title() : QString(), QStringLiteral("Sky Fort"));
         ui->moveTo(ui->centreOf(ui->item(QStringLiteral("libraryHeading"))));
         QCOMPARE(shell()->hoveredGame()->title(), QStringLiteral("Sky Fort"));
         ui->moveTo(QPointF(640, 40));

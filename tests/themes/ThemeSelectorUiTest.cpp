@@ -102,7 +102,7 @@ private slots:
     void pressedLookClearsWhenPointerLeaves()
     {
         UiHarness ui;
-        QVERIFY(UiHarness::waitFor([&] { return ui.item(QStringLiteral("themeSelectorChip")) != nullptr; }, 8000));
+        QVERIFY(ui.waitUntilReady());
         QQuickItem *chip = ui.item(QStringLiteral("themeSelectorChip"));
         QQuickItem *selector = ui.item(QStringLiteral("themeSelector"));
         const QPoint centre = ui.centreOf(chip).toPoint();
