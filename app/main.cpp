@@ -4,6 +4,7 @@
 #include "PlayRecorder.h"
 #include "QueloRuntime.h"
 #include "StartupTrace.h"
+#include "WindowBackground.h"
 #include "WindowControl.h"
 #include "WindowPreparation.h"
 
@@ -42,6 +43,10 @@ int main(int argc, char *argv[])
         return 1;
 
     StartupTrace::watch(window);
+    if (QObject *appState = window->findChild<QObject *>(QStringLiteral("appState"))) {
+        if (QObject *theme = appState->property("currentTheme").value<QObject *>())
+            WindowBackground::fillUntilDrawn(window, theme->property("bg").value<QColor>());
+    }
     QtWindowControl control(window);
     WindowControl::setCurrent(&control);
     WindowPreparation::run(control, [&control] { WindowPreparation::showAndFocus(control, DataService::loadFullScreen()); });

@@ -5,7 +5,8 @@
 //                                empty library, to see what a figure is made of
 // Run it under Xvfb (xvfb-run -a -s "-screen 0 1920x1080x24"), nothing else drawing on that screen.
 //
-// "first lit frame" is the first read in which the window's place shows anything but black;
+// "window lit" is the first read in which the window's place shows anything but black, "first drawn
+// frame" the first with drawn shapes in it (not one colour);
 // "library visible" is the first read with the edges of what the window shows once it has settled
 // (read 3 s after the start), whatever the drifting glow behind it. The program's own trace (QUELO_STARTUP_TRACE) gives the steps
 // between, on the same clock.
@@ -98,6 +99,17 @@ QList<QList<bool>> edgesOf(const QList<QImage> &strips)
     return edges;
 }
 
+// A window filled with one colour has none; the splash's logo alone has a few dozen.
+const qint64 minimumDrawnEdges = 8;
+
+qint64 edgeCount(const QList<QList<bool>> &edges)
+{
+    qint64 count = 0;
+    for (const QList<bool> &row : edges)
+        count += std::count(row.cbegin(), row.cend(), true);
+    return count;
+}
+
 // The read shows the settled screen: nearly all of its edges are there (give or take a pixel),
 // and not many more.
 bool matches(const QList<QList<bool>> &edges, const QList<QList<bool>> &settled)
@@ -122,6 +134,7 @@ bool matches(const QList<QList<bool>> &edges, const QList<QList<bool>> &settled)
 
 struct Start {
     double litMs = -1;
+    double drawnMs = -1;
     double visibleMs = -1;
     QMap<QString, double> steps;  // the program's trace, ms after exec
 };
@@ -182,6 +195,8 @@ Start watchOneStart(const QString &program, const QString &storeRoot, const QStr
     for (const auto &[ms, strips] : std::as_const(reads)) {
         if (start.litMs < 0 && anyLit(strips))
             start.litMs = ms;
+        if (start.drawnMs < 0 && start.litMs >= 0 && edgeCount(edgesOf(strips)) >= minimumDrawnEdges)
+            start.drawnMs = ms;
         if (start.litMs >= 0 && matches(edgesOf(strips), settled)) {
             start.visibleMs = ms;
             break;
@@ -203,18 +218,23 @@ void writeStore(const QString &root, int size)
 void printTable(QTextStream &out, const QString &title, const QList<int> &sizes, const QList<QList<Start>> &starts)
 {
     out << "\n" << title << "\n";
-    out << "games   first lit frame ms   library visible ms   every start (lit/visible)\n";
+    out << "games   window lit ms   first drawn frame ms   library visible ms   every start (lit/drawn/visible)\n";
     QList<Start> medians;
     for (qsizetype i = 0; i < sizes.size(); ++i) {
         QList<Start> runs = starts.at(i);
         std::sort(runs.begin(), runs.end(), [](const Start &a, const Start &b) { return a.visibleMs < b.visibleMs; });
         QList<double> lit;
-        for (const Start &run : runs)
+        QList<double> drawn;
+        for (const Start &run : runs) {
             lit << run.litMs;
+            drawn << run.drawnMs;
+        }
         medians << runs.at(runs.size() / 2);
-        out << QStringLiteral("%1 %2 %3   ").arg(sizes.at(i), 5).arg(median(lit), 20, 'f', 0).arg(medians.last().visibleMs, 20, 'f', 0);
+        out << QStringLiteral("%1 %2 %3 %4   ").arg(sizes.at(i), 5).arg(median(lit), 15, 'f', 0).arg(median(drawn), 22, 'f', 0)
+                   .arg(medians.last().visibleMs, 20, 'f', 0);
         for (const Start &run : starts.at(i))
-            out << ' ' << QString::number(run.litMs, 'f', 0) << '/' << QString::number(run.visibleMs, 'f', 0);
+            out << ' ' << QString::number(run.litMs, 'f', 0) << '/' << QString::number(run.drawnMs, 'f', 0) << '/'
+                << QString::number(run.visibleMs, 'f', 0);
         out << '\n';
     }
     out << "steps of the median start, ms after exec:\n";
@@ -257,7 +277,8 @@ int main(int argc, char **argv)
         writeStore(storeRoot(0), 0);
         watchOneStart(program, storeRoot(0), storeRoot(0) + QStringLiteral("/cache"));
         const Start start = watchOneStart(program, storeRoot(0), storeRoot(0) + QStringLiteral("/cache"), framesDir);
-        out << "first lit frame " << start.litMs << " ms, library visible " << start.visibleMs << " ms\n";
+        out << "window lit " << start.litMs << " ms, first drawn frame " << start.drawnMs << " ms, library visible "
+            << start.visibleMs << " ms\n";
         return 0;
     }
     for (const int size : librarySizes)
