@@ -5,6 +5,7 @@
 //   bench_library --covers-only   only the covered store's figures
 // Run it under Xvfb (xvfb-run -a -s "-screen 0 1920x1080x24").
 
+#include "BenchFigures.h"
 #include "ConsoleNames.h"
 #include "DataService.h"
 #include "MemoryRelease.h"
@@ -35,6 +36,8 @@
 Q_IMPORT_QML_PLUGIN(QueloPlugin)
 
 namespace {
+using BenchFigures::median;
+using BenchFigures::residentMegabytes;
 
 const QList<int> librarySizes = {0, 1000, 10000, 40000};
 const QString searchText = QStringLiteral("moon hop");
@@ -43,26 +46,6 @@ const int startRounds = 7;
 double milliseconds(const QElapsedTimer &timer)
 {
     return double(timer.nsecsElapsed()) / 1e6;
-}
-
-double median(QList<double> values)
-{
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
-double residentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return 0;
 }
 
 void pointDataAt(const QString &root)

@@ -8,6 +8,7 @@
 //   bench_notes --notes N  one size: prints its row
 // Run it under Xvfb (xvfb-run -a -s "-screen 0 1920x1080x24").
 
+#include "BenchFigures.h"
 #include "DataService.h"
 #include "TestEnvironment.h"
 #include "UiHarness.h"
@@ -25,6 +26,7 @@
 Q_IMPORT_QML_PLUGIN(QueloPlugin)
 
 namespace {
+using BenchFigures::residentMegabytes;
 
 const QList<int> noteCounts = {0, 500, 5000};
 const int rounds = 5;
@@ -48,18 +50,6 @@ void storeNotes(int count)
                               .arg(i));
     }
     DataService::notes()->reset(notes);
-}
-
-double residentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return 0;
 }
 
 int noteCards(QQuickItem *item)

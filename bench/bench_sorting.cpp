@@ -4,6 +4,7 @@
 //                    processor time) and of the sort alone
 // Build Release (or RelWithDebInfo); it needs no display.
 
+#include "BenchFigures.h"
 #include "GameFilterModel.h"
 #include "GameSort.h"
 #include "ObjectListModel.h"
@@ -17,6 +18,7 @@
 #include <time.h>
 
 namespace {
+using BenchFigures::median;
 constexpr int gameCount = 40000;
 constexpr int rounds = 9;
 
@@ -31,12 +33,6 @@ double threadMilliseconds()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
 }
 
 // Titles of two to four words, two thirds of the games played (at many moments, for many

@@ -11,6 +11,7 @@
 // (read 3 s after the start), whatever the drifting glow behind it. The program's own trace (QUELO_STARTUP_TRACE) gives the steps
 // between, on the same clock.
 
+#include "BenchFigures.h"
 #include "DataService.h"
 #include "LibrarySeed.h"
 #include "Paths.h"
@@ -30,6 +31,7 @@
 #include <ctime>
 
 namespace {
+using BenchFigures::median;
 
 const QList<int> librarySizes = {0, 1000, 10000, 40000};
 const QList<int> coldSizes = {0, 1000, 40000};
@@ -49,14 +51,6 @@ qint64 monotonicNs()
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
-double median(QList<double> values)
-{
-    if (values.isEmpty())
-        return -1;
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
 }
 
 // Thin strips across the window's place, top to bottom: enough to tell black from drawn and one
