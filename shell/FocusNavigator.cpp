@@ -14,31 +14,23 @@ using Direction = FocusRule::Direction;
 // An item of our own says which arrows it keeps with a `heldArrows` property: "leftRight" or "all".
 enum class KeyHolder { none, lineField, textArea, slider, plane, webPage, foreign };
 
-QQuickItem *webViewAround(QQuickItem *item)
+// The item itself or the nearest item around it of that class.
+QQuickItem *enclosing(QQuickItem *item, const char *className)
 {
     for (; item; item = item->parentItem()) {
-        if (item->inherits("QQuickWebEngineView"))
+        if (item->inherits(className))
             return item;
     }
     return nullptr;
 }
 
-bool insideAny(const QQuickItem *item, const char *className)
-{
-    for (; item; item = item->parentItem()) {
-        if (item->inherits(className))
-            return true;
-    }
-    return false;
-}
-
-KeyHolder holderOf(const QQuickItem *item, bool layerOpen)
+KeyHolder holderOf(QQuickItem *item, bool layerOpen)
 {
     if (!item)
         return KeyHolder::none;
-    if (!layerOpen && insideAny(item, "QQuickOverlay"))
+    if (!layerOpen && enclosing(item, "QQuickOverlay"))
         return KeyHolder::foreign;
-    if (insideAny(item, "QQuickWebEngineView"))
+    if (enclosing(item, "QQuickWebEngineView"))
         return KeyHolder::webPage;
     if (item->inherits("QQuickTextInput"))
         return KeyHolder::lineField;
@@ -340,11 +332,11 @@ void FocusNavigator::setRingVisible(bool visible)
 
 bool FocusNavigator::leaveWebPage()
 {
-    QQuickItem *view = m_window ? webViewAround(m_window->activeFocusItem()) : nullptr;
+    QQuickItem *view = m_window ? enclosing(m_window->activeFocusItem(), "QQuickWebEngineView") : nullptr;
     if (!view)
         return false;
     view->setFocus(false);
-    if (webViewAround(m_window->activeFocusItem()))
+    if (enclosing(m_window->activeFocusItem(), "QQuickWebEngineView"))
         m_window->contentItem()->forceActiveFocus(Qt::OtherFocusReason);
     setRingVisible(true);
     return true;
