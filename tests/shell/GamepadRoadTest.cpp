@@ -23,6 +23,12 @@ class GamepadRoadTest : public QObject
 {
     Q_OBJECT
 
+    // Taps the buttons one after the other, as a player does.
+    static void press(VirtualGamepad &pad, std::initializer_list<Button> buttons)
+    {
+        for (const Button button : buttons)
+            pad.tap(button, 40);
+    }
     static QueloShellState *shell(UiHarness &ui) { return qobject_cast<QueloShellState *>(ui.find(QStringLiteral("shellState"))); }
 
 private slots:
@@ -38,28 +44,24 @@ private slots:
                                                  QStringLiteral("Lantern Fall.exe"));
         UiHarness ui;
         VirtualGamepad pad;
-        const auto press = [&pad](std::initializer_list<Button> buttons) {
-            for (const Button button : buttons)
-                pad.tap(button, 40);
-        };
         QVERIFY(ui.waitUntilReady());
         QObject *flow = ui.find(QStringLiteral("onboardingState"));
         QVERIFY(flow);
 
         // Welcome: the first press shows the ring on "Get Started", the next one presses it.
         QTRY_COMPARE(ui.focusedItem(), QStringLiteral("onboarding0 0"));
-        press({Button::a, Button::a});
+        press(pad, {Button::a, Button::a});
         QTRY_COMPARE(flow->property("page").toInt(), 1);
         QTRY_VERIFY(ui.item(QStringLiteral("onboardingNameField"))->hasActiveFocus());
         ui.type(QStringLiteral("Mira"));
-        press({Button::a});
+        press(pad, {Button::a});
         QTRY_COMPARE(flow->property("page").toInt(), 2);
         // No picture: down to "Continue", then "Enter Quelo".
         QTRY_COMPARE(ui.focusedItem(), QStringLiteral("onboarding2 0"));
-        press({Button::dpadDown, Button::a});
+        press(pad, {Button::dpadDown, Button::a});
         QTRY_COMPARE(flow->property("page").toInt(), 3);
         QTRY_COMPARE(ui.focusedItem(), QStringLiteral("onboarding3 0"));
-        press({Button::a});
+        press(pad, {Button::a});
         QTRY_COMPARE(shell(ui)->appState(), AppState::ready);
         QCOMPARE(DataService::getUserName().value_or(QString()), QStringLiteral("Mira"));
 
@@ -68,38 +70,38 @@ private slots:
         const int chips = int(ui.property(QStringLiteral("libraryViewState"), "categories").toStringList().size());
         const QString atAddGame = QStringLiteral("libraryControls %1").arg(chips + 1);
         for (int step = 0; step <= chips; ++step)
-            press({Button::dpadRight});
+            press(pad, {Button::dpadRight});
         QCOMPARE(ui.focusedItem(), atAddGame);
-        press({Button::a});
+        press(pad, {Button::a});
         QTRY_VERIFY(ui.property(QStringLiteral("addGameDialog"), "opened").toBool());
 
         // The dialog: down to the program, A picks it (the title follows), down to "Add Game".
         QTRY_COMPARE(ui.focusedItem(), QStringLiteral("addGameDialog 0"));
         dialogs.fake.answers << FakeFileDialogs::Prepared{game, {}};
-        press({Button::dpadDown, Button::dpadDown});
+        press(pad, {Button::dpadDown, Button::dpadDown});
         QCOMPARE(ui.focusedItem(), QStringLiteral("addGameDialog 3"));
-        press({Button::a});
+        press(pad, {Button::a});
         QTRY_COMPARE(ui.property(QStringLiteral("addGameTitleField"), "text").toString(), QStringLiteral("Lantern Fall"));
-        press({Button::dpadDown, Button::dpadDown, Button::dpadRight});
+        press(pad, {Button::dpadDown, Button::dpadDown, Button::dpadRight});
         QCOMPARE(ui.focusedItem(), QStringLiteral("addGameDialog 6"));
-        press({Button::a});
+        press(pad, {Button::a});
         QTRY_COMPARE(DataService::library()->count(), 1);
         QTRY_COMPARE(shell(ui)->statusMessage(), QStringLiteral("Added Lantern Fall."));
 
         // Down to the new card; A opens its details, A again plays.
         QTRY_COMPARE(ui.focusedItem(), atAddGame);
-        press({Button::dpadDown});
+        press(pad, {Button::dpadDown});
         QTRY_COMPARE(ui.focusedItem(), QStringLiteral("libraryGrid 0"));
-        press({Button::a});
+        press(pad, {Button::a});
         QTRY_VERIFY(shell(ui)->selectedGame());
         QTRY_COMPARE(ui.focusedItem(), QStringLiteral("gameDetails 0"));
         probe.arm(QStringLiteral("wait"));
-        press({Button::a});
+        press(pad, {Button::a});
         QTRY_VERIFY(probe.hasStarted());
         QTRY_VERIFY(ui.item(QStringLiteral("nowPlayingCurtain")));
 
         // The running game has the controller: A is not "Return to Quelo". Holding Guide is.
-        press({Button::a, Button::b});
+        press(pad, {Button::a, Button::b});
         QTest::qWait(300);
         QVERIFY(ui.item(QStringLiteral("nowPlayingCurtain")));
         pad.setButton(Button::guide, true);
@@ -110,30 +112,30 @@ private slots:
 
         // Back on the card; its details again, closed with B.
         QTRY_COMPARE(ui.focusedItem(), QStringLiteral("libraryGrid 0"));
-        press({Button::a});
+        press(pad, {Button::a});
         QTRY_COMPARE(ui.focusedItem(), QStringLiteral("gameDetails 0"));
-        press({Button::b});
+        press(pad, {Button::b});
         QTRY_VERIFY(!shell(ui)->selectedGame());
         QTRY_COMPARE(ui.focusedItem(), QStringLiteral("libraryGrid 0"));
 
         // Back (Tab) to the dock, right to the notes, A; up into the page, to "New Note".
-        press({Button::back});
+        press(pad, {Button::back});
         QTRY_COMPARE(ui.focusedItem(), QStringLiteral("dock 0"));
-        press({Button::dpadRight, Button::dpadRight, Button::dpadRight, Button::a});
+        press(pad, {Button::dpadRight, Button::dpadRight, Button::dpadRight, Button::a});
         QTRY_COMPARE(shell(ui)->currentTab(), 3);
         QTRY_COMPARE(ui.focusedItem(), QStringLiteral("dock 3"));
-        press({Button::dpadUp});
+        press(pad, {Button::dpadUp});
         QTRY_COMPARE(ui.focusedItem(), QStringLiteral("notesHeader 0"));
-        press({Button::a});
+        press(pad, {Button::a});
         QTRY_COMPARE(ui.focusedItem(), QStringLiteral("noteDialog 0"));
         QTRY_VERIFY(ui.item(QStringLiteral("noteTitleField"))->hasActiveFocus());
         ui.type(QStringLiteral("Shelf"));
-        press({Button::back});
+        press(pad, {Button::back});
         QTRY_VERIFY(ui.item(QStringLiteral("noteContentField"))->hasActiveFocus());
         ui.type(QStringLiteral("more games"));
-        press({Button::back, Button::back});
+        press(pad, {Button::back, Button::back});
         QCOMPARE(ui.focusedItem(), QStringLiteral("noteDialog 3"));
-        press({Button::a});
+        press(pad, {Button::a});
         QTRY_COMPARE(DataService::notes()->count(), 1);
         auto *note = qobject_cast<Note *>(DataService::notes()->get(0));
         QCOMPARE(note->title(), QStringLiteral("Shelf"));
@@ -147,33 +149,29 @@ private slots:
         LibrarySeed::storeMixedLibrary();
         UiHarness ui;
         VirtualGamepad pad;
-        const auto press = [&pad](std::initializer_list<Button> buttons) {
-            for (const Button button : buttons)
-                pad.tap(button, 40);
-        };
         QVERIFY(ui.waitUntilReady());
         QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("gameCard_0")); }));
         // The first press shows the ring, the second goes to the dock.
-        press({Button::back, Button::back});
+        press(pad, {Button::back, Button::back});
         QTRY_COMPARE(ui.focusedItem(), QStringLiteral("dock 0"));
-        press({Button::dpadRight, Button::dpadRight, Button::a});
+        press(pad, {Button::dpadRight, Button::dpadRight, Button::a});
         QTRY_COMPARE(shell(ui)->currentTab(), 2);
         QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("webView")); }));
-        press({Button::dpadUp});
+        press(pad, {Button::dpadUp});
         QTRY_COMPARE(ui.focusedItem(), QStringLiteral("browserToolbar 0"));
-        press({Button::dpadDown});
+        press(pad, {Button::dpadDown});
         QTRY_COMPARE(ui.focusedItem(), QStringLiteral("browserPage 0"));
 
         QQuickItem *webView = ui.item(QStringLiteral("webView"));
-        press({Button::a});
+        press(pad, {Button::a});
         QTRY_VERIFY(webView->hasActiveFocus());
-        press({Button::dpadDown, Button::dpadUp});
+        press(pad, {Button::dpadDown, Button::dpadUp});
         QVERIFY(webView->hasActiveFocus());
         QCOMPARE(ui.focusedItem(), QStringLiteral("browserPage 0"));
-        press({Button::b});
+        press(pad, {Button::b});
         QTRY_VERIFY(!webView->hasActiveFocus());
         QCOMPARE(shell(ui)->currentTab(), 2);
-        press({Button::dpadUp});
+        press(pad, {Button::dpadUp});
         QTRY_COMPARE(ui.focusedItem(), QStringLiteral("browserToolbar 0"));
     }
 };
