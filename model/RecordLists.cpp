@@ -29,7 +29,12 @@ GameListModel::GameListModel(QObject *parent) : RecordList<Game>(parent)
     });
     connect(this, &QAbstractItemModel::modelReset, this, [this] {
         m_fields.clear();
-        m_gather.start(gatherDelayMs);
+        // An empty list has nothing to gather (and is also emptied before the application exists,
+        // when no timer could run).
+        if (count() > 0)
+            m_gather.start(gatherDelayMs);
+        else
+            m_gather.stop();
     });
     connect(GameChanges::instance(), &GameChanges::fieldsChanged, this, [this](Game *game) {
         const int row = indexOfRecord(game);

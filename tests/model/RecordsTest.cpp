@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <thread>
+
 class RecordsTest : public QObject
 {
     Q_OBJECT
@@ -275,6 +277,17 @@ private slots:
         list.at(list.count() - 1)->setTitle(QStringLiteral("Late"));
         list.removeAt(3);
         QTRY_VERIFY(matches());
+    }
+
+    // The program empties its lists before the application (and its timers) exist: emptying starts
+    // nothing that needs them.
+    void emptyingTheListNeedsNoRunningThread()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Timers")));
+        std::thread([] {
+            GameListModel list;
+            list.reset({});
+        }).join();
     }
 };
 
