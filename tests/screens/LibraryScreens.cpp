@@ -3,7 +3,13 @@
 #include "DataService.h"
 #include "Enums.h"
 #include "LibrarySeed.h"
+#include "TestEnvironment.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QQuickItem>
 
 namespace {
@@ -20,6 +26,45 @@ void seedDark()
 {
     seedWithFavourites();
     DataService::saveThemeMode(true);
+}
+
+// A 600 x 900 JPEG poster, as covers from the web or another launcher's cache are.
+QByteArray jpegCover(int hue)
+{
+    QImage image(600, 900, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 600, 900);
+    gradient.setColorAt(0, QColor::fromHsv(hue, 150, 235));
+    gradient.setColorAt(1, QColor::fromHsv((hue + 200) % 360, 210, 70));
+    painter.fillRect(image.rect(), gradient);
+    painter.setPen(QPen(QColor(255, 255, 255, 140), 14));
+    painter.drawEllipse(QRect(120, 160, 360, 360));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 85);
+    return bytes;
+}
+
+// The mixed library whose first covers are big JPEG files, the first of them cut short and the
+// second empty: both show the fallback, the others their picture.
+void seedWithCoverFiles(bool dark)
+{
+    seedWithFavourites();
+    const QString folder = TestEnvironment::makeFolder(QStringLiteral("jpeg-covers"));
+    for (int row = 0; row < 8; ++row) {
+        QByteArray bytes = row == 1 ? QByteArray() : jpegCover(row * 45);
+        if (row == 0)
+            bytes.truncate(bytes.size() / 2);
+        const QString path = folder + QStringLiteral("/cover-%1.jpg").arg(row);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        DataService::library()->at(row)->setImage(path, true);
+    }
+    DataService::saveLibrary();
+    DataService::saveThemeMode(dark);
 }
 
 bool setViewMode(UiHarness &ui, ViewMode mode)
@@ -39,6 +84,8 @@ bool gridWithHoveredCard(UiHarness &ui)
     QQuickItem *card = ui.item(QStringLiteral("gameCard_1"));
     if (!card)
         return false;
+    // A move to where the pointer already was (the same card in the screen before) is dropped.
+    ui.moveTo(QPointF(1, 1));
     ui.moveTo(ui.centreOf(card));
     UiHarness::settle(900);
     return true;
@@ -110,6 +157,8 @@ bool expandedPlayStation2(UiHarness &ui)
 }
 
 QUELO_SCREEN(QStringLiteral("library-grid-hover"), seedWithFavourites, gridWithHoveredCard)
+QUELO_SCREEN(QStringLiteral("library-grid-cover-files"), [] { seedWithCoverFiles(false); }, gridWithHoveredCard)
+QUELO_SCREEN(QStringLiteral("library-grid-cover-files-dark"), [] { seedWithCoverFiles(true); }, gridWithHoveredCard)
 QUELO_SCREEN(QStringLiteral("library-favourites"), seedWithFavourites, favouritesChip)
 QUELO_SCREEN(QStringLiteral("library-sort"), seedWithFavourites, sortChoices)
 QUELO_SCREEN(QStringLiteral("library-sort-dark"), seedDark, sortChoices)
