@@ -11,12 +11,11 @@ PlatformListModel::PlatformListModel(GameListModel *library, QObject *parent)
         m_rowOfPlatform.insert(name, int(m_platforms.size()));
         m_platforms.append({name, LibraryPlatforms::iconSource(name), LibraryPlatforms::pictureKind(name)});
     }
+    // The library updates its counts before anyone else hears of a change.
     connect(library, &QAbstractItemModel::modelReset, this, &PlatformListModel::recount);
+    connect(library, &QAbstractItemModel::rowsInserted, this, &PlatformListModel::recount);
+    connect(library, &QAbstractItemModel::rowsRemoved, this, &PlatformListModel::recount);
     connect(library, &QAbstractItemModel::dataChanged, this, &PlatformListModel::recount);
-    connect(library, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex &, int first, int last) { adjustCounts(first, last, 1); });
-    connect(library, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-            [this](const QModelIndex &, int first, int last) { adjustCounts(first, last, -1); });
     recount();
 }
 
@@ -64,44 +63,20 @@ int PlatformListModel::gameCount(const QString &platform) const
     return row == m_rowOfPlatform.cend() ? 0 : m_platforms.at(*row).gameCount;
 }
 
-void PlatformListModel::adjustCounts(int first, int last, int delta)
-{
-    const int allRow = m_rowOfPlatform.value(LibraryPlatforms::allPlatforms);
-    QList<int> changed = {allRow};
-    m_platforms[allRow].gameCount += delta * (last - first + 1);
-    for (int row = first; row <= last; ++row) {
-        const auto platformRow = m_rowOfPlatform.constFind(m_library->at(row)->fields().console);
-        if (platformRow == m_rowOfPlatform.cend() || *platformRow == allRow)
-            continue;
-        m_platforms[*platformRow].gameCount += delta;
-        changed.append(*platformRow);
-    }
-    for (const int row : changed)
-        emit dataChanged(index(row), index(row), {GameCountRole, CountTextRole});
-}
-
 void PlatformListModel::recount()
 {
     const int allRow = m_rowOfPlatform.value(LibraryPlatforms::allPlatforms);
-    const int total = m_library ? m_library->count() : 0;
     for (Platform &platform : m_platforms)
         platform.gameCount = 0;
-    // Games read from the store share one text per console name, so a game is matched to its row
-    // by the address and length of its console text; only the first game with a given text is
-    // looked up by name. -1: no row (a console outside the list).
-    QHash<std::pair<const QChar *, qsizetype>, int> rowOfText;
-    for (int game = 0; game < total; ++game) {
-        const QString &console = m_library->at(game)->fields().console;
-        const std::pair text(console.constData(), console.size());
-        auto known = rowOfText.constFind(text);
-        if (known == rowOfText.cend()) {
-            const auto named = m_rowOfPlatform.constFind(console);
-            known = rowOfText.insert(text, named == m_rowOfPlatform.cend() || *named == allRow ? -1 : *named);
+    if (m_library) {
+        const QHash<QString, int> &counts = m_library->consoleCounts();
+        for (auto counted = counts.cbegin(); counted != counts.cend(); ++counted) {
+            const auto row = m_rowOfPlatform.constFind(counted.key());
+            if (row != m_rowOfPlatform.cend() && *row != allRow)
+                m_platforms[*row].gameCount = counted.value();
         }
-        if (*known >= 0)
-            ++m_platforms[*known].gameCount;
     }
-    m_platforms[allRow].gameCount = total;
+    m_platforms[allRow].gameCount = m_library ? m_library->count() : 0;
     if (!m_platforms.isEmpty())
         emit dataChanged(index(0), index(rowCount() - 1), {GameCountRole, CountTextRole});
 }

@@ -9,7 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 // The 24 platforms as folders and carousel pages: name, how it is pictured, and the number
-// of the library's games that belong to each, all counted in one pass over the whole library.
+// of the library's games that belong to each, from the counts the library keeps.
 class PlatformListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -37,8 +37,6 @@ private:
     };
 
     void recount();
-    // Adds delta to the counts of the games in rows first..last of the library.
-    void adjustCounts(int first, int last, int delta);
 
     QPointer<GameListModel> m_library;
     QList<Platform> m_platforms;

@@ -4,6 +4,7 @@ GameListModel::GameListModel(QObject *parent) : RecordList<Game>(parent)
 {
     connect(&m_gather, &QTimer::timeout, this, &GameListModel::gatherNextSlice);
     connect(this, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
+        countConsoles(first, last, 1);
         if (m_gather.isActive()) {
             m_fields.clear();  // gathered from the start again
             return;
@@ -15,6 +16,8 @@ GameListModel::GameListModel(QObject *parent) : RecordList<Game>(parent)
         m_fields.insert(first, added.size(), {});
         std::move(added.begin(), added.end(), m_fields.begin() + first);
     });
+    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex &, int first, int last) { countConsoles(first, last, -1); });
     connect(this, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first, int last) {
         if (m_gather.isActive())
             m_fields.clear();
@@ -22,6 +25,7 @@ GameListModel::GameListModel(QObject *parent) : RecordList<Game>(parent)
             m_fields.remove(first, last - first + 1);
     });
     connect(this, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+        m_consoleCounts.reset();
         if (m_gather.isActive())
             return m_fields.clear();
         for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
@@ -29,6 +33,7 @@ GameListModel::GameListModel(QObject *parent) : RecordList<Game>(parent)
     });
     connect(this, &QAbstractItemModel::modelReset, this, [this] {
         m_fields.clear();
+        m_consoleCounts.reset();
         // An empty list has nothing to gather (and is also emptied before the application exists,
         // when no timer could run).
         if (count() > 0)
@@ -40,6 +45,7 @@ GameListModel::GameListModel(QObject *parent) : RecordList<Game>(parent)
         const int row = indexOfRecord(game);
         if (row < 0)
             return;
+        m_consoleCounts.reset();
         if (m_gather.isActive())
             m_fields.clear();
         else
@@ -65,4 +71,36 @@ QList<Game::SharedFields> GameListModel::fieldsSnapshot()
     while (!fieldsCurrent())
         gatherNextSlice();
     return m_fields;
+}
+
+const QHash<QString, int> &GameListModel::consoleCounts()
+{
+    if (m_consoleCounts)
+        return *m_consoleCounts;
+    // Games read from the store share one text per console name: counting by the text's address
+    // and length hashes each distinct name once instead of every game's.
+    QHash<std::pair<const QChar *, qsizetype>, std::pair<QString, int>> byText;
+    for (int row = 0; row < count(); ++row) {
+        const QString &console = at(row)->fields().console;
+        auto &counted = byText[{console.constData(), console.size()}];
+        if (counted.second++ == 0)
+            counted.first = console;
+    }
+    m_consoleCounts.emplace();
+    for (const auto &[console, games] : std::as_const(byText))
+        (*m_consoleCounts)[console] += games;
+    return *m_consoleCounts;
+}
+
+void GameListModel::countConsoles(int first, int last, int delta)
+{
+    if (!m_consoleCounts)
+        return;
+    for (int row = first; row <= last; ++row) {
+        const auto counted = m_consoleCounts->find(at(row)->fields().console);
+        if (counted == m_consoleCounts->end())
+            m_consoleCounts->insert(at(row)->fields().console, delta);
+        else if ((*counted += delta) == 0)
+            m_consoleCounts->erase(counted);
+    }
 }

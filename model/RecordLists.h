@@ -6,7 +6,10 @@
 #include "ObjectListModel.h"
 #include "QueloTheme.h"
 
+#include <QHash>
 #include <QTimer>
+
+#include <optional>
 
 // The four program-wide lists, as list models.
 class GameListModel : public RecordList<Game>
@@ -23,6 +26,11 @@ public:
     // at once by a save that comes first).
     QList<Game::SharedFields> fieldsSnapshot();
 
+    // How many games carry each console text. Kept along with insertions and removals, so pages
+    // made after an import or an added game do not walk the whole library; counted again when
+    // next asked after any other change.
+    const QHash<QString, int> &consoleCounts();
+
     static constexpr int gatherDelayMs = 500;
     static constexpr int gatherSliceRows = 2000;
 
@@ -30,8 +38,11 @@ private:
     void gatherNextSlice();
     bool fieldsCurrent() const { return m_fields.size() == count() && !m_gather.isActive(); }
 
+    void countConsoles(int first, int last, int delta);
+
     QList<Game::SharedFields> m_fields;
     QTimer m_gather;
+    std::optional<QHash<QString, int>> m_consoleCounts;
 };
 
 class NoteListModel : public RecordList<Note>

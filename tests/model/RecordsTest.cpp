@@ -279,6 +279,37 @@ private slots:
         QTRY_VERIFY(matches());
     }
 
+    // The console counts follow every kind of change, whether or not they were asked for in
+    // between; equal console texts count together whether or not they share their storage.
+    void consoleCountsFollowTheList()
+    {
+        GameListModel list;
+        const auto counted = [&list] {
+            QHash<QString, int> expected;
+            for (const Game *game : list.items())
+                ++expected[game->fields().console];
+            return list.consoleCounts() == expected;
+        };
+        const QString shared = QStringLiteral("PlayStation 2");
+        const auto game = [](const QString &console) {
+            Game::Fields fields;
+            fields.title = QStringLiteral("T");
+            fields.console = console;
+            return new Game(fields);
+        };
+        list.reset({game(shared), game(shared), game(QStringLiteral("PC"))});
+        QVERIFY(counted());
+        list.insertAll(1, {game(QString(shared.constData(), shared.size())), game(QStringLiteral("Gameboy"))});
+        QVERIFY(counted());
+        list.removeAt(list.count() - 1);  // the only "PC": its count goes, not to 0
+        QVERIFY(counted());
+        list.replace(0, game(QStringLiteral("PC")));
+        list.append(game(QStringLiteral("Gameboy")));  // changes before the counts are asked for again
+        QVERIFY(counted());
+        list.reset({});
+        QVERIFY(counted());
+    }
+
     // The program empties its lists before the application (and its timers) exist: emptying starts
     // nothing that needs them.
     void emptyingTheListNeedsNoRunningThread()
