@@ -16,6 +16,7 @@ void ExpandedConsoleState::setLibrary(LibraryViewState *library)
         m_games = new GameFilterModel(library->sourceList(), this);
         m_games->setPlatform(m_platform);
         m_games->setOrder(library->sortOrder());
+        m_games->setTakesAddedGames(library->takesAddedGames());
         // The row follows the sort control; it goes with the games, so it dies with them.
         connect(library, &LibraryViewState::sortChanged, m_games, [games = m_games, library] { games->setOrder(library->sortOrder()); });
         m_countWatch = connect(library->platformList(), &QAbstractItemModel::dataChanged, this,

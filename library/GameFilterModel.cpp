@@ -156,9 +156,14 @@ void GameFilterModel::refilter(bool sourceReplaced)
 
 void GameFilterModel::sourceRowsInserted(int first, int last)
 {
+    const int added = last - first + 1;
+    if (!m_takesAddedGames) {
+        for (int &row : m_rows)
+            row += row >= first ? added : 0;
+        return;
+    }
     if (isSorted())
         return refilter(true);
-    const int added = last - first + 1;
     const auto insertAt = std::lower_bound(m_rows.begin(), m_rows.end(), first);
     const qsizetype position = insertAt - m_rows.begin();
     for (auto it = insertAt; it != m_rows.end(); ++it)

@@ -41,6 +41,10 @@ public:
     void setFavouritesOnly(bool only);
     GameSort::Order order() const { return m_order; }
     void setOrder(GameSort::Order order);
+    // Off for a view that is made afresh whenever games are added: it keeps showing what it shows
+    // (its rows only move with the library's), so its view makes no cards that would be thrown
+    // away with it. Removals and changes are followed either way.
+    void setTakesAddedGames(bool takes) { m_takesAddedGames = takes; }
 
     // The lower-cased title contains the lower-cased query (an empty query always matches).
     static bool titleMatches(const QString &title, const QString &lowerQuery);
@@ -65,5 +69,6 @@ private:
     bool isSorted() const { return m_order != GameSort::Order::recentlyAdded; }
 
     GameSort::Order m_order = GameSort::Order::recentlyAdded;
+    bool m_takesAddedGames = true;
     QList<int> m_rows;  // source rows shown, in order (ascending in stored order)
 };

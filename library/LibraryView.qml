@@ -24,6 +24,7 @@ Item {
         searchQuery: page.shell.searchQuery
         gameActions: page.shell
         viewMode: page.shell.viewMode  // taken as the page is made, not followed
+        takesAddedGames: false  // the page area makes a new page when games are added
         onAddGameDialogRequested: addGameDialog.openForNewGame()
         onImportDialogRequested: page.importGamesRequested()
     }

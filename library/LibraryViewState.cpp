@@ -28,7 +28,7 @@ LibraryViewState::LibraryViewState(GameListModel *library, QObject *parent)
     m_expandedGames->setOrder(m_order);
     m_expandedGames->setPlatform({});
     connect(m_gridGames, &GameFilterModel::countChanged, this, &LibraryViewState::emptyGridTextChanged);
-    connect(library, &GameListModel::countChanged, this, &LibraryViewState::emptyGridTextChanged);
+    m_libraryCountWatch = connect(library, &GameListModel::countChanged, this, &LibraryViewState::emptyGridTextChanged);
     connect(m_expandedGames, &GameFilterModel::countChanged, this, &LibraryViewState::folderFocusRowsChanged);
     connect(this, &LibraryViewState::expandedPlatformChanged, this, &LibraryViewState::folderFocusRowsChanged);
 }
@@ -39,6 +39,20 @@ void LibraryViewState::setGameActions(GameActions *actions)
         return;
     m_gameActions = actions;
     emit gameActionsChanged();
+}
+
+void LibraryViewState::setTakesAddedGames(bool takes)
+{
+    if (takes == m_takesAddedGames)
+        return;
+    m_takesAddedGames = takes;
+    m_gridGames->setTakesAddedGames(takes);
+    m_expandedGames->setTakesAddedGames(takes);
+    // A grid kept as it is keeps its text too ("Library empty" until the new page comes).
+    disconnect(m_libraryCountWatch);
+    if (takes)
+        m_libraryCountWatch = connect(m_library, &GameListModel::countChanged, this, &LibraryViewState::emptyGridTextChanged);
+    emit takesAddedGamesChanged();
 }
 
 void LibraryViewState::setViewMode(ViewMode mode)

@@ -21,6 +21,9 @@ class LibraryViewState : public QObject
     Q_PROPERTY(GameActions *gameActions READ gameActions WRITE setGameActions NOTIFY gameActionsChanged)
     Q_PROPERTY(Enums::ViewMode viewMode READ viewMode WRITE setViewMode NOTIFY viewModeChanged)
     Q_PROPERTY(QString searchQuery READ searchQuery WRITE setSearchQuery NOTIFY searchQueryChanged)
+    // Off for a page that is made afresh whenever games are added: its lists then keep showing
+    // what they show until the new page replaces them (see GameFilterModel::setTakesAddedGames).
+    Q_PROPERTY(bool takesAddedGames READ takesAddedGames WRITE setTakesAddedGames NOTIFY takesAddedGamesChanged)
     Q_PROPERTY(qreal gridTileSize READ gridTileSize WRITE setGridTileSize NOTIFY gridTileSizeChanged)
     Q_PROPERTY(QString selectedCategory READ selectedCategory NOTIFY selectionChanged)
     Q_PROPERTY(QString selectedPlatform READ selectedPlatform NOTIFY selectionChanged)
@@ -71,6 +74,8 @@ public:
     QString heading() const;
     QString emptyGridText() const;  // empty while the grid shows games
     GameListModel *sourceList() const { return m_library; }
+    bool takesAddedGames() const { return m_takesAddedGames; }
+    void setTakesAddedGames(bool takes);
     GameFilterModel *gridGames() const { return m_gridGames; }
     // The open folder's games (list mode); an opened console's view keeps its own.
     GameFilterModel *expandedGames() const { return m_expandedGames; }
@@ -124,6 +129,7 @@ public:
     static qreal carouselScale(qreal position, int index);
 
 signals:
+    void takesAddedGamesChanged();
     void gameActionsChanged();
     void viewModeChanged();
     void searchQueryChanged();
@@ -147,6 +153,8 @@ private:
     QPointer<GameActions> m_gameActions;
     ViewMode m_viewMode = ViewMode::grid;
     bool m_viewModeGiven = false;
+    bool m_takesAddedGames = true;
+    QMetaObject::Connection m_libraryCountWatch;
     GameListModel *m_library;
     GameFilterModel *m_gridGames;
     GameFilterModel *m_expandedGames;

@@ -455,6 +455,51 @@ private slots:
         QCOMPARE(reset.count(), 0);
     }
 
+    void aPageMadeAfreshForAddedGamesKeepsWhatItShows_data()
+    {
+        QTest::addColumn<QString>("sort");
+        QTest::newRow("stored order") << QString();
+        QTest::newRow("sorted by title") << QStringLiteral("Title");
+    }
+
+    // The shell makes a new library page whenever games are added; until it shows, the old page
+    // shows the same games (no cards made for games it will never show), and still lets go of
+    // removed ones.
+    void aPageMadeAfreshForAddedGamesKeepsWhatItShows()
+    {
+        QFETCH(QString, sort);
+        const auto gamesOf = [](const GameFilterModel *model) {
+            QList<Game *> games;
+            for (int row = 0; row < model->count(); ++row)
+                games << model->get(row);
+            return games;
+        };
+        LibraryViewState state;
+        if (!sort.isEmpty())
+            state.chooseSort(sort);
+        state.setTakesAddedGames(false);
+        state.openConsole(QStringLiteral("Nintendo DS"));
+        ExpandedConsoleState opened;
+        opened.setLibrary(&state);
+        const QList<Game *> shown = gamesOf(state.gridGames());
+        const QList<Game *> shownOpened = gamesOf(opened.games());
+        QSignalSpy changes(state.gridGames(), &GameFilterModel::countChanged);
+        QSignalSpy emptyText(&state, &LibraryViewState::emptyGridTextChanged);
+
+        DataService::library()->insert(0, new Game({QStringLiteral("Aardvark"), QStringLiteral("Nintendo DS")}));
+        DataService::library()->insertAll(3, {new Game({QStringLiteral("Abacus"), QStringLiteral("PC")})});
+        QCOMPARE(gamesOf(state.gridGames()), shown);
+        QCOMPARE(gamesOf(opened.games()), shownOpened);
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(emptyText.count(), 0);
+
+        Game *removed = shown.at(1);
+        DataService::library()->remove(removed);
+        QList<Game *> left = shown;
+        left.removeOne(removed);
+        QCOMPARE(gamesOf(state.gridGames()), left);
+    }
+
     void titleMatchingLowerCasesBothSides_data()
     {
         QTest::addColumn<QString>("title");
