@@ -88,7 +88,8 @@ private slots:
         QTRY_COMPARE(DataService::library()->count(), 1);
         QTRY_COMPARE(shell(ui)->statusMessage(), QStringLiteral("Added Lantern Fall."));
 
-        // Down to the new card; A opens its details, A again plays.
+        // On the page made afresh, down to the new card; A opens its details, A again plays.
+        QTRY_COMPARE(ui.property(QStringLiteral("libraryGrid"), "count").toInt(), 1);
         QTRY_COMPARE(ui.focusedItem(), atAddGame);
         press(pad, {Button::dpadDown});
         QTRY_COMPARE(ui.focusedItem(), QStringLiteral("libraryGrid 0"));

@@ -75,6 +75,7 @@ private slots:
         QTRY_COMPARE(shell(ui)->statusMessage(), QStringLiteral("Added Lantern Fall."));
 
         // Back on the page made afresh, at "Add Game"; down to the new card, Enter opens its details.
+        QTRY_COMPARE(ui.property(QStringLiteral("libraryGrid"), "count").toInt(), 1);
         QTRY_COMPARE(ui.focusedItem(), QStringLiteral("libraryControls 5"));
         ui.press(Qt::Key_Down);
         QTRY_COMPARE(ui.focusedItem(), QStringLiteral("libraryGrid 0"));
