@@ -1,5 +1,7 @@
 #include "PictureFile.h"
 
+#include "BackgroundPriority.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -104,9 +106,7 @@ QString pathOf(const QString &id)
 
 PictureFileProvider::PictureFileProvider()
 {
-    // Below the GUI and render threads, so a scrolling view stays smooth while pictures decode.
     m_decoders.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, 4));
-    m_decoders.setThreadPriority(QThread::LowPriority);
 }
 
 PictureFileProvider::~PictureFileProvider()
@@ -122,6 +122,8 @@ QQuickImageResponse *PictureFileProvider::requestImageResponse(const QString &id
     job->shown = requestedSize;
     auto *response = new PictureResponse(job);
     m_decoders.start([job] {
+        // Below the GUI and render threads, so a scrolling view stays smooth while pictures decode.
+        BackgroundPriority::lowerCurrentThread();
         // A picture whose item went away before its turn (scrolled off) is not decoded.
         if (!job->cancelled) {
             PictureFile::Decoded decoded = PictureFile::decode(job->path, job->shown);
