@@ -96,11 +96,15 @@ void ObjectListModel::resetObjects(const QList<QObject *> &objects, std::unique_
     }
     endResetModel();
     if (!old.isEmpty()) {
+        // The records that left go together, later (views may still hold them until then): one
+        // deferred deletion for a whole library instead of one posted event per record.
         const QSet<QObject *> kept(objects.begin(), objects.end());
+        auto *leaving = new QObject;
         for (QObject *object : old) {
             if (!kept.contains(object))
-                release(object);
+                object->setParent(leaving);
         }
+        leaving->deleteLater();
     }
     dropEmptyOwners();
     if (oldCount != count())

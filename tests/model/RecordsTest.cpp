@@ -310,6 +310,23 @@ private slots:
         QVERIFY(counted());
     }
 
+    // A list replaced as a whole lets go of the records that left once the event loop comes
+    // back (views may still show them until then), and keeps those still in it.
+    void replacedRecordsGoLater()
+    {
+        GameListModel list;
+        auto *kept = new Game({QStringLiteral("Kept")});
+        QPointer<Game> left = new Game({QStringLiteral("Left")});
+        QPointer<Game> alsoLeft = new Game({QStringLiteral("Also left")});
+        list.reset({left, kept, alsoLeft});
+        list.reset({kept});
+        QVERIFY(left && alsoLeft);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!left && !alsoLeft);
+        QCOMPARE(list.at(0)->title(), QStringLiteral("Kept"));
+        QCOMPARE(kept->parent(), &list);
+    }
+
     // The program empties its lists before the application (and its timers) exist: emptying starts
     // nothing that needs them.
     void emptyingTheListNeedsNoRunningThread()
