@@ -93,13 +93,13 @@ void GameFilterModel::setOrder(GameSort::Order order)
     refilter();
 }
 
-bool GameFilterModel::titleMatches(const QString &title, const QString &lowerQuery)
+bool GameFilterModel::titleMatches(QStringView title, const QString &lowerQuery)
 {
     // Titles are compared in place, letter by letter, lower-casing A-Z on the fly, in one pass
     // without a lower-case copy. A match found that way is a match. When none is found and the
     // title has a character beyond ASCII, the whole title is lower-cased and searched again
     // (some characters change length or become ASCII letters when lower-cased).
-    const char16_t *text = reinterpret_cast<const char16_t *>(title.constData());
+    const char16_t *text = title.utf16();
     const char16_t *query = reinterpret_cast<const char16_t *>(lowerQuery.constData());
     const qsizetype n = title.size();
     const qsizetype m = lowerQuery.size();
@@ -117,14 +117,14 @@ bool GameFilterModel::titleMatches(const QString &title, const QString &lowerQue
         if (j == m)
             return true;
     }
-    return allBits >= 0x80 && title.toLower().contains(lowerQuery);
+    return allBits >= 0x80 && title.toString().toLower().contains(lowerQuery);
 }
 
 bool GameFilterModel::accepts(int sourceRow) const
 {
     const Game *game = m_source->at(sourceRow);
     return !m_platform.isEmpty() && (!m_favouritesOnly || game->isFavourite()) && LibraryPlatforms::belongsTo(*game, m_platform)
-        && titleMatches(game->fields().title, m_lowerQuery);
+        && (m_lowerQuery.isEmpty() || titleMatches(m_source->packedTitle(sourceRow), m_lowerQuery));
 }
 
 void GameFilterModel::refilter(bool sourceReplaced)

@@ -47,7 +47,7 @@ public:
     void setTakesAddedGames(bool takes) { m_takesAddedGames = takes; }
 
     // The lower-cased title contains the lower-cased query (an empty query always matches).
-    static bool titleMatches(const QString &title, const QString &lowerQuery);
+    static bool titleMatches(QStringView title, const QString &lowerQuery);
 
 signals:
     void countChanged();

@@ -3,7 +3,9 @@
 GameListModel::GameListModel(QObject *parent) : RecordList<Game>(parent)
 {
     connect(&m_gather, &QTimer::timeout, this, &GameListModel::gatherNextSlice);
+    // Every change below unpacks the titles; they are packed again when a search next asks.
     connect(this, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
+        m_titleSpans.clear();
         countConsoles(first, last, 1);
         if (m_gather.isActive()) {
             m_fields.clear();  // gathered from the start again
@@ -19,6 +21,7 @@ GameListModel::GameListModel(QObject *parent) : RecordList<Game>(parent)
     connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             [this](const QModelIndex &, int first, int last) { countConsoles(first, last, -1); });
     connect(this, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first, int last) {
+        m_titleSpans.clear();
         if (m_gather.isActive())
             m_fields.clear();
         else
@@ -26,6 +29,7 @@ GameListModel::GameListModel(QObject *parent) : RecordList<Game>(parent)
     });
     connect(this, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
         m_consoleCounts.reset();
+        m_titleSpans.clear();
         if (m_gather.isActive())
             return m_fields.clear();
         for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
@@ -34,6 +38,7 @@ GameListModel::GameListModel(QObject *parent) : RecordList<Game>(parent)
     connect(this, &QAbstractItemModel::modelReset, this, [this] {
         m_fields.clear();
         m_consoleCounts.reset();
+        m_titleSpans.clear();
         // An empty list has nothing to gather (and is also emptied before the application exists,
         // when no timer could run).
         if (count() > 0)
@@ -46,6 +51,7 @@ GameListModel::GameListModel(QObject *parent) : RecordList<Game>(parent)
         if (row < 0)
             return;
         m_consoleCounts.reset();
+        m_titleSpans.clear();
         if (m_gather.isActive())
             m_fields.clear();
         else
@@ -103,4 +109,20 @@ void GameListModel::countConsoles(int first, int last, int delta)
         else if ((*counted += delta) == 0)
             m_consoleCounts->erase(counted);
     }
+}
+
+QStringView GameListModel::packedTitle(int row)
+{
+    if (m_titleSpans.size() != count()) {
+        m_titles.clear();
+        m_titleSpans.clear();
+        m_titleSpans.reserve(count());
+        for (int game = 0; game < count(); ++game) {
+            const QString &title = at(game)->fields().title;
+            m_titleSpans.append({m_titles.size(), title.size()});
+            m_titles += title;
+        }
+    }
+    const auto [start, length] = m_titleSpans.at(row);
+    return QStringView(m_titles).sliced(start, length);
 }

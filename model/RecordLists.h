@@ -31,6 +31,11 @@ public:
     // next asked after any other change.
     const QHash<QString, int> &consoleCounts();
 
+    // The title of the game in that row, from one buffer that holds every title in list order: a
+    // search reads it in one pass instead of visiting every game and its title, which lie all over
+    // the heap. Packed when first asked after any change to the list or its games.
+    QStringView packedTitle(int row);
+
     static constexpr int gatherDelayMs = 500;
     static constexpr int gatherSliceRows = 2000;
 
@@ -43,6 +48,8 @@ private:
     QList<Game::SharedFields> m_fields;
     QTimer m_gather;
     std::optional<QHash<QString, int>> m_consoleCounts;
+    QString m_titles;
+    QList<std::pair<qsizetype, qsizetype>> m_titleSpans;  // start and length in m_titles; empty: not packed
 };
 
 class NoteListModel : public RecordList<Note>

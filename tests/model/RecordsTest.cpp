@@ -310,6 +310,30 @@ private slots:
         QVERIFY(counted());
     }
 
+    // The titles a search reads follow every kind of change, asked for in between or not.
+    void packedTitlesFollowTheList()
+    {
+        GameListModel list;
+        const auto packed = [&list] {
+            for (int row = 0; row < list.count(); ++row) {
+                if (list.packedTitle(row) != list.at(row)->title())
+                    return false;
+            }
+            return true;
+        };
+        list.reset({new Game({QStringLiteral("Sky Fort")}), new Game({QStringLiteral("Tin")})});
+        QVERIFY(packed());
+        list.insertAll(1, {new Game({QStringLiteral("Moon Hopper")})});
+        QVERIFY(packed());
+        list.at(0)->setTitle(QStringLiteral("Sky Fortress"));  // longer: the later titles move
+        QVERIFY(packed());
+        list.removeAt(1);
+        list.replace(1, new Game({QStringLiteral("")}));
+        QVERIFY(packed());
+        list.reset({new Game({QStringLiteral("Only")})});
+        QVERIFY(packed());
+    }
+
     // A list replaced as a whole lets go of the records that left once the event loop comes
     // back (views may still show them until then), and keeps those still in it.
     void replacedRecordsGoLater()
