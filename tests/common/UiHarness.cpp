@@ -153,11 +153,9 @@ void UiHarness::settle(int ms)
 
 bool UiHarness::waitUntilReady(int timeoutMs)
 {
-    // Past the splash, which stays until the screen after it is made.
     return waitFor([this] {
         QObject *shell = find(QStringLiteral("shellState"));
-        return shell && shell->property("appState").toInt() != 0
-               && !property(QStringLiteral("splashPlace"), "active").toBool();
+        return shell && shell->property("appState").toInt() != 0;
     }, timeoutMs);
 }
 
