@@ -28,7 +28,12 @@ LibraryViewState::LibraryViewState(GameListModel *library, QObject *parent)
     m_expandedGames->setOrder(m_order);
     m_expandedGames->setPlatform({});
     connect(m_gridGames, &GameFilterModel::countChanged, this, &LibraryViewState::emptyGridTextChanged);
-    m_libraryCountWatch = connect(library, &GameListModel::countChanged, this, &LibraryViewState::emptyGridTextChanged);
+    // A grid kept as it is while games are added keeps its text too ("Library empty" until the
+    // new page comes).
+    connect(library, &GameListModel::countChanged, this, [this] {
+        if (m_takesAddedGames)
+            emit emptyGridTextChanged();
+    });
     connect(m_expandedGames, &GameFilterModel::countChanged, this, &LibraryViewState::folderFocusRowsChanged);
     connect(this, &LibraryViewState::expandedPlatformChanged, this, &LibraryViewState::folderFocusRowsChanged);
 }
@@ -48,10 +53,6 @@ void LibraryViewState::setTakesAddedGames(bool takes)
     m_takesAddedGames = takes;
     m_gridGames->setTakesAddedGames(takes);
     m_expandedGames->setTakesAddedGames(takes);
-    // A grid kept as it is keeps its text too ("Library empty" until the new page comes).
-    disconnect(m_libraryCountWatch);
-    if (takes)
-        m_libraryCountWatch = connect(m_library, &GameListModel::countChanged, this, &LibraryViewState::emptyGridTextChanged);
     emit takesAddedGamesChanged();
 }
 

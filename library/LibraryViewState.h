@@ -154,7 +154,6 @@ private:
     ViewMode m_viewMode = ViewMode::grid;
     bool m_viewModeGiven = false;
     bool m_takesAddedGames = true;
-    QMetaObject::Connection m_libraryCountWatch;
     GameListModel *m_library;
     GameFilterModel *m_gridGames;
     GameFilterModel *m_expandedGames;
