@@ -189,9 +189,12 @@ Start watchOneStart(const QString &program, const QString &storeRoot, const QStr
     for (const auto &[ms, strips] : std::as_const(reads)) {
         if (start.litMs < 0 && anyLit(strips))
             start.litMs = ms;
-        if (start.drawnMs < 0 && start.litMs >= 0 && edgeCount(edgesOf(strips)) >= minimumDrawnEdges)
+        if (start.litMs < 0)
+            continue;
+        const QList<QList<bool>> edges = edgesOf(strips);
+        if (start.drawnMs < 0 && edgeCount(edges) >= minimumDrawnEdges)
             start.drawnMs = ms;
-        if (start.litMs >= 0 && matches(edgesOf(strips), settled)) {
+        if (matches(edges, settled)) {
             start.visibleMs = ms;
             break;
         }
