@@ -4,6 +4,7 @@
 #include "DataService.h"
 #include "TestEnvironment.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QImage>
 #include <QLinearGradient>
@@ -122,6 +123,18 @@ void storeGeneratedLibrary(int size, const QString &coversFolder)
     DataService::library()->reset(games);
     DataService::saveLibrary();
     DataService::saveUserName(QStringLiteral("Bench"));
+}
+
+QByteArray coverJpeg(int index)
+{
+    QImage image(600, 900, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv((index * 47) % 360, 180, 200));
+    QPainter(&image).fillRect(QRect(100, 100 + index % 500, 400, 200), Qt::white);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 85);
+    return bytes;
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // A stored library of about 30 games over several consoles, as a user would have it: most with
@@ -11,4 +12,6 @@ void storeMixedLibrary();
 // some outside the list; a user name so the program opens on it. The store must be open. With a
 // covers folder, game i's cover is cover-<i>.jpg in it (the caller makes the files).
 void storeGeneratedLibrary(int size, const QString &coversFolder = {});
+// A cover as users have them: a 600 x 900 JPEG with some detail; each index has its own colour.
+QByteArray coverJpeg(int index);
 }

@@ -1,31 +1,17 @@
 #include "DataService.h"
 #include "Game.h"
+#include "LibrarySeed.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 #include "UiHarness.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImage>
-#include <QPainter>
 #include <QQuickItem>
 #include <QTest>
 #include <memory>
 
 namespace {
 constexpr int gameCount = 240;
-
-QByteArray coverJpeg(int index)
-{
-    QImage image(600, 900, QImage::Format_RGB32);
-    image.fill(QColor::fromHsv((index * 47) % 360, 180, 200));
-    QPainter(&image).fillRect(QRect(100, 100 + index % 500, 400, 200), Qt::white);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 85);
-    return bytes;
-}
 
 // Games with a cover file each; among the first, a JPEG cut short, an empty file and one that is gone.
 void storeCoveredLibrary()
@@ -34,7 +20,7 @@ void storeCoveredLibrary()
     QList<Game *> games;
     for (int i = 0; i < gameCount; ++i) {
         const QString path = folder + QStringLiteral("/cover-%1.jpg").arg(i);
-        QByteArray bytes = coverJpeg(i % 12);
+        QByteArray bytes = LibrarySeed::coverJpeg(i % 12);
         if (i == 1)
             bytes.truncate(bytes.size() / 2);
         if (i == 2)

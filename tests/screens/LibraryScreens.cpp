@@ -5,11 +5,7 @@
 #include "LibrarySeed.h"
 #include "TestEnvironment.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImage>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QQuickItem>
 
 namespace {
@@ -28,25 +24,6 @@ void seedDark()
     DataService::saveThemeMode(true);
 }
 
-// A 600 x 900 JPEG poster, as covers from the web or another launcher's cache are.
-QByteArray jpegCover(int hue)
-{
-    QImage image(600, 900, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, 600, 900);
-    gradient.setColorAt(0, QColor::fromHsv(hue, 150, 235));
-    gradient.setColorAt(1, QColor::fromHsv((hue + 200) % 360, 210, 70));
-    painter.fillRect(image.rect(), gradient);
-    painter.setPen(QPen(QColor(255, 255, 255, 140), 14));
-    painter.drawEllipse(QRect(120, 160, 360, 360));
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 85);
-    return bytes;
-}
-
 // The mixed library whose first covers are big JPEG files, the first of them cut short and the
 // second empty: both show the fallback, the others their picture.
 void seedWithCoverFiles(bool dark)
@@ -54,7 +31,7 @@ void seedWithCoverFiles(bool dark)
     seedWithFavourites();
     const QString folder = TestEnvironment::makeFolder(QStringLiteral("jpeg-covers"));
     for (int row = 0; row < 8; ++row) {
-        QByteArray bytes = row == 1 ? QByteArray() : jpegCover(row * 45);
+        QByteArray bytes = row == 1 ? QByteArray() : LibrarySeed::coverJpeg(row);
         if (row == 0)
             bytes.truncate(bytes.size() / 2);
         const QString path = folder + QStringLiteral("/cover-%1.jpg").arg(row);

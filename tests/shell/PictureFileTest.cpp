@@ -1,34 +1,14 @@
 #include "ImageSource.h"
+#include "LibrarySeed.h"
 #include "PictureFile.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <QTest>
 
 namespace {
-// A cover as a user has them: 600 x 900, with detail, so that it is not all one colour.
-QByteArray coverJpeg()
-{
-    QImage image(600, 900, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, 600, 900);
-    gradient.setColorAt(0, Qt::darkBlue);
-    gradient.setColorAt(1, Qt::yellow);
-    painter.fillRect(image.rect(), gradient);
-    for (int i = 0; i < 40; ++i)
-        painter.fillRect(QRect((i * 97) % 560, (i * 211) % 860, 40, 40), QColor::fromHsv((i * 37) % 360, 200, 220));
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 85);
-    return bytes;
-}
-
 QString writeFile(const QString &folder, const QString &name, const QByteArray &bytes)
 {
     QFile file(folder + QLatin1Char('/') + name);
@@ -48,7 +28,7 @@ private slots:
     void decodes_data()
     {
         const QString folder = TestEnvironment::makeFolder(QStringLiteral("decode"));
-        const QByteArray jpeg = coverJpeg();
+        const QByteArray jpeg = LibrarySeed::coverJpeg(0);
         QImage big(3000, 1000, QImage::Format_RGB32);
         big.fill(Qt::red);
         big.save(folder + QStringLiteral("/big.png"));
