@@ -130,9 +130,11 @@ QQuickImageResponse *PictureFileProvider::requestImageResponse(const QString &id
             job->image = std::move(decoded.image);
             job->error = std::move(decoded.error);
         }
+        // Told on the response's own thread, once the engine has taken the response and listens:
+        // a picture decoded at once (an empty file) could otherwise finish before that and be lost.
         const QMutexLocker locked(&job->responseLock);
-        if (job->response)
-            emit job->response->finished();
+        if (QQuickImageResponse *response = job->response)
+            QMetaObject::invokeMethod(response, [response] { emit response->finished(); }, Qt::QueuedConnection);
     });
     return response;
 }
