@@ -192,7 +192,7 @@ FocusZone *FocusNavigator::topLayer() const
 
 bool FocusNavigator::usable(const FocusZone *zone) const
 {
-    return zone && zone->isActive() && zone->itemCount() > 0;
+    return zone && zone->isActive() && zone->itemCount() > 0 && (!m_shell.screenShown || m_shell.screenShown());
 }
 
 FocusZone *FocusNavigator::zoneNamed(const QString &name, Region region) const

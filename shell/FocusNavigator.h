@@ -35,6 +35,8 @@ public:
     // What the shell does for the keys that are not about the focus.
     struct ShellKeys {
         std::function<bool()> closePopup;  // Escape with no layer open: true when something closed
+        // False while the splash covers the screen made behind it, whose zones then take no focus.
+        std::function<bool()> screenShown;
         std::function<bool()> pageKeysAllowed;  // the ready screen shows
         std::function<void()> openSearch;
         std::function<void()> rescan;
@@ -74,6 +76,8 @@ public:
     // own keys); true when the key was used.
     bool handleKey(const QKeyEvent &event, QQuickItem *focusItem);
 
+    // The screen changed around the zones without changing them (the splash went).
+    void screenChanged() { m_settleTimer.start(); }
     void addZone(FocusZone *zone);
     void removeZone(FocusZone *zone);
     void zoneChanged(FocusZone *zone);

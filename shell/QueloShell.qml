@@ -49,12 +49,17 @@ Item {
         isDarkMode: screen.isDarkMode
     }
 
-    // The ready screen and the onboarding are made from their files when they first show, so the
-    // first frame (the splash) does not wait for their views to be read.
+    // The ready screen and the onboarding are made from their files when they are wanted, so the
+    // first frame (the splash) does not wait for their views to be read. With a user stored, the
+    // ready screen is made behind the splash, a little between its frames, and shows the moment
+    // the splash goes (what is left of it is then made at once).
     ScreenPlace {
         objectName: "readyScreen"
         anchors.fill: parent
-        wanted: shellState.appState === Enums.AppState.ready
+        readonly property bool shown: shellState.appState === Enums.AppState.ready
+        wanted: shown || shellState.readyScreenAhead
+        inBackground: !shown
+        visible: shown
         file: Qt.resolvedUrl("ReadyScreen.qml")
         properties: ({ shellState: shellState, screen: screen })
     }

@@ -7,6 +7,7 @@
 #include "WindowControl.h"
 
 #include <QFileInfo>
+#include <utility>
 
 QueloShellState::QueloShellState(QObject *parent)
     : GameActions(parent),
@@ -64,8 +65,11 @@ void QueloShellState::shown()
     if (m_clock.isActive())
         return;
     m_clock.start();
-    if (m_appState == AppState::booting)
-        m_startupDecision.start();
+    if (m_appState != AppState::booting)
+        return;
+    m_startupDecision.start();
+    if (!m_userName.isEmpty() && !std::exchange(m_readyScreenAhead, true))
+        emit readyScreenAheadChanged();
 }
 
 void QueloShellState::shownIn(QQuickWindow *window)
@@ -297,6 +301,7 @@ void QueloShellState::takeKeys()
 {
     FocusNavigator::ShellKeys keys;
     keys.closePopup = [this] { return closeOnePopup(); };
+    keys.screenShown = [this] { return m_appState != AppState::booting; };
     keys.pageKeysAllowed = [this] { return m_appState == AppState::ready && !runningGame(); };
     keys.openSearch = [this] { setSearchOpen(true); };
     keys.rescan = [this] { rescan(); };
@@ -380,6 +385,7 @@ void QueloShellState::setAppState(AppState state)
         return;
     m_appState = state;
     emit appStateChanged();
+    m_navigator->screenChanged();
 }
 
 void QueloShellState::setMousePosition(QPointF position)

@@ -25,6 +25,7 @@ class QueloShellState : public GameActions
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Enums::AppState appState READ appState NOTIFY appStateChanged)
+    Q_PROPERTY(bool readyScreenAhead READ readyScreenAhead NOTIFY readyScreenAheadChanged)
     Q_PROPERTY(int currentTab READ currentTab NOTIFY currentTabChanged)
     Q_PROPERTY(int shownPage READ shownPage NOTIFY currentTabChanged)
     Q_PROPERTY(QPointF mousePosition READ mousePosition WRITE setMousePosition NOTIFY mousePositionChanged)
@@ -62,6 +63,9 @@ public:
     explicit QueloShellState(QObject *parent = nullptr);
 
     AppState appState() const { return m_appState; }
+    // The splash is on screen and the ready screen will follow it (a user is stored): the ready
+    // screen may be made behind the splash, so that it shows the moment the splash goes.
+    bool readyScreenAhead() const { return m_readyScreenAhead; }
     int currentTab() const { return m_currentTab; }
     // The page the current tab shows: library, network, web or notes (0 to 3), or -1 for none.
     int shownPage() const { return m_currentTab >= 0 && m_currentTab < pageCount ? m_currentTab : -1; }
@@ -147,6 +151,7 @@ public:
 
 signals:
     void appStateChanged();
+    void readyScreenAheadChanged();
     void currentTabChanged();
     void mousePositionChanged();
     void selectedGameChanged();
@@ -179,6 +184,7 @@ private:
     static QString damageNoticeOr(const QString &message);
 
     AppState m_appState = AppState::booting;
+    bool m_readyScreenAhead = false;
     int m_currentTab = 0;
     QPointF m_mousePosition;
     // A game the screen refers to; it reads as none once the game object is gone.

@@ -25,6 +25,11 @@ Item {
     onMessageChanged: {
         if (!started || message === shownText)
             return
+        // A pill that is not on screen (made behind the splash) takes its text without the slide.
+        if (!visible) {
+            pills[front].text = message
+            return
+        }
         const incoming = pills[1 - front]
         const outgoing = pills[front]
         incoming.text = message

@@ -109,6 +109,42 @@ private slots:
         QCOMPARE(DataService::getProfilePic(), std::optional<QString>(QString()));
     }
 
+    // With a user stored, the ready screen is made while the splash shows and is there the moment
+    // the splash goes, with its status in place; keys pressed meanwhile reach none of it.
+    void readyScreenIsMadeBehindTheSplash()
+    {
+        DataService::saveUserName(QStringLiteral("Mira"));
+        LibrarySeed::storeMixedLibrary();
+        UiHarness ui;
+        QVERIFY(ui.find(QStringLiteral("splash")));
+        QTRY_VERIFY_WITH_TIMEOUT(ui.find(QStringLiteral("gameCard_0")), 2500);
+        QCOMPARE(shell(ui)->property("appState").toInt(), int(AppState::booting));
+        QQuickItem *card = ui.item(QStringLiteral("gameCard_0"));
+        QVERIFY(!card->isVisible());
+        ui.press({Qt::Key_Down, Qt::Key_Down, Qt::Key_Tab});
+        QVERIFY(ui.find(QStringLiteral("splash")));
+        QCOMPARE(ui.focusedItem(), QStringLiteral("none"));
+
+        QVERIFY(ui.waitUntilReady());
+        QCOMPARE(ui.item(QStringLiteral("gameCard_0")), card);
+        QVERIFY(card->isVisible());
+        QTRY_VERIFY(ui.focusedItem() != QStringLiteral("none"));
+        QVERIFY(!ui.find(QStringLiteral("splash")));
+        QCOMPARE(ui.property(QStringLiteral("statusPill"), "shownText").toString(), QStringLiteral("Ready."));
+    }
+
+    // Without one, the onboarding follows the splash and the ready screen is not made meanwhile.
+    void noReadyScreenBehindTheSplashBeforeOnboarding()
+    {
+        UiHarness ui;
+        QVERIFY(ui.find(QStringLiteral("splash")));
+        UiHarness::settle(1500);
+        QVERIFY(!ui.find(QStringLiteral("cloudDock")));
+        QVERIFY(ui.waitUntilReady());
+        QCOMPARE(shell(ui)->property("appState").toInt(), int(AppState::onboarding));
+        QVERIFY(!ui.find(QStringLiteral("cloudDock")));
+    }
+
     void dockSwitchesPages()
     {
         DataService::saveUserName(QStringLiteral("Mira"));
