@@ -251,6 +251,20 @@ void printTable(QTextStream &out, const QString &title, const QList<int> &sizes,
             out << QStringLiteral("%1").arg(start.steps.value(step, -1), 8, 'f', 0);
         out << '\n';
     }
+    // Where the splash goes (3 s after its first frame, but for the benchmark build): how long the
+    // user waits from then to the library's first frame.
+    out << "splash gone to ready frame swapped, ms (median; every start):\n";
+    for (qsizetype i = 0; i < sizes.size(); ++i) {
+        QList<double> waits;
+        for (const Start &run : starts.at(i)) {
+            if (run.steps.contains(QStringLiteral("ready decided")) && run.steps.contains(QStringLiteral("ready frame swapped")))
+                waits << run.steps.value(QStringLiteral("ready frame swapped")) - run.steps.value(QStringLiteral("ready decided"));
+        }
+        out << QStringLiteral("  %1 games %2  ").arg(sizes.at(i), 5).arg(median(waits), 6, 'f', 0);
+        for (double wait : std::as_const(waits))
+            out << ' ' << QString::number(wait, 'f', 0);
+        out << '\n';
+    }
     out.flush();
 }
 
