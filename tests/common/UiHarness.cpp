@@ -5,6 +5,7 @@
 #include "QueloRuntime.h"
 #include "WindowControl.h"
 
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTest>
@@ -44,9 +45,15 @@ UiHarness::UiHarness(const std::function<void()> &beforeShow)
     WindowControl::setCurrent(m_control.get());
     m_window->resize(1280, 720);
     m_window->setPosition(0, 0);
+    // The pointer starts at rest on an empty spot of the top bar: the screen's own pointer and the
+    // place Qt remembers from the window before alike. Apart, a screen shown under them would take
+    // both places for hovered.
+    const QPoint rest(640, 40);
+    QCursor::setPos(rest);
     m_window->show();
     m_window->requestActivate();
     QTest::qWaitForWindowExposed(m_window);
+    QTest::mouseMove(m_window, rest);
 }
 
 UiHarness::~UiHarness()
