@@ -6,13 +6,13 @@
 // Run it under Xvfb (xvfb-run -a -s "-screen 0 1920x1080x24").
 
 #include "BenchFigures.h"
-#include "ConsoleNames.h"
 #include "DataService.h"
 #include "MemoryRelease.h"
 #include "QueloShellState.h"
 #include "LibrarySeed.h"
 #include "LibraryViewState.h"
 #include "Paths.h"
+#include "SystemCatalogue.h"
 #include "QueloRuntime.h"
 #include "UiHarness.h"
 
@@ -450,7 +450,7 @@ int runFlingChild(bool covered)
                 [&] { dragScrollBar(ui, ui.item(QStringLiteral("libraryGridScrollBar"))); });
 
     // A console of the list (folders and the carousel show only those); every store has many of its games.
-    const QString console = ConsoleNames::displayNames().first();
+    const QString console = SystemCatalogue::all().first().displayName;
     LibraryViewState *old = pageState(ui);
     shell->setViewMode(ViewMode::list);
     UiHarness::waitFor([&] { return pageState(ui) && pageState(ui) != old; });

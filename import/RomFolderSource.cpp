@@ -2,9 +2,9 @@
 
 #include "ConsoleNames.h"
 #include "DiagnosticLog.h"
-#include "RomExtensions.h"
 #include "RomPath.h"
 #include "RomSheet.h"
+#include "SystemCatalogue.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -21,8 +21,8 @@ const QString ps3Console = QStringLiteral("PlayStation 3");
 // The console a folder's name stands for ("snes", "GBA Games"), or empty.
 QString consoleOfFolderName(const QString &name)
 {
-    const QString console = normalizeConsoleName(name);
-    return ConsoleNames::displayNames().contains(console) ? console : QString();
+    const SystemCatalogue::System *system = SystemCatalogue::fromName(name);
+    return system ? system->displayName : QString();
 }
 
 bool mayHoldPs3Layout(const QString &entryName)
@@ -114,14 +114,15 @@ private:
     void takeFile(const QFileInfo &file, const QString &folderConsole)
     {
         const QString extension = file.suffix().toLower();
-        const RomExtensions::Match match = RomExtensions::match(extension);
-        if (!match.isGameFile)
+        if (!SystemCatalogue::isGameExtension(extension))
             return;
         if (RomSheet::isSheet(extension))
             noteListedFiles(file, extension);
         QString console = m_console;
-        if (console.isEmpty())
-            console = !match.console.isEmpty() ? match.console : !folderConsole.isEmpty() ? folderConsole : unknownConsole;
+        if (console.isEmpty()) {
+            const SystemCatalogue::System *system = SystemCatalogue::byExtension(extension);
+            console = system ? system->displayName : !folderConsole.isEmpty() ? folderConsole : unknownConsole;
+        }
         add(file.filePath(), console);
     }
 

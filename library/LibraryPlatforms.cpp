@@ -1,7 +1,7 @@
 #include "LibraryPlatforms.h"
 
-#include "ConsoleNames.h"
 #include "Game.h"
+#include "SystemCatalogue.h"
 
 #include <QFile>
 
@@ -9,7 +9,14 @@ namespace LibraryPlatforms {
 
 const QStringList &all()
 {
-    static const QStringList platforms = QStringList{allPlatforms, QStringLiteral("PC")} + ConsoleNames::displayNames();
+    static const QStringList platforms = [] {
+        QStringList names{allPlatforms, QStringLiteral("PC")};
+        for (const SystemCatalogue::System &system : SystemCatalogue::all()) {
+            if (!iconSource(system.displayName).isEmpty())
+                names << system.displayName;
+        }
+        return names;
+    }();
     return platforms;
 }
 
@@ -22,7 +29,8 @@ QUrl iconSource(const QString &platform)
 {
     if (platform == allPlatforms)
         return {};
-    const QString path = QStringLiteral("/Quelo/assets/icons/") + platform + QStringLiteral(".png");
+    const SystemCatalogue::System *system = SystemCatalogue::byDisplayName(platform);
+    const QString path = QStringLiteral("/Quelo/assets/icons/") + (system ? system->icon : platform) + QStringLiteral(".png");
     if (!QFile::exists(QLatin1Char(':') + path))
         return {};
     QUrl url;

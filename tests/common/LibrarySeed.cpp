@@ -1,7 +1,7 @@
 #include "LibrarySeed.h"
 
-#include "ConsoleNames.h"
 #include "DataService.h"
+#include "SystemCatalogue.h"
 #include "TestEnvironment.h"
 
 #include <QBuffer>
@@ -27,7 +27,7 @@ const SeedGame seedGames[] = {
     {"Pocket Comet", "Nintendo DS", SeedGame::none},
     {"Velvet Circuit", "PlayStation 2", SeedGame::picture},
     {"Ember Valley", "PlayStation 2", SeedGame::picture},
-    {"Halo Hop", "Xbox 360", SeedGame::picture},
+    {"Halo Hop", "Xbox One", SeedGame::picture},
     {"Quiet Lighthouse", "PC", SeedGame::picture},
     {"Nimbus Rally", "Nintendo 64", SeedGame::picture},
     {"Paper Atlas", "Nintendo Switch", SeedGame::picture},
@@ -102,8 +102,10 @@ void storeGeneratedLibrary(int size, const QString &coversFolder)
                                       QStringLiteral("Fort"), QStringLiteral("Lantern"), QStringLiteral("Fall"),
                                       QStringLiteral("Tin"), QStringLiteral("Orchard"), QStringLiteral("Star"),
                                       QStringLiteral("Racer"), QStringLiteral("Deluxe"), QStringLiteral("Quest")};
-    QStringList consoles = ConsoleNames::displayNames();
-    consoles << QStringLiteral("PC") << QStringLiteral("Xbox 360");
+    QStringList consoles;
+    for (const SystemCatalogue::System &system : SystemCatalogue::all())
+        consoles << system.displayName;
+    consoles << QStringLiteral("PC") << QStringLiteral("Xbox One");
     QRandomGenerator random(size);
     QList<Game *> games;
     for (int i = 0; i < size; ++i) {

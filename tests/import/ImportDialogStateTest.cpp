@@ -206,7 +206,7 @@ private slots:
         QVERIFY(waitForStage(Stage::preview));
         QStringList rows = rowTexts(dialog->preview());
         rows.sort();
-        QCOMPARE(rows, QStringList({"Moon Hopper | Gameboy | in library", "Okami | PlayStation 2 | ticked",
+        QCOMPARE(rows, QStringList({"Moon Hopper | Game Boy Advance | in library", "Okami | PlayStation 2 | ticked",
                                     "Racer | PlayStation 2 | ticked", "Star | Super Famicom | ticked", "Thing | Unknown"}));
 
         dialogs->fake.answers << FakeFileDialogs::Prepared{QStringLiteral("/emu/pcsx2"), {}};

@@ -66,14 +66,14 @@ private slots:
 
         QTest::newRow("extensions of one console settle it; other files are no games")
             << QStringList{"Moon Hopper (Europe).gba", "Star.SFC", "readme.txt", "cover.png", "Moon Hopper.sav"} << detect
-            << QStringList{"Moon Hopper (Europe).gba -> Gameboy", "Star.SFC -> Super Famicom"};
+            << QStringList{"Moon Hopper (Europe).gba -> Game Boy Advance", "Star.SFC -> Super Famicom"};
         QTest::newRow("folder names settle shared extensions")
             << QStringList{"ps2/Racer.iso", "SNES/Star.zip", "Sega Saturn/Disc.chd", "misc/Thing.iso", "Thing.7z"} << detect
             << QStringList{"SNES/Star.zip -> Super Famicom", "Sega Saturn/Disc.chd -> Sega Saturn", "Thing.7z -> Unknown",
                    "misc/Thing.iso -> Unknown", "ps2/Racer.iso -> PlayStation 2"};
         QTest::newRow("the nearest console folder wins; an extension beats them all")
             << QStringList{"gba/hacks/psx/Odd.iso", "gba/hacks/Mod.zip", "gba/hacks/Cart.nes"} << detect
-            << QStringList{"gba/hacks/Cart.nes -> Famicom", "gba/hacks/Mod.zip -> Gameboy", "gba/hacks/psx/Odd.iso -> PlayStation"};
+            << QStringList{"gba/hacks/Cart.nes -> Famicom", "gba/hacks/Mod.zip -> Game Boy Advance", "gba/hacks/psx/Odd.iso -> PlayStation"};
         QTest::newRow("a typed console names every game")
             << QStringList{"Star.sfc", "Racer.iso", "Cart.nes", "notes.txt"} << "snes"
             << QStringList{"Cart.nes -> Super Famicom", "Racer.iso -> Super Famicom", "Star.sfc -> Super Famicom"};

@@ -1,4 +1,5 @@
 #include "ConsoleNames.h"
+#include "SystemCatalogue.h"
 #include "TestRegistry.h"
 
 #include <QTest>
@@ -21,13 +22,13 @@ private slots:
         QTest::newRow("New 3DS XL") << "New 3DS XL" << "Nintendo 3DS";
         QTest::newRow("N64") << "N64" << "Nintendo 64";
         QTest::newRow("PS Vita") << "PS Vita" << "PlayStation VITA";
-        QTest::newRow("Game Boy Advance") << "Game Boy Advance" << "Gameboy";
+        QTest::newRow("Game Boy Advance") << "Game Boy Advance" << "Game Boy Advance";
         QTest::newRow("Super Famicom") << "Super Famicom" << "Super Famicom";
         QTest::newRow("SNES") << "SNES" << "Super Famicom";
         QTest::newRow("Genesis") << "Genesis" << "Sega Mega Drive";
         QTest::newRow("Wii (PAL) needs an exact key") << "Wii (PAL)" << "Wii (PAL)";
-        QTest::newRow("PlayStation 1 needs an exact key") << "PlayStation 1" << "PlayStation 1";
-        QTest::newRow("nds") << "nds" << "Nds";
+        QTest::newRow("PlayStation 1") << "PlayStation 1" << "PlayStation";
+        QTest::newRow("nds") << "nds" << "Nintendo DS";
         QTest::newRow("xbox 360") << "xbox 360" << "Xbox 360";
         QTest::newRow("empty") << "" << "Unknown";
         // Case and punctuation vanish from the key.
@@ -45,7 +46,7 @@ private slots:
         QTest::newRow("playstation") << "Play Station" << "PlayStation";
         QTest::newRow("ps4") << "ps4" << "Ps4";
         QTest::newRow("gb") << "GB" << "Gameboy";
-        QTest::newRow("gba") << "gba" << "Gameboy";
+        QTest::newRow("gba") << "gba" << "Game Boy Advance";
         QTest::newRow("gbc") << "gbc" << "Gameboy Color";
         QTest::newRow("gbc inside a longer key") << "gbc2" << "Gbc2";
         QTest::newRow("sfc") << "sfc" << "Super Famicom";
@@ -53,11 +54,15 @@ private slots:
         QTest::newRow("dcx") << "dcx" << "Dcx";
         QTest::newRow("gg") << "gg" << "Sega Game Gear";
         QTest::newRow("ngp") << "ngp" << "SNK Neo Geo Pocket Color";
-        QTest::newRow("ngpc") << "ngpc" << "Ngpc";
+        QTest::newRow("ngpc") << "ngpc" << "SNK Neo Geo Pocket Color";
         // Overlaps settled by the order of the rows.
         QTest::newRow("switch beats everything") << "PS2 on Switch" << "Nintendo Switch";
-        QTest::newRow("any 64") << "Commodore 64" << "Nintendo 64";
-        QTest::newRow("64 before ps2") << "ps2 64" << "Nintendo 64";
+        QTest::newRow("64 alone") << "64" << "Nintendo 64";
+        QTest::newRow("Nintendo 64 inside a longer name") << "Nintendo 64 (USA)" << "Nintendo 64";
+        QTest::newRow("Commodore 64 is no Nintendo 64") << "Commodore 64" << "Commodore 64";
+        QTest::newRow("C64") << "C64" << "Commodore 64";
+        QTest::newRow("64 with another console") << "ps2 64" << "PlayStation 2";
+        QTest::newRow("an unknown 64") << "Atari 64" << "Atari 64";
         QTest::newRow("famicom") << "Famicom" << "Famicom";
         QTest::newRow("Famicom Super matches neither") << "Famicom Super" << "Famicom Super";
         QTest::newRow("psp") << "PSP" << "PlayStation Portable";
@@ -65,7 +70,22 @@ private slots:
         QTest::newRow("Mega Drive") << "Mega Drive" << "Sega Mega Drive";
         QTest::newRow("Saturn") << "saturn" << "Sega Saturn";
         QTest::newRow("Game Gear") << "Game Gear" << "Sega Game Gear";
-        QTest::newRow("Neo Geo") << "Neo-Geo Pocket" << "SNK Neo Geo Pocket Color";
+        QTest::newRow("Neo Geo Pocket") << "Neo-Geo Pocket" << "SNK Neo Geo Pocket Color";
+        QTest::newRow("Neo Geo is no Neo Geo Pocket") << "neogeo" << "SNK Neo Geo";
+        // Names of the old consoles file under their old display names.
+        QTest::newRow("nes") << "nes" << "Famicom";
+        QTest::newRow("NES") << "NES" << "Famicom";
+        QTest::newRow("Nintendo Entertainment System") << "Nintendo Entertainment System" << "Famicom";
+        QTest::newRow("Super Nintendo Entertainment System") << "Super Nintendo Entertainment System" << "Super Famicom";
+        QTest::newRow("No-Intro Game Boy") << "Nintendo - Game Boy" << "Gameboy";
+        QTest::newRow("Redump PlayStation") << "Sony - PlayStation" << "PlayStation";
+        QTest::newRow("Vita") << "Sony - PlayStation Vita" << "PlayStation VITA";
+        // New systems get the names players know.
+        QTest::newRow("GameCube") << "gc" << "Nintendo GameCube";
+        QTest::newRow("Master System") << "sms" << "Sega Master System";
+        QTest::newRow("TurboGrafx-16") << "TurboGrafx-16" << "PC Engine";
+        QTest::newRow("mame") << "MAME" << "Arcade";
+        QTest::newRow("Xbox") << "xbox" << "Xbox";
         QTest::newRow("Android") << "android" << "Android";
         QTest::newRow("eShop") << "e-Shop" << "Nintendo eShop";
         // The fallback keeps the typed text apart from its first character.
@@ -80,15 +100,22 @@ private slots:
         QCOMPARE(normalizeConsoleName(typed), expected);
     }
 
-    void displayNamesAreTheTwentyTwoInTableOrder()
+    // The display names of the consoles the library has always had keep their spelling.
+    void oldDisplayNamesStay_data()
     {
-        const QStringList &names = ConsoleNames::displayNames();
-        QCOMPARE(names.size(), 22);
-        QCOMPARE(names.first(), QStringLiteral("Nintendo Switch"));
-        QCOMPARE(names.at(9), QStringLiteral("PlayStation VITA"));
-        QCOMPARE(names.last(), QStringLiteral("Nintendo eShop"));
-        for (const QString &name : names)
-            QCOMPARE(normalizeConsoleName(name), name);
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"Nintendo Switch", "Nintendo Wii U", "Nintendo Wii", "Nintendo 3DS", "Nintendo DS",
+                 "Nintendo 64", "PlayStation 2", "PlayStation 3", "PlayStation Portable", "PlayStation VITA",
+                 "PlayStation", "Gameboy Color", "Gameboy", "Famicom", "Super Famicom", "Sega Dreamcast",
+                 "Sega Mega Drive", "Sega Saturn", "Sega Game Gear", "SNK Neo Geo Pocket Color", "Android",
+                 "Nintendo eShop"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void oldDisplayNamesStay()
+    {
+        QFETCH(QString, name);
+        QCOMPARE(normalizeConsoleName(name), name);
+        QVERIFY(SystemCatalogue::byDisplayName(name));
     }
 
     void prettifiesPickedPaths_data()

@@ -34,7 +34,7 @@ const Entries mixedLibrary = {
     {QStringLiteral("Sky Fort"), QStringLiteral("Super Famicom")},
     {QStringLiteral("Tin Orchard"), QStringLiteral("PlayStation 3")},
     {QStringLiteral("moonlight Drive"), QStringLiteral("PC")},
-    {QStringLiteral("Halo Hop"), QStringLiteral("Xbox 360")},
+    {QStringLiteral("Halo Hop"), QStringLiteral("Xbox One")},
     {QStringLiteral("Pocket Moon"), QStringLiteral("Nintendo DS")},
 };
 
