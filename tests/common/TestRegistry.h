@@ -9,6 +9,7 @@ namespace TestRegistry {
 using Factory = std::function<QObject *()>;
 int add(const char *name, Factory factory);
 int runAll(int argc, char **argv);
+int listClasses();  // the registered names, one a line (the build makes a ctest entry of each)
 }
 
 #define QUELO_TEST(Class) \

@@ -3,9 +3,11 @@
 #include "FocusNavigator.h"
 #include "QueloShellState.h"
 #include "QueloRuntime.h"
+#include "SceneMotion.h"
 #include "WindowControl.h"
 
 #include <QCursor>
+#include <QDebug>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTest>
@@ -156,6 +158,46 @@ bool UiHarness::waitFor(const std::function<bool()> &condition, int timeoutMs)
 void UiHarness::settle(int ms)
 {
     QTest::qWait(ms);
+}
+
+namespace {
+// The item that shows the object: the item itself, or a popup's once it has opened.
+QQuickItem *shownItem(QObject *object)
+{
+    if (auto *item = qobject_cast<QQuickItem *>(object)) {
+        qreal opacity = 1;
+        for (QQuickItem *up = item; up; up = up->parentItem())
+            opacity *= up->opacity();
+        return item->isVisible() && opacity > 0 ? item : nullptr;
+    }
+    if (object && object->inherits("QQuickPopup") && object->property("opened").toBool()) {
+        auto *content = object->property("contentItem").value<QQuickItem *>();
+        return content && content->parentItem() ? content->parentItem() : content;
+    }
+    return nullptr;
+}
+}
+
+bool UiHarness::waitUntilShown(const QString &objectName, int timeoutMs)
+{
+    const bool shown = waitFor([&] {
+        QQuickItem *item = shownItem(find(objectName));
+        return item && SceneMotion::moving(m_window, item).isEmpty();
+    }, timeoutMs);
+    if (!shown) {
+        QQuickItem *item = shownItem(find(objectName));
+        qWarning().noquote() << objectName << (item ? "still moves:" : "is not shown")
+                             << (item ? SceneMotion::moving(m_window, item).join(QStringLiteral("; ")) : QString());
+    }
+    return shown;
+}
+
+bool UiHarness::waitUntilStill(int timeoutMs)
+{
+    const bool still = waitFor([this] { return SceneMotion::moving(m_window).isEmpty(); }, timeoutMs);
+    if (!still)
+        qWarning().noquote() << "The window still moves:" << SceneMotion::moving(m_window).join(QStringLiteral("; "));
+    return still;
 }
 
 bool UiHarness::waitUntilReady(int timeoutMs)

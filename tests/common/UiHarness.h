@@ -47,6 +47,13 @@ public:
     static bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
     // Lets animations settle.
     static void settle(int ms = 900);
+    // Waits until the object of that name is shown and nothing moves it any more (no animation,
+    // transition or Behavior on it, its ancestors or its content; see SceneMotion). An item is shown
+    // when visible and not fully transparent, a popup once opened. Says what still moved if the
+    // time runs out.
+    bool waitUntilShown(const QString &objectName, int timeoutMs = 5000);
+    // Waits until nothing in the window moves.
+    bool waitUntilStill(int timeoutMs = 5000);
 
     // Waits until the shell leaves its splash (store a user name first to skip onboarding).
     bool waitUntilReady(int timeoutMs = 6000);
