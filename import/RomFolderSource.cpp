@@ -2,6 +2,7 @@
 
 #include "ConsoleNames.h"
 #include "DiagnosticLog.h"
+#include "FileNameBytes.h"
 #include "RomPath.h"
 #include "RomSheet.h"
 #include "SystemCatalogue.h"
@@ -69,17 +70,21 @@ private:
 
     void visit(const Folder &folder)
     {
-        if (!QFileInfo(folder.path).isReadable()) {
+        // A folder whose path is not UTF-8 is listed by its bytes alone: Qt cannot open it.
+        const bool rawFolder = FileNameBytes::holdsRawBytes(folder.path);
+        if (!rawFolder && !QFileInfo(folder.path).isReadable()) {
             DiagnosticLog::write(QStringLiteral("ROM folder skipped: "),
                 QStringLiteral("cannot read ") + QDir::toNativeSeparators(folder.path));
             return;
         }
         QList<QFileInfo> entries;
         bool ps3Candidate = false;
-        QDirIterator iterator(folder.path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-        while (iterator.hasNext()) {
-            entries.append(iterator.nextFileInfo());
-            ps3Candidate = ps3Candidate || mayHoldPs3Layout(entries.constLast().fileName());
+        if (!rawFolder) {
+            QDirIterator iterator(folder.path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+            while (iterator.hasNext()) {
+                entries.append(iterator.nextFileInfo());
+                ps3Candidate = ps3Candidate || mayHoldPs3Layout(entries.constLast().fileName());
+            }
         }
         if (ps3Candidate && !ps3GameEboot(folder.path).isEmpty()) {
             add(folder.path, m_console.isEmpty() ? ps3Console : m_console);
@@ -90,15 +95,26 @@ private:
                 return;
             m_control.itemsSeen.fetch_add(1, std::memory_order_relaxed);
             if (entry.isDir())
-                enter(entry, folder.console);
+                enter(entry, entry.canonicalFilePath(), folder.console);
             else if (entry.isFile())
+                takeFile(entry, folder.console);
+        }
+        // The names that are not UTF-8, which Qt's listing leaves out, looked at by their bytes.
+        for (const QString &name : FileNameBytes::namesQtSkips(folder.path)) {
+            if (cancelled())
+                return;
+            m_control.itemsSeen.fetch_add(1, std::memory_order_relaxed);
+            const QFileInfo entry(folder.path + u'/' + name);  // only its parts are asked for
+            const FileNameBytes::Kind kind = FileNameBytes::kindOf(entry.filePath());
+            if (kind == FileNameBytes::Kind::folder)
+                enter(entry, FileNameBytes::canonicalPath(entry.filePath()), folder.console);
+            else if (kind == FileNameBytes::Kind::file)
                 takeFile(entry, folder.console);
         }
     }
 
-    void enter(const QFileInfo &entry, const QString &outerConsole)
+    void enter(const QFileInfo &entry, const QString &canonical, const QString &outerConsole)
     {
-        const QString canonical = entry.canonicalFilePath();
         if (canonical.isEmpty() || m_visited.contains(canonical))
             return;
         m_visited.insert(canonical);
@@ -140,7 +156,7 @@ private:
     void add(const QString &path, const QString &console)
     {
         FoundGame game;
-        game.title = prettifyTitle(path);
+        game.title = FileNameBytes::shown(prettifyTitle(path));
         game.console = console;
         game.location = path;
         game.type = GameType::emulation;

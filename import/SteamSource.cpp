@@ -1,6 +1,7 @@
 #include "SteamSource.h"
 
 #include "DiagnosticLog.h"
+#include "FileNameBytes.h"
 #include "VdfReader.h"
 
 #include <QDir>
@@ -105,7 +106,7 @@ std::optional<FoundGame> gameOf(const QString &manifest, const QString &library,
 
     FoundGame game;
     game.sourceId = QString::number(appId);
-    game.title = name.trimmed().isEmpty() ? installDir : name.trimmed();
+    game.title = FileNameBytes::shown(name.trimmed().isEmpty() ? installDir : name.trimmed());
     game.console = QStringLiteral("PC");
     game.installDir = QDir::toNativeSeparators(library + QStringLiteral("/steamapps/common/") + installDir);
     game.location = game.installDir;

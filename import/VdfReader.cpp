@@ -1,7 +1,8 @@
 #include "VdfReader.h"
 
+#include "FileNameBytes.h"
+
 #include <QFile>
-#include <QStringDecoder>
 #include <algorithm>
 
 const VdfNode *VdfNode::child(QStringView name) const
@@ -151,8 +152,9 @@ private:
             while (m_p != m_end && !isSpace(*m_p) && *m_p != '{' && *m_p != '}' && *m_p != '"')
                 append(*m_p++);
         }
-        // A byte-order mark at the start of a token is part of its text.
-        QString text = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom).decode(bytes);
+        // A byte-order mark at the start of a token is part of its text. Bytes that are not UTF-8
+        // are kept as they are: a folder named by them is found by its exact name.
+        QString text = FileNameBytes::fromBytes(bytes);
         if (text.size() > maxTokenLength)
             tooLong();
         return text;

@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "FileNameBytes.h"
 #include "PlayTime.h"
 
 Game::Game(Fields fields, QObject *parent)
@@ -79,6 +80,16 @@ void Game::setFavourite(bool favourite)
     emit GameChanges::instance()->favouriteChanged(this);
 }
 
+QByteArray Game::bytesOfPath(const QString &path)
+{
+    return FileNameBytes::toBytes(path).toPercentEncoding("/");
+}
+
+QString Game::pathOfBytes(const QByteArray &stored)
+{
+    return FileNameBytes::fromBytes(QByteArray::fromPercentEncoding(stored));
+}
+
 ordered_json Game::toJson() const
 {
     using JsonRead::toStd;
@@ -107,6 +118,10 @@ ordered_json Game::toJson() const
         object["playtimeSeconds"] = m_f->playtimeSeconds;
     if (m_f->isFavourite)
         object["isFavourite"] = true;
+    for (const auto &[key, value] : rawPathKeys) {
+        if (FileNameBytes::holdsRawBytes((*m_f).*value))
+            object[key] = bytesOfPath((*m_f).*value).toStdString();
+    }
     return object;
 }
 
@@ -140,5 +155,9 @@ std::unique_ptr<Game> Game::fromJson(const ordered_json &object)
         throw JsonFormError(QStringLiteral("\"playtimeSeconds\" is not an integer from 0 to 59"));
     f.playtimeSeconds = int(seconds);
     f.isFavourite = JsonRead::boolean(object, "isFavourite").value_or(false);
+    for (const auto &[key, value] : rawPathKeys) {
+        if (const auto stored = JsonRead::string(object, key))
+            f.*value = pathOfBytes(stored->toUtf8());
+    }
     return std::make_unique<Game>(std::move(f));
 }

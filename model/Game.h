@@ -68,6 +68,21 @@ public:
                                                           {"source", &Fields::source},
                                                           {"sourceId", &Fields::sourceId}}};
 
+    // A path whose bytes are not UTF-8 (see FileNameBytes) is stored under its own key as the text
+    // shown for it, and, after the other keys and only then, under a key of its own with its exact
+    // bytes, percent-encoded: a game of UTF-8 paths is stored as it always was.
+    struct RawPathKey {
+        const char *name;
+        QString Fields::*field;
+    };
+    static constexpr std::array<RawPathKey, 4> rawPathKeys{{{"executablePathBytes", &Fields::executablePath},
+                                                            {"romPathBytes", &Fields::romPath},
+                                                            {"installDirBytes", &Fields::installDir},
+                                                            {"sourceIdBytes", &Fields::sourceId}}};
+    // The stored value of a path's bytes key, and the path it stands for.
+    static QByteArray bytesOfPath(const QString &path);
+    static QString pathOfBytes(const QByteArray &stored);
+
     // The fields are never changed in place: a change gives the game new ones. So a save can take
     // every game's fields by reference, one counter each, and write them on another thread.
     using SharedFields = std::shared_ptr<const Fields>;

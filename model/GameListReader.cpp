@@ -7,18 +7,26 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 namespace {
 // The keys a game reads, in the order Game::fromJson checks them (the first wrong one is named).
 enum Key { title, console, imagePath, description, executablePath, romPath, type, isCustomImage, playtime, tags,
-           launchUrl, installDir, source, sourceId, lastPlayed, playtimeSeconds, isFavourite, keyCount, unknown };
+           launchUrl, installDir, source, sourceId, lastPlayed, playtimeSeconds, isFavourite,
+           executablePathBytes, romPathBytes, installDirBytes, sourceIdBytes, keyCount, unknown };
 constexpr std::array<const char *, keyCount> keyNames = {"title", "console", "imagePath", "description", "executablePath",
                                                          "romPath", "type", "isCustomImage", "playtime", "tags",
                                                          "launchUrl", "installDir", "source", "sourceId",
-                                                         "lastPlayed", "playtimeSeconds", "isFavourite"};
+                                                         "lastPlayed", "playtimeSeconds", "isFavourite",
+                                                         "executablePathBytes", "romPathBytes", "installDirBytes",
+                                                         "sourceIdBytes"};
 static_assert(std::string_view(keyNames[launchUrl]) == Game::importKeys[0].name
               && std::string_view(keyNames[sourceId]) == Game::importKeys[3].name);
+static_assert(std::string_view(keyNames[executablePathBytes]) == Game::rawPathKeys[0].name
+              && std::string_view(keyNames[romPathBytes]) == Game::rawPathKeys[1].name
+              && std::string_view(keyNames[installDirBytes]) == Game::rawPathKeys[2].name
+              && std::string_view(keyNames[sourceIdBytes]) == Game::rawPathKeys[3].name);
 
 Key keyOf(std::string_view name)
 {
@@ -79,6 +87,10 @@ public:
         return scalar([&] {
             if (m_key == lastPlayed)
                 return readMoment(textOf(value));
+            if (m_key >= executablePathBytes && m_key <= sourceIdBytes) {
+                m_rawPaths[m_key - executablePathBytes] = Game::pathOfBytes(QByteArray(value.data(), qsizetype(value.size())));
+                return accepted();
+            }
             QString *field = textField();
             if (!field)
                 return wrongForm();
@@ -190,6 +202,10 @@ private:
         case lastPlayed: m_fields.lastPlayed = defaults.lastPlayed; break;
         case playtimeSeconds: m_fields.playtimeSeconds = defaults.playtimeSeconds; break;
         case isFavourite: m_fields.isFavourite = defaults.isFavourite; break;
+        case executablePathBytes:
+        case romPathBytes:
+        case installDirBytes:
+        case sourceIdBytes: m_rawPaths[m_key - executablePathBytes].reset(); break;
         default: *textField() = m_key == playtime ? defaults.playtime : QString(); break;
         }
         accepted();
@@ -245,7 +261,7 @@ private:
         static constexpr std::array<const char *, keyCount> expected = {
             "a string", "a string", "a string", "a string", "a string", "a string",
             "an integer", "a boolean", "a string", "an array of strings", "a string", "a string", "a string", "a string",
-            "a string", "an integer", "a boolean"};
+            "a string", "an integer", "a boolean", "a string", "a string", "a string", "a string"};
         fail(expected[m_key]);
     }
     void fail(const char *expected) { m_errors[m_key] = expected; }
@@ -278,6 +294,7 @@ private:
         m_inGame = true;
         m_fields = Game::Fields();
         m_errors.fill(nullptr);
+        m_rawPaths.fill(std::nullopt);
         m_key = unknown;
     }
 
@@ -289,6 +306,12 @@ private:
                 unreadableGame(QStringLiteral("\"%1\" is not %2").arg(QLatin1String(keyNames[key]), QLatin1String(m_errors[key])));
                 return;
             }
+        }
+        // The exact bytes of a path that is not UTF-8 replace the text stored for it, wherever
+        // they stand among the keys.
+        for (std::size_t i = 0; i < m_rawPaths.size(); ++i) {
+            if (m_rawPaths[i])
+                m_fields.*Game::rawPathKeys[i].field = *m_rawPaths[i];
         }
         m_fields.console = m_pool.text(m_fields.console);
         m_fields.playtime = m_pool.text(m_fields.playtime);
@@ -307,6 +330,7 @@ private:
     TextPool m_pool;
     Game::Fields m_fields;
     std::array<const char *, keyCount> m_errors{};
+    std::array<std::optional<QString>, Game::rawPathKeys.size()> m_rawPaths;
     QStringList m_tags;
     Key m_key = unknown;
     int m_skip = 0;

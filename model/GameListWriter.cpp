@@ -1,12 +1,13 @@
 #include "GameListWriter.h"
 
+#include "FileNameBytes.h"
 #include "PlayTime.h"
 
 namespace {
 void appendString(QByteArray &out, const QString &text)
 {
     static constexpr char hex[] = "0123456789abcdef";
-    const QByteArray utf8 = text.toUtf8();
+    const QByteArray utf8 = FileNameBytes::shown(text).toUtf8();  // a path's raw bytes go under a key of their own
     out += '"';
     for (const char c : utf8) {
         const auto byte = static_cast<unsigned char>(c);
@@ -96,6 +97,13 @@ QByteArray write(const QList<Entry> &games)
         }
         if (game.isFavourite)
             out += ",\"isFavourite\":true";
+        for (const auto &[key, field] : Game::rawPathKeys) {
+            if (FileNameBytes::holdsRawBytes(game.*field)) {
+                out += ',';
+                appendKey(out, key);
+                out += '"' + Game::bytesOfPath(game.*field) + '"';
+            }
+        }
         out += '}';
     }
     out += ']';

@@ -1,5 +1,7 @@
 #include "JsonRead.h"
 
+#include "FileNameBytes.h"
+
 namespace JsonRead {
 
 namespace {
@@ -82,7 +84,7 @@ QString fromStd(const std::string &text)
 
 std::string toStd(const QString &text)
 {
-    const QByteArray utf8 = text.toUtf8();
+    const QByteArray utf8 = FileNameBytes::shown(text).toUtf8();
     return std::string(utf8.constData(), size_t(utf8.size()));
 }
 

@@ -1,10 +1,17 @@
 #include "ChildProcess.h"
 
+#include "FileNameBytes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
+
+#include <unistd.h>
+
+#include <memory>
+#include <vector>
 
 ChildProcess::ChildProcess(QObject *parent)
     : QObject(parent)
@@ -48,11 +55,51 @@ QString writableOutput(const QString &path)
 }
 }
 
+namespace {
+// A program, arguments and working folder by their exact bytes, for paths that are not UTF-8,
+// which QProcess would hand over as U+FFFD. Made before the fork: the child only reads it.
+struct ExactCommand {
+    QByteArray folder;
+    std::vector<QByteArray> words;  // the program, then the arguments
+    std::vector<char *> argv;
+
+    explicit ExactCommand(const ChildProcess::Launch &launch) : folder(FileNameBytes::toBytes(launch.workingDirectory))
+    {
+        words.push_back(FileNameBytes::toBytes(launch.program));
+        for (const QString &argument : launch.arguments)
+            words.push_back(FileNameBytes::toBytes(argument));
+        for (QByteArray &word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+    }
+
+    // In the child, with its output already in place: on success this never returns, and on
+    // failure QProcess's own start reports it.
+    void exec() const
+    {
+        if (!folder.isEmpty() && ::chdir(folder.constData()) != 0)
+            return;
+        ::execv(argv.front(), argv.data());
+    }
+};
+
+bool needsExactBytes(const ChildProcess::Launch &launch)
+{
+    if (FileNameBytes::holdsRawBytes(launch.program) || FileNameBytes::holdsRawBytes(launch.workingDirectory))
+        return true;
+    return std::any_of(launch.arguments.cbegin(), launch.arguments.cend(), &FileNameBytes::holdsRawBytes);
+}
+}
+
 void ChildProcess::start(const Launch &launch)
 {
     m_process->setProgram(launch.program);
     m_process->setArguments(launch.arguments);
     m_process->setWorkingDirectory(launch.workingDirectory);
+    if (needsExactBytes(launch)) {
+        m_process->setWorkingDirectory({});  // Qt would change into the folder's U+FFFD form and fail
+        m_process->setChildProcessModifier([command = std::make_shared<const ExactCommand>(launch)] { command->exec(); });
+    }
     m_process->setStandardInputFile(QProcess::nullDevice());
     m_process->setProcessChannelMode(QProcess::MergedChannels);
     m_outputFile = writableOutput(launch.outputFile);
