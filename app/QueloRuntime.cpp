@@ -25,6 +25,7 @@ void prepareApplication()
 {
     Paths::setApplicationIdentity();
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Project Quelo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUELO_VERSION));
     // The installed menu entry is quelo.desktop and shows the same icon as the window.
     QGuiApplication::setDesktopFileName(QStringLiteral("quelo"));
     QIcon icon;

@@ -1,9 +1,13 @@
+#include "CommandLine.h"
 #include "DataService.h"
 #include "MemoryRelease.h"
 #include "Paths.h"
 #include "PlayRecorder.h"
 #include "QueloRuntime.h"
+#include "SecondStart.h"
+#include "SingleInstance.h"
 #include "StartupTrace.h"
+#include "WindowActivation.h"
 #include "WindowBackground.h"
 #include "WindowControl.h"
 #include "WindowPreparation.h"
@@ -17,14 +21,23 @@ Q_IMPORT_QML_PLUGIN(QueloPlugin)
 
 int main(int argc, char *argv[])
 {
+    if (const auto answered = CommandLine::answer(argc, argv))
+        return *answered;  // before anything needs a display or touches the store
     StartupTrace::mark("main");
+    // The store's folder only needs the program's name. Nothing reads or writes it before its lock
+    // is ours.
+    Paths::setApplicationIdentity();
+    SingleInstance instance(Paths::storeDir());
+    if (!instance.lockStore())
+        return SecondStart::handOverOrExplain(instance, argc, argv);
+
     QueloRuntime::prepareProcess();
     // The library is read on a worker while the application starts and the window's QML loads;
-    // both are done before the window shows. The store's folder only needs the program's name.
-    Paths::setApplicationIdentity();
+    // both are done before the window shows.
     DataService::beginInit(Paths::storeDir());
 
     QApplication app(argc, argv);
+    instance.listen();
     StartupTrace::mark("application");
     QueloRuntime::prepareApplication();
     StartupTrace::mark("style and fonts");
@@ -50,6 +63,13 @@ int main(int argc, char *argv[])
     QtWindowControl control(window);
     WindowControl::setCurrent(&control);
     WindowPreparation::run(control, [&control] { WindowPreparation::showAndFocus(control, DataService::loadFullScreen()); });
+    // A later start brings the window to the front: out of the taskbar, full screen or maximised as it was.
+    QObject::connect(&instance, &SingleInstance::showRequested, window, [&control, window](const QByteArray &startupId) {
+        if (!window->isVisible())
+            return;  // it shows when it is prepared
+        control.show();
+        WindowActivation::activate(window, startupId);
+    });
     StartupTrace::mark("window shown");
 
     const int result = app.exec();

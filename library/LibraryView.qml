@@ -35,17 +35,12 @@ Item {
         theme: page.theme
     }
 
-    // The console before or after (a controller's shoulder buttons type these); a page that fades
-    // out leaves them to the new one.
-    Shortcut {
-        sequences: ["Ctrl+PgUp"]
+    // The console before or after (Ctrl+Page Up / Down, which a controller's shoulder buttons
+    // type); a page that fades out leaves them to the new one.
+    Connections {
+        target: page.shell
         enabled: page.enabled
-        onActivated: viewState.stepConsole(-1)
-    }
-    Shortcut {
-        sequences: ["Ctrl+PgDown"]
-        enabled: page.enabled
-        onActivated: viewState.stepConsole(1)
+        function onConsoleStepRequested(step) { viewState.stepConsole(step) }
     }
 
     // The heading's buttons and the row of chips and calls to action, as the keyboard sees them.

@@ -1,8 +1,9 @@
 #include "SyntheticKeys.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QString>
 #include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 // The text a keyboard gives with the key, as text fields expect it.
@@ -22,9 +23,10 @@ QString textOf(int key, Qt::KeyboardModifiers modifiers)
 
 void deliver(QWindow *window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
 {
-    if (window)
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
-            window, type, key, modifiers, textOf(key, modifiers), autoRepeat);
+    if (!window)
+        return;
+    QKeyEvent event(type, key, modifiers, textOf(key, modifiers), autoRepeat);
+    QCoreApplication::sendEvent(window, &event);
 }
 }
 

@@ -11,7 +11,7 @@ packages=(
   nlohmann-json3-dev libcanberra-dev libglib2.0-dev gsettings-desktop-schemas pkg-config
   xvfb xauth libgl1-mesa-dri libqt6sql6-sqlite
   desktop-file-utils x11-utils xdotool
-  libsdl2-dev qt6-base-private-dev libxcb1-dev
+  libsdl2-dev libxcb1-dev
 )
 missing=()
 for p in "${packages[@]}"; do

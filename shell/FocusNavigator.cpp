@@ -132,6 +132,10 @@ bool FocusNavigator::handleKey(const QKeyEvent &event, QQuickItem *focusItem)
         m_shell.showPage(key - Qt::Key_1);
         return true;
     }
+    if (pageKeys && control && (key == Qt::Key_PageUp || key == Qt::Key_PageDown) && m_shell.stepConsole) {
+        m_shell.stepConsole(key == Qt::Key_PageUp ? -1 : 1);
+        return true;
+    }
     if (holder == KeyHolder::webPage && plain && key == Qt::Key_F6)
         return leaveWebPage();
     if (!ownKeys)

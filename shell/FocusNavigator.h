@@ -42,6 +42,7 @@ public:
         std::function<void()> rescan;
         std::function<void()> toggleFullScreen;
         std::function<void(int)> showPage;
+        std::function<void(int)> stepConsole;  // Ctrl+Page Up / Down: -1 or 1
         std::function<void()> quit;
     };
 

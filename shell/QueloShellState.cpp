@@ -307,6 +307,7 @@ void QueloShellState::takeKeys()
     keys.rescan = [this] { rescan(); };
     keys.toggleFullScreen = [this] { setFullScreen(!m_fullScreen); };
     keys.showPage = [this](int index) { switchTab(index); };
+    keys.stepConsole = [this](int step) { emit consoleStepRequested(step); };
     keys.quit = [] { WindowActions().close(); };
     m_navigator->setShellKeys(std::move(keys));
 }

@@ -171,6 +171,8 @@ signals:
     // The library page is made afresh, without a transition, when the number of games changes
     // while it shows (on the next turn of the event loop).
     void pageRemakeRequested();
+    // Ctrl+Page Up / Down (a controller's shoulder buttons): the console before (-1) or after (1).
+    void consoleStepRequested(int step);
 
 private:
     void setAppState(AppState state);

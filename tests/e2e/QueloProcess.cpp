@@ -72,13 +72,21 @@ void QueloProcess::setEnvironment(const QString &name, const QString &value)
 
 bool QueloProcess::start(int timeoutMs)
 {
+    return launch() && waitForWindow(timeoutMs);
+}
+
+bool QueloProcess::launch()
+{
     m_output.clear();
     m_window = 0;
     m_process.setProcessEnvironment(m_environment);
     m_process.setWorkingDirectory(m_home);
     m_process.start(QStringLiteral(QUELO_EXECUTABLE), {});
-    if (!m_process.waitForStarted())
-        return false;
+    return m_process.waitForStarted();
+}
+
+bool QueloProcess::waitForWindow(int timeoutMs)
+{
     // The window exists hidden while it is prepared; it counts once it is mapped at its place.
     const bool shown = QTest::qWaitFor([this] {
         const QList<X11Desktop::WindowId> windows = X11Desktop::windowsOf(pid());

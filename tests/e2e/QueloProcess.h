@@ -24,6 +24,9 @@ public:
 
     // Starts the program and waits until its window is on screen.
     bool start(int timeoutMs = 30000);
+    // The same in two steps, so that several programs can start at once.
+    bool launch();
+    bool waitForWindow(int timeoutMs = 30000);
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
     qint64 pid() const { return m_process.processId(); }
     X11Desktop::WindowId window() const { return m_window; }

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -51,6 +52,27 @@ QRect geometry(WindowId window)
 void focus(WindowId window)
 {
     xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window)});
+}
+
+WindowId focusedWindow()
+{
+    return xdotool({QStringLiteral("getwindowfocus")}).toULongLong();
+}
+
+QList<WindowId> stackingOrder()
+{
+    // xwininfo lists the root's children from the top of the stack down.
+    QProcess process;
+    process.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")});
+    process.waitForFinished(10000);
+    QList<WindowId> order;
+    static const QRegularExpression child(QStringLiteral("^\\s+(0x[0-9a-f]+) "));
+    for (const QString &line : QString::fromLocal8Bit(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = child.match(line);
+        if (match.hasMatch())
+            order.prepend(match.captured(1).toULongLong(nullptr, 16));
+    }
+    return order;
 }
 
 void moveTo(QPoint screenPoint)

@@ -18,6 +18,10 @@ QRect geometry(WindowId window);
 // Gives the window the keyboard. A window manager would do this on a click or when a dialog opens;
 // the test display has none.
 void focus(WindowId window);
+// The window that has the keyboard, or 0.
+WindowId focusedWindow();
+// The top-level windows from the bottom of the stack to its top.
+QList<WindowId> stackingOrder();
 
 void moveTo(QPoint screenPoint);
 void click(QPoint screenPoint);

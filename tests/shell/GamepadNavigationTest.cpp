@@ -15,9 +15,8 @@
 using Button = GamepadInput::Button;
 
 namespace {
-// The keys that reach Quelo's window as typed keys. A press is seen as the shortcut check the window
-// system makes before it delivers the key (a key that a shortcut takes goes no further), a release
-// as it reaches the window.
+// The keys that reach Quelo's window, seen as they arrive there (before its event filters, so a key
+// that the navigator takes is seen too).
 class TypedKeys : public QObject
 {
 public:
@@ -41,7 +40,7 @@ public:
     {
         QList<Typed> found;
         for (const Typed &typed : m_typed) {
-            if (typed.type == QEvent::ShortcutOverride)
+            if (typed.type == QEvent::KeyPress)
                 found << typed;
         }
         return found;
@@ -58,9 +57,8 @@ public:
 protected:
     bool eventFilter(QObject *receiver, QEvent *event) override
     {
-        const bool press = event->type() == QEvent::ShortcutOverride;
-        const bool release = event->type() == QEvent::KeyRelease && receiver == m_window;
-        if ((press || release) && event->spontaneous()) {
+        const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        if (key && receiver == m_window) {
             const auto *key = static_cast<QKeyEvent *>(event);
             m_typed << Typed{event->type(), key->key(), key->modifiers(), key->isAutoRepeat(), m_clock.elapsed()};
         }
