@@ -49,7 +49,10 @@ void finish(const Request &request, const Response &response)
 
 void follow(QNetworkReply *reply, Request request)
 {
-    const QUrl target = reply->url().resolved(reply->header(QNetworkRequest::LocationHeader).toUrl());
+    // Read from the header's own text: Qt's parsed form of "//host/path" is a path, which would
+    // resolve to the address just asked.
+    const QUrl location = QUrl::fromEncoded(reply->rawHeader("Location").trimmed(), QUrl::StrictMode);
+    const QUrl target = location.isValid() ? reply->url().resolved(location) : QUrl();
     const bool downgrade = reply->url().scheme() == QLatin1String("https") && target.scheme() != QLatin1String("https");
     if (++request.redirects > maxRedirects)
         return finish(request, {0, {}, QStringLiteral("too many redirects")});

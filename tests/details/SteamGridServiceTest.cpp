@@ -226,6 +226,22 @@ private slots:
         QVERIFY(!elsewhere.requests().first().hasHeader("Authorization"));
     }
 
+    // "//host/path" keeps the scheme and changes the host: the key stays behind.
+    void protocolRelativeRedirectGoesToThatHostWithoutTheKey()
+    {
+        SteamGridFixture api;
+        LocalHttpServer elsewhere;
+        const QUrl target = elsewhere.url(QStringLiteral("/grids"));
+        api.server.serveJson(SteamGridFixture::searchTarget("Halo"), R"({"success":true,"data":[{"id":5}]})");
+        api.server.redirect(SteamGridFixture::gridsTarget(5), QUrl(QStringLiteral("//127.0.0.1:%1/grids").arg(target.port())));
+        elsewhere.serveJson("/grids", SteamGridFixture::gridsAnswer({"https://cdn/x.png"}));
+
+        QCOMPARE(findCovers(QStringLiteral("Halo"), this), QStringList{"https://cdn/x.png"});
+        QCOMPARE(api.server.requests().size(), 2);
+        QCOMPARE(elsewhere.requests().size(), 1);
+        QVERIFY(!elsewhere.requests().first().hasHeader("Authorization"));
+    }
+
     void endlessRedirectsEndInAFailure()
     {
         SteamGridFixture api;
