@@ -39,6 +39,9 @@ QUrl firstWebCover(const QStringList &addresses)
 MissingCovers::MissingCovers(GameListModel *library, QObject *parent)
     : QObject(parent), m_library(library)
 {
+    m_save.setSingleShot(true);
+    m_save.setInterval(savedWithinMs);
+    connect(&m_save, &QTimer::timeout, this, [] { DataService::saveLibrary(); });
     m_outcomeShown.setSingleShot(true);
     m_outcomeShown.setInterval(outcomeShownMs);
     connect(&m_outcomeShown, &QTimer::timeout, this, [this] {
@@ -79,7 +82,7 @@ void MissingCovers::start()
         return end(QStringLiteral("Every game has a cover."));
     m_run = new QObject(this);
     m_total = int(m_queue.size());
-    m_done = m_found = m_unsaved = m_backoffMs = 0;
+    m_done = m_found = m_backoffMs = 0;
     m_nextRequest = QDeadlineTimer(0);
     nextGame();
 }
@@ -173,10 +176,8 @@ void MissingCovers::answered(const HttpClient::Response &response)
             return gameDone();
         m_game->setImage(cover.toString(), false);
         ++m_found;
-        if (++m_unsaved >= savedEvery) {
-            m_unsaved = 0;
-            DataService::saveLibrary();
-        }
+        if (!m_save.isActive())
+            m_save.start();
         return ask(Step::picture, cover);
     }
     case Step::picture:
@@ -201,8 +202,8 @@ void MissingCovers::end(const QString &text)
 {
     delete std::exchange(m_run, nullptr);  // answers still on their way are dropped
     m_queue.clear();
-    if (m_unsaved > 0) {
-        m_unsaved = 0;
+    if (m_save.isActive()) {
+        m_save.stop();
         DataService::saveLibrary();
     }
     m_statusText = text;

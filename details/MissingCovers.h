@@ -20,7 +20,7 @@ class QJSEngine;
 // becomes the cover and is fetched into the disk cache, so it shows offline. Polite to the
 // service: one request every intervalMs at most, and after a 429 or 503 it waits as long as
 // Retry-After asks (or ever longer, from firstBackoffMs) before asking again. The library is saved
-// every few covers and at the end. One program-wide instance (QML singleton), so the import
+// within savedWithinMs of each cover found, and at the end. One program-wide instance (QML singleton), so the import
 // dialog and the library page show the same run.
 class MissingCovers : public QObject
 {
@@ -37,7 +37,7 @@ public:
         int longestBackoffMs = 60000;
         int longestRetryAfterMs = 300000;
     };
-    static constexpr int savedEvery = 50;  // covers
+    static constexpr int savedWithinMs = 2000;  // of a cover found: the finds of a busy run are saved together
     static constexpr qint64 maxPictureBytes = 32 * 1024 * 1024;
     static constexpr int outcomeShownMs = 8000;  // how long the text of an ended run stays
 
@@ -85,7 +85,7 @@ private:
     int m_total = 0;
     int m_done = 0;
     int m_found = 0;
-    int m_unsaved = 0;
+    QTimer m_save;  // runs while found covers are not saved yet
     QString m_statusText;
     QTimer m_outcomeShown;
 };

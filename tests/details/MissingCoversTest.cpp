@@ -130,6 +130,32 @@ private slots:
         }
     }
 
+    // A cover found is on disk within a few seconds, while the run goes on: a kill loses no more.
+    void coverFoundIsSavedWhileTheRunGoesOn()
+    {
+        SteamGridFixture api;
+        const QString cover = serveCachedPicture(api, "/cdn/lantern.png", QStringLiteral("Lantern"));
+        api.serveGame("Lantern%20Fall", 5, {cover});
+        LocalHttpServer::Reply slow;
+        slow.body = R"({"success":true,"data":[]})";
+        slow.delayMs = 30000;
+        api.server.serve(SteamGridFixture::searchTarget("Tidewater"), slow);
+        Game *lantern = addGame(QStringLiteral("Lantern Fall"));
+        addGame(QStringLiteral("Tidewater"));
+        DataService::saveLibrary();
+        const auto storedCover = [] {
+            DataService::flush();
+            return KeyValueStore::storedListBytes(Paths::storeDir(), QStringLiteral("myLibrary")).value_or(QByteArray());
+        };
+
+        covers->start();
+        QTRY_COMPARE(lantern->imagePath(), cover);
+        QVERIFY(!storedCover().contains(cover.toUtf8()));
+        QTRY_VERIFY_WITH_TIMEOUT(storedCover().contains(cover.toUtf8()), MissingCovers::savedWithinMs + 2000);
+        QVERIFY(covers->running());
+        covers->cancel();
+    }
+
     void steamGameUnknownByItsIdIsSearchedByTitle()
     {
         SteamGridFixture api;
