@@ -29,6 +29,9 @@ struct ScanControl
 {
     std::atomic_bool cancelled{false};  // set by the dialog; the scan stops at the next item
     std::atomic_int itemsSeen{0};       // files or records looked at so far
+    // Set by the source before it returns, for the user: why it could not read what it has
+    // ("Lutris is busy, try again"); empty when nothing stood in its way.
+    QString failure;
 };
 
 // One place games can be imported from. An implementation reads only its own launcher's files

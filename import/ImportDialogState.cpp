@@ -104,7 +104,7 @@ QString ImportDialogState::summaryText() const
 {
     const int found = m_preview->rowCount();
     if (found == 0)
-        return QStringLiteral("No games found.");
+        return m_scanFailure.isEmpty() ? QStringLiteral("No games found.") : m_scanFailure;
     const int known = m_preview->inLibraryCount();
     QString text = countText(found, "1 game found", "%1 games found");
     if (known > 0)
@@ -154,6 +154,7 @@ void ImportDialogState::start()
     m_sourceName.clear();
     m_askingEmulator = false;
     m_imported = 0;
+    m_scanFailure.clear();
     m_preview->reset({});
     setMessage({});
     setStage(Stage::chooseSource);
@@ -218,6 +219,7 @@ void ImportDialogState::scan(std::unique_ptr<GameSource> source)
             return;  // dropped meanwhile
         m_scan.reset();
         m_progressTick.stop();
+        m_scanFailure = scan->control.failure;
         m_preview->reset(std::move(scan->rows));
         emit previewChanged();
         setStage(Stage::preview);
@@ -261,6 +263,7 @@ void ImportDialogState::back()
     QueloAudio::playClick();
     dropScan();
     m_askingEmulator = false;
+    m_scanFailure.clear();
     m_preview->reset({});
     setMessage({});
     emit previewChanged();

@@ -130,6 +130,7 @@ private:
     std::shared_ptr<Scan> m_scan;  // the running scan, shared with its thread
     QTimer m_progressTick;
     ImportPreviewModel *m_preview;
+    QString m_scanFailure;  // what stood in the last scan's way, told when it found nothing
     QString m_message;
     bool m_askingEmulator = false;
     bool m_makingGames = false;  // the confirmed games are being made

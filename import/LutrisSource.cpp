@@ -3,6 +3,7 @@
 #include "DiagnosticLog.h"
 
 #include <QAtomicInteger>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -14,7 +15,16 @@
 namespace {
 
 constexpr qsizetype maxTextLength = 4096;
+// Lutris holds its database locked while it writes to it: a short wait, then the user is asked
+// to try again, instead of the driver's five seconds.
+constexpr int busyTimeoutMs = 250;
 constexpr int maxGames = 100000;
+
+// SQLITE_BUSY and SQLITE_LOCKED: another program holds the database.
+bool isBusy(const QSqlError &error)
+{
+    return error.nativeErrorCode() == QLatin1String("5") || error.nativeErrorCode() == QLatin1String("6");
+}
 
 void reportSkipped(const QString &database, const QString &why)
 {
@@ -50,16 +60,22 @@ FoundGame gameOf(const QString &database, qint64 id, const QString &name, const 
     return game;
 }
 
+// A database Lutris holds locked is told to the user; any failure goes to the log.
+void reportFailedQuery(const QSqlDatabase &database, const QSqlQuery &query, ScanControl &control)
+{
+    reportSkipped(database.databaseName(), query.lastError().text());
+    if (isBusy(query.lastError()))
+        control.failure = QCoreApplication::translate("LutrisSource", "Lutris is busy, try again");
+}
+
 // The installed games of an open database, each game's slug not yet in seen. Stops early when
 // cancelled.
 void readGames(QSqlDatabase &database, ScanControl &control, QSet<QString> &seen, QList<FoundGame> &games)
 {
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT id, name, slug, directory FROM games WHERE installed = 1 ORDER BY id"))) {
-        reportSkipped(database.databaseName(), query.lastError().text());
-        return;
-    }
+    if (!query.exec(QStringLiteral("SELECT id, name, slug, directory FROM games WHERE installed = 1 ORDER BY id")))
+        return reportFailedQuery(database, query, control);
     int rows = 0;
     while (query.next() && rows++ < maxGames && !control.cancelled.load(std::memory_order_relaxed)) {
         control.itemsSeen.fetch_add(1, std::memory_order_relaxed);
@@ -74,6 +90,8 @@ void readGames(QSqlDatabase &database, ScanControl &control, QSet<QString> &seen
         seen.insert(slug);
         games.append(gameOf(database.databaseName(), id, name, slug, directory));
     }
+    if (query.lastError().isValid())
+        reportFailedQuery(database, query, control);
 }
 
 // Opens the database read-only on a connection of its own, which is removed again.
@@ -84,7 +102,7 @@ void readDatabase(const QString &path, ScanControl &control, QSet<QString> &seen
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         database.setDatabaseName(path);
-        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
         if (database.open())
             readGames(database, control, seen, games);
         else

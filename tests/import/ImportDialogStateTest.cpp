@@ -32,6 +32,19 @@ public:
     }
 };
 
+// A source whose launcher holds its files locked.
+class BusySource : public GameSource
+{
+public:
+    QString name() const override { return QStringLiteral("Lutris"); }
+    QString unavailableReason() const override { return {}; }
+    QList<FoundGame> findGames(ScanControl &control) const override
+    {
+        control.failure = QStringLiteral("Lutris is busy, try again");
+        return {};
+    }
+};
+
 QStringList rowTexts(const ImportPreviewModel *preview)
 {
     QStringList texts;
@@ -284,6 +297,18 @@ private slots:
         QCOMPARE(dialog->stage(), Stage::chooseSource);
         QCOMPARE(dialog->preview()->rowCount(), 0);
         QCOMPARE(DataService::library()->count(), 0);
+    }
+
+    // What stood in a source's way is its summary instead of "No games found.", until the next start.
+    void sourceThatCouldNotReadSaysWhy()
+    {
+        dialog->setSourceMaker([](const QString &, const QString &, const QString &) { return std::make_unique<BusySource>(); });
+        dialog->start();
+        dialog->chooseSource(QStringLiteral("Lutris"));
+        QVERIFY(waitForStage(Stage::preview));
+        QCOMPARE(dialog->summaryText(), QStringLiteral("Lutris is busy, try again"));
+        dialog->start();
+        QCOMPARE(dialog->summaryText(), QStringLiteral("No games found."));
     }
 
     void closingTheDialogDropsTheScan()

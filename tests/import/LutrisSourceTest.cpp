@@ -3,6 +3,8 @@
 #include "TestRegistry.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -137,6 +139,34 @@ private slots:
                                                               + QRegularExpression::escape(error)));
         ScanControl control;
         QVERIFY(LutrisSource({database}).findGames(control).isEmpty());
+    }
+
+    // Lutris writing to its database holds it locked: a short wait, then the user hears why.
+    void lockedDatabaseSaysLutrisIsBusy()
+    {
+        const QString path = TestEnvironment::makeFolder(QStringLiteral("lutris-busy")) + QStringLiteral("/pga.db");
+        writeDatabase(path, {{1, QStringLiteral("Moon Hopper"), QStringLiteral("moon-hopper"), QStringLiteral("wine"), {}, 1}});
+        {
+            QSqlDatabase lutris = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("lutris"));
+            lutris.setDatabaseName(path);
+            QVERIFY(lutris.open());
+            QSqlQuery lock(lutris);
+            QVERIFY2(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")), qPrintable(lock.lastError().text()));
+
+            ScanControl control;
+            QElapsedTimer clock;
+            clock.start();
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Lutris database skipped: .*locked")));
+            QVERIFY(LutrisSource({path}).findGames(control).isEmpty());
+            QCOMPARE(control.failure, QStringLiteral("Lutris is busy, try again"));
+            QCOMPARE_LT(clock.elapsed(), 2000);
+
+            QVERIFY(lock.exec(QStringLiteral("COMMIT")));
+            ScanControl again;
+            QCOMPARE(LutrisSource({path}).findGames(again).size(), 1);
+            QVERIFY(again.failure.isEmpty());
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("lutris"));
     }
 
     void notFound()
