@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to Heroic's list readers; the first byte picks the reader (Epic, GOG and
-// Amazon installed lists, title lists). Beyond not crashing:
+// Amazon installed lists, sideloaded programs, play records, title lists). Beyond not crashing:
 //  - a failure gives the empty value;
 //  - every game has an app name and an install path, and no text is longer than the bound;
 //  - what was read, written again in that file's form, reads back to the same value.
@@ -91,6 +91,34 @@ void checkAmazon(const QByteArray &text)
     sameAgain(reading.value, HeroicReader::amazonInstalled(bytes(installed)));
 }
 
+void checkSideloaded(const QByteArray &text)
+{
+    const auto reading = HeroicReader::sideloaded(text);
+    checkGames(reading);
+    json games = json::array();
+    for (const HeroicReader::InstalledGame &game : reading.value) {
+        games.push_back({{"app_name", game.appName.toStdString()}, {"title", game.title.toStdString()}, {"is_installed", true},
+            {"install", {{"executable", (game.installPath + QStringLiteral("/game")).toStdString()}}}});
+    }
+    sameAgain(reading.value, HeroicReader::sideloaded(bytes({{"games", games}})));
+}
+
+void checkPlayRecords(const QByteArray &text)
+{
+    const auto reading = HeroicReader::playRecords(text);
+    if (!reading.failure.isEmpty() && !reading.value.isEmpty())
+        fail();
+    for (auto record = reading.value.cbegin(); record != reading.value.cend(); ++record) {
+        checkText(record.key());
+        if (record.key().isEmpty() || record->minutes < 0 || record->minutes > HeroicReader::maxPlayMinutes)
+            fail();
+        if (record->minutes == 0 && !record->lastPlayed.isValid())
+            fail();
+        if (record->lastPlayed.isValid() && record->lastPlayed.timeSpec() != Qt::UTC)
+            fail();
+    }
+}
+
 void checkTitles(const QByteArray &text)
 {
     const auto reading = HeroicReader::titles(text);
@@ -116,10 +144,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == 0)
         return 0;
     const QByteArray text(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
-    switch (data[0] % 4) {
+    switch (data[0] % 6) {
     case 0: checkEpic(text); break;
     case 1: checkGog(text); break;
     case 2: checkAmazon(text); break;
+    case 3: checkSideloaded(text); break;
+    case 4: checkPlayRecords(text); break;
     default: checkTitles(text); break;
     }
     return 0;

@@ -2,6 +2,7 @@
 
 #include "Enums.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <atomic>
@@ -21,6 +22,10 @@ struct FoundGame
     QString source;      // the source that found it: "rom", "steam", "heroic" or "lutris"
     QString sourceId;    // the game's id in that source: Steam app id, Heroic app name, Lutris slug,
                          // for a ROM its path (as in location)
+    bool installGone = false;  // store games: the install folder the launcher names is not there
+    // The player's history as the source keeps it; none where it keeps none.
+    qint64 playMinutes = 0;  // whole minutes played
+    QDateTime lastPlayed;    // when it was last played; invalid when not known
 };
 Q_DECLARE_TYPEINFO(FoundGame, Q_RELOCATABLE_TYPE);  // lists of tens of thousands grow by moving memory
 

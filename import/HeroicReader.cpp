@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <nlohmann/json.hpp>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -28,6 +29,12 @@ json parse(QByteArrayView text)
     return json::parse(text.begin(), text.end(), depthLimit);
 }
 
+// UTF-8 text as it stands: a byte-order mark at its start is part of it.
+QString decoded(const std::string &bytes)
+{
+    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom).decode(QByteArrayView(bytes));
+}
+
 // The text at key, when it is text within the bounds; otherwise nothing.
 std::optional<QString> boundedText(const json &object, const char *key)
 {
@@ -37,8 +44,7 @@ std::optional<QString> boundedText(const json &object, const char *key)
     const std::string &bytes = found->get_ref<const std::string &>();
     if (qsizetype(bytes.size()) > 4 * maxTextLength)
         return std::nullopt;
-    // A byte-order mark at the start of a text is part of it.
-    QString value = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom).decode(QByteArrayView(bytes));
+    QString value = decoded(bytes);
     if (value.size() > maxTextLength)
         return std::nullopt;
     return value;
@@ -122,6 +128,59 @@ Reading<QList<InstalledGame>> amazonInstalled(QByteArrayView text)
     });
 }
 
+Reading<QList<InstalledGame>> sideloaded(QByteArrayView text)
+{
+    return read<QList<InstalledGame>>(text, [](const json &document) {
+        requireShape(document.is_object(), "the list is not an object");
+        const auto list = document.find("games");
+        requireShape(list != document.end() && list->is_array(), "\"games\" is not a list");
+        QList<InstalledGame> games;
+        for (const json &entry : *list) {
+            if (!entry.is_object() || entry.contains("browserUrl") && !entry.at("browserUrl").is_null())
+                continue;
+            const auto installedFlag = entry.find("is_installed");
+            const auto install = entry.find("install");
+            if (installedFlag == entry.end() || !installedFlag->is_boolean() || !installedFlag->get<bool>()
+                || install == entry.end() || !install->is_object())
+                continue;
+            const std::optional<QString> name = boundedText(entry, "app_name");
+            const std::optional<QString> program = boundedText(*install, "executable");
+            const qsizetype folderEnd = program ? std::max(program->lastIndexOf(u'/'), program->lastIndexOf(u'\\')) : -1;
+            if (!name || name->isEmpty() || folderEnd <= 0)
+                continue;
+            games.append({*name, boundedText(entry, "title").value_or(QString()), program->first(folderEnd)});
+            if (games.size() == maxGames)
+                break;
+        }
+        return games;
+    });
+}
+
+Reading<QHash<QString, PlayRecord>> playRecords(QByteArrayView text)
+{
+    return read<QHash<QString, PlayRecord>>(text, [](const json &document) {
+        requireShape(document.is_object(), "the records are not an object");
+        QHash<QString, PlayRecord> records;
+        for (auto entry = document.begin(); entry != document.end() && records.size() < maxGames; ++entry) {
+            if (!entry->is_object() || entry.key().empty() || qsizetype(entry.key().size()) > 4 * maxTextLength)
+                continue;
+            const QString name = decoded(entry.key());
+            if (name.size() > maxTextLength)
+                continue;
+            PlayRecord record;
+            const auto total = entry->find("totalPlayed");
+            if (total != entry->end() && total->is_number() && total->get<double>() > 0 && total->get<double>() <= double(maxPlayMinutes))
+                record.minutes = qint64(total->get<double>());
+            const QDateTime last = QDateTime::fromString(boundedText(*entry, "lastPlayed").value_or(QString()), Qt::ISODateWithMs);
+            if (last.isValid() && last.date().year() >= 1970 && last.date().year() <= 9999)
+                record.lastPlayed = last.toUTC();
+            if (record.minutes > 0 || record.lastPlayed.isValid())
+                records.insert(name, record);
+        }
+        return records;
+    });
+}
+
 Reading<QHash<QString, QString>> titles(QByteArrayView text)
 {
     return read<QHash<QString, QString>>(text, [](const json &document) {
@@ -140,7 +199,7 @@ Reading<QHash<QString, QString>> titles(QByteArrayView text)
                 continue;
             const auto product = entry.find("product");
             const bool amazon = product != entry.end() && product->is_object();
-            const std::optional<QString> name = boundedText(entry, amazon ? "id" : "app_name");
+            const std::optional<QString> name = boundedText(amazon ? *product : entry, amazon ? "id" : "app_name");
             const std::optional<QString> title = boundedText(amazon ? *product : entry, "title");
             if (name && title && !name->isEmpty() && !title->isEmpty() && !byName.contains(*name))
                 byName.insert(*name, *title);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -37,8 +38,24 @@ Reading<QList<InstalledGame>> epicInstalled(QByteArrayView text);
 Reading<QList<InstalledGame>> gogInstalled(QByteArrayView text);
 // Amazon (nile_config/nile/installed.json): [{"id", "path"}, ...].
 Reading<QList<InstalledGame>> amazonInstalled(QByteArrayView text);
+// Programs added to Heroic by hand (sideload_apps/library.json): {"games": [{"app_name", "title",
+// "is_installed", "install": {"executable"}}, ...]}; the install path is the program's folder.
+// Apps that are not installed, and web pages (a "browserUrl"), are left out.
+Reading<QList<InstalledGame>> sideloaded(QByteArrayView text);
 // Titles by app name from a library list: Heroic's caches ({"games" or "library": [{"app_name",
-// "title"}, ...]}) or Amazon's own ([{"id", "product": {"title"}}, ...]).
+// "title"}, ...]}) or Amazon's own ([{"id", "product": {"id", "title"}}, ...], whose product id is
+// the app name of its installed list).
 Reading<QHash<QString, QString>> titles(QByteArrayView text);
+
+struct PlayRecord {
+    qint64 minutes = 0;   // "totalPlayed"; 0 where none is kept
+    QDateTime lastPlayed;  // "lastPlayed"; invalid where none is kept
+
+    bool operator==(const PlayRecord &other) const = default;
+};
+constexpr qint64 maxPlayMinutes = qint64(100) * 365 * 24 * 60;
+// Heroic's play records (store/timestamp.json): {"<app name>": {"firstPlayed", "lastPlayed",
+// "totalPlayed"}, ...}, times as ISO 8601 text, the total in minutes.
+Reading<QHash<QString, PlayRecord>> playRecords(QByteArrayView text);
 
 }

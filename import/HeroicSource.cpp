@@ -3,6 +3,7 @@
 #include "ConsoleNames.h"
 #include "DiagnosticLog.h"
 #include "HeroicReader.h"
+#include "Paths.h"
 #include "UriComponent.h"
 
 #include <QDir>
@@ -36,6 +37,8 @@ QList<Store> storesOf(const QString &config)
             HeroicReader::gogInstalled},
         {"nile", {in("nile_config/nile/installed.json")}, {in("store_cache/nile_library.json"), in("nile_config/nile/library.json")},
             HeroicReader::amazonInstalled},
+        // Programs the player added to Heroic by hand.
+        {"sideload", {in("sideload_apps/library.json")}, {}, HeroicReader::sideloaded},
     };
 }
 
@@ -89,13 +92,24 @@ QList<HeroicReader::InstalledGame> installedOf(const Store &store)
     return {};
 }
 
+// What Heroic recorded of each game's play (store/timestamp.json), by app name.
+QHash<QString, HeroicReader::PlayRecord> playRecordsOf(const QString &config)
+{
+    const QString path = config + QStringLiteral("/store/timestamp.json");
+    if (!QFileInfo::exists(path))
+        return {};
+    if (const std::optional<QByteArray> bytes = readList(path))
+        return valueOf(path, HeroicReader::playRecords(*bytes)).value_or(QHash<QString, HeroicReader::PlayRecord>());
+    return {};
+}
+
 }
 
 QStringList HeroicSource::defaultConfigFolders()
 {
     const QString home = QDir::homePath();
     return {
-        home + QStringLiteral("/.config/heroic"),
+        Paths::desktopConfigHome() + QStringLiteral("/heroic"),
         home + QStringLiteral("/.var/app/com.heroicgameslauncher.hgl/config/heroic"),
     };
 }
@@ -123,6 +137,7 @@ QList<FoundGame> HeroicSource::findGames(ScanControl &control) const
     for (const QString &config : m_configFolders) {
         if (!QFileInfo(config).isDir())
             continue;
+        const QHash<QString, HeroicReader::PlayRecord> played = playRecordsOf(config);
         for (const Store &store : storesOf(config)) {
             const QList<HeroicReader::InstalledGame> installed = installedOf(store);
             const QHash<QString, QString> titles = installed.isEmpty() ? QHash<QString, QString>() : titlesOf(store);
@@ -135,7 +150,9 @@ QList<FoundGame> HeroicSource::findGames(ScanControl &control) const
                     continue;
                 seen.insert(runner + u'/' + entry.appName);
                 FoundGame game;
-                game.title = !entry.title.isEmpty() ? entry.title : titles.value(entry.appName, prettifyTitle(entry.installPath));
+                game.title = (!entry.title.trimmed().isEmpty() ? entry.title : titles.value(entry.appName)).trimmed();
+                if (game.title.isEmpty())
+                    game.title = prettifyTitle(entry.installPath);
                 game.console = QStringLiteral("PC");
                 game.installDir = QDir::toNativeSeparators(entry.installPath);
                 game.location = game.installDir;
@@ -143,6 +160,10 @@ QList<FoundGame> HeroicSource::findGames(ScanControl &control) const
                 game.launchUrl = QStringLiteral("heroic://launch/") + runner + u'/' + encodeUriComponent(entry.appName);
                 game.source = QStringLiteral("heroic");
                 game.sourceId = entry.appName;
+                game.installGone = !QFileInfo(entry.installPath).isDir();
+                const HeroicReader::PlayRecord record = played.value(entry.appName);
+                game.playMinutes = record.minutes;
+                game.lastPlayed = record.lastPlayed;
                 games.append(std::move(game));
             }
         }

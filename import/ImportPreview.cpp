@@ -36,7 +36,7 @@ QList<ImportRow> LibraryKeys::rows(const QList<FoundGame> &found) const
         const bool inLibrary = (!game.sourceId.isEmpty() && ids.contains(idKey(game.source, game.sourceId)))
                                || (!game.romPath.isEmpty() && paths.contains(game.romPath))
                                || (!game.installDir.isEmpty() && paths.contains(game.installDir));
-        rows << ImportRow{game, inLibrary, !inLibrary && game.console != QLatin1String("Unknown")};
+        rows << ImportRow{game, inLibrary, !inLibrary && !game.installGone && game.console != QLatin1String("Unknown")};
     }
     return rows;
 }
@@ -57,6 +57,7 @@ QVariant ImportPreviewModel::data(const QModelIndex &index, int role) const
     case LocationRole: return row.game.location;
     case TickedRole: return row.ticked;
     case InLibraryRole: return row.inLibrary;
+    case InstallGoneRole: return row.game.installGone;
     default: return {};
     }
 }
@@ -64,7 +65,7 @@ QVariant ImportPreviewModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> ImportPreviewModel::roleNames() const
 {
     return {{TitleRole, "title"}, {ConsoleRole, "consoleName"}, {LocationRole, "location"},
-            {TickedRole, "ticked"}, {InLibraryRole, "inLibrary"}};
+            {TickedRole, "ticked"}, {InLibraryRole, "inLibrary"}, {InstallGoneRole, "installGone"}};
 }
 
 int ImportPreviewModel::inLibraryCount() const

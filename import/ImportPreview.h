@@ -20,7 +20,8 @@ class LibraryKeys
 {
 public:
     static LibraryKeys of(const QList<Game *> &games);
-    // Every found game in a row: ticked unless the library has it or its console is not known.
+    // Every found game in a row: ticked unless the library has it, its console is not known or
+    // its install folder is gone.
     QList<ImportRow> rows(const QList<FoundGame> &found) const;
 
 private:
@@ -33,7 +34,8 @@ private:
     QList<Known> m_games;
 };
 
-// The dialog's preview list: title, console, where it was found, ticked, already in the library.
+// The dialog's preview list: title, console, where it was found, ticked, already in the library,
+// its install folder gone.
 class ImportPreviewModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -43,7 +45,7 @@ class ImportPreviewModel : public QAbstractListModel
     Q_PROPERTY(int tickedCount READ tickedCount NOTIFY tickedCountChanged)
 
 public:
-    enum Role { TitleRole = Qt::UserRole + 1, ConsoleRole, LocationRole, TickedRole, InLibraryRole };
+    enum Role { TitleRole = Qt::UserRole + 1, ConsoleRole, LocationRole, TickedRole, InLibraryRole, InstallGoneRole };
 
     using QAbstractListModel::QAbstractListModel;
 

@@ -2,7 +2,8 @@ import QtQuick
 import Quelo
 
 // One found game in the import preview: a tick box, the title, its console and where it was
-// found; "In library" when the library already has it. A click anywhere on it toggles the tick.
+// found; "In library" when the library already has it, "Folder not found" when the install folder
+// its launcher names is gone. A click anywhere on it toggles the tick.
 Rectangle {
     id: row
     required property int index
@@ -11,6 +12,7 @@ Rectangle {
     required property string location
     required property bool ticked
     required property bool inLibrary
+    required property bool installGone
     property QueloTheme theme
     signal toggle()
 
@@ -76,7 +78,7 @@ Rectangle {
     Rectangle {
         id: inLibraryTag
         objectName: "importRowInLibrary_" + row.index
-        visible: row.inLibrary
+        visible: row.inLibrary || row.installGone
         anchors.right: parent.right
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
@@ -87,7 +89,7 @@ Rectangle {
         Text {
             id: tagText
             anchors.centerIn: parent
-            text: "In library"
+            text: row.inLibrary ? qsTr("In library") : qsTr("Folder not found")
             color: Tint.of(row.theme.text, 0.7)
             font.pixelSize: 11
             font.weight: Font.DemiBold

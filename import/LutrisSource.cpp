@@ -1,6 +1,7 @@
 #include "LutrisSource.h"
 
 #include "DiagnosticLog.h"
+#include "Paths.h"
 
 #include <QAtomicInteger>
 #include <QCoreApplication>
@@ -117,7 +118,7 @@ QStringList LutrisSource::defaultDatabases()
 {
     const QString home = QDir::homePath();
     return {
-        home + QStringLiteral("/.local/share/lutris/pga.db"),
+        Paths::desktopDataHome() + QStringLiteral("/lutris/pga.db"),
         home + QStringLiteral("/.var/app/net.lutris.Lutris/data/lutris/pga.db"),
     };
 }

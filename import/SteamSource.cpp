@@ -1,7 +1,9 @@
 #include "SteamSource.h"
 
+#include "AppInfoReader.h"
 #include "DiagnosticLog.h"
 #include "FileNameBytes.h"
+#include "SteamHistory.h"
 #include "VdfReader.h"
 
 #include <QDir>
@@ -101,7 +103,7 @@ std::optional<FoundGame> gameOf(const QString &manifest, const QString &library,
         return std::nullopt;
     }
     const QString name = state->text(u"name");
-    if (!(state->text(u"StateFlags").toUInt() & installedFlag) || isSteamTool(appId, name))
+    if (!(state->text(u"StateFlags").toUInt() & installedFlag))
         return std::nullopt;
 
     FoundGame game;
@@ -117,20 +119,79 @@ std::optional<FoundGame> gameOf(const QString &manifest, const QString &library,
     return game;
 }
 
+// The play time and last play the client keeps per app for each of its users; where several
+// users played one app, the most of each counts.
+QHash<unsigned, SteamHistory::Entry> historyOf(const QString &root)
+{
+    QHash<unsigned, SteamHistory::Entry> history;
+    const QDir users(root + QStringLiteral("/userdata"));
+    for (const QString &user : users.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString path = users.filePath(user) + QStringLiteral("/config/localconfig.vdf");
+        if (!QFileInfo(path).isFile())
+            continue;
+        const VdfReader::Reading reading = VdfReader::readFile(path);
+        if (reading.failure.isEmpty())
+            SteamHistory::merge(history, SteamHistory::of(reading.root));
+        else
+            reportSkipped(path, reading.failure);
+    }
+    return history;
 }
 
-QStringList SteamSource::defaultRoots()
+void addHistory(QList<FoundGame> &games, const QString &root)
+{
+    const QHash<unsigned, SteamHistory::Entry> history = historyOf(root);
+    for (FoundGame &game : games) {
+        const auto known = history.constFind(game.sourceId.toUInt());
+        if (known != history.cend()) {
+            game.playMinutes = known->minutes;
+            game.lastPlayed = known->lastPlayed;
+        }
+    }
+}
+
+// Leaves out what is not a game: by the kind the client's app cache gives each app, and where the
+// cache does not know an app (or cannot be read), by the names and ids of the client's own tools.
+void keepGames(QList<FoundGame> &games, const QString &root)
+{
+    QSet<unsigned> ids;
+    for (const FoundGame &game : std::as_const(games))
+        ids.insert(game.sourceId.toUInt());
+    const QString cache = root + QStringLiteral("/appcache/appinfo.vdf");
+    AppInfoReader::Reading reading;
+    if (QFileInfo::exists(cache)) {
+        reading = AppInfoReader::readFile(cache, ids);
+        if (!reading.failure.isEmpty())
+            reportSkipped(cache, reading.failure);
+    }
+    games.removeIf([&reading](const FoundGame &game) {
+        const unsigned appId = game.sourceId.toUInt();
+        const auto app = reading.apps.constFind(appId);
+        if (app != reading.apps.cend() && !app->kind.isEmpty())
+            return !AppInfoReader::isPlayable(*app);
+        return isSteamTool(appId, game.title);
+    });
+}
+
+}
+
+QStringList SteamSource::defaultRoots(const QString &home)
 {
 #ifdef Q_OS_WIN
+    Q_UNUSED(home);
     const QSettings registry(QStringLiteral("HKEY_CURRENT_USER\\Software\\Valve\\Steam"), QSettings::NativeFormat);
     const QString path = registry.value(QStringLiteral("SteamPath")).toString();
     return path.isEmpty() ? QStringList() : QStringList{path};
 #else
-    const QString home = QDir::homePath();
+    // The links a client makes in ~/.steam, its usual folder, the Snap's, and the Flatpak's in
+    // its newer and its older layout. One client seen through several of these is read once.
     return {
         home + QStringLiteral("/.steam/steam"),
+        home + QStringLiteral("/.steam/root"),
         home + QStringLiteral("/.local/share/Steam"),
+        home + QStringLiteral("/snap/steam/common/.local/share/Steam"),
         home + QStringLiteral("/.var/app/com.valvesoftware.Steam/.local/share/Steam"),
+        home + QStringLiteral("/.var/app/com.valvesoftware.Steam/data/Steam"),
     };
 #endif
 }
@@ -163,6 +224,7 @@ QList<FoundGame> SteamSource::findGames(ScanControl &control) const
         const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
         if (canonicalRoot.isEmpty() || !QFileInfo(root + QStringLiteral("/steamapps")).isDir() || seenFolders.contains(canonicalRoot))
             continue;
+        QList<FoundGame> rootGames;
         for (const QString &library : QStringList{root} + listedLibraries(root)) {
             const QString canonical = QFileInfo(library).canonicalFilePath();
             if (canonical.isEmpty() || seenFolders.contains(canonical))
@@ -176,10 +238,13 @@ QList<FoundGame> SteamSource::findGames(ScanControl &control) const
                 std::optional<FoundGame> game = gameOf(apps.filePath(file), library, root);
                 if (game && !seenApps.contains(game->sourceId)) {
                     seenApps.insert(game->sourceId);
-                    games.append(std::move(*game));
+                    rootGames.append(std::move(*game));
                 }
             }
         }
+        keepGames(rootGames, root);
+        addHistory(rootGames, root);
+        games.append(rootGames);
     }
     std::sort(games.begin(), games.end(), [](const FoundGame &a, const FoundGame &b) {
         return a.title.compare(b.title, Qt::CaseInsensitive) < 0;

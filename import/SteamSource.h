@@ -2,6 +2,7 @@
 
 #include "GameSource.h"
 
+#include <QDir>
 #include <QStringList>
 
 // The games the Steam client has installed, in every library it knows. Steam's own tools
@@ -10,9 +11,10 @@
 class SteamSource : public GameSource
 {
 public:
-    // Where the client keeps its files on this system: the usual home folders and the Flatpak
-    // one on Linux, the folder in the registry on Windows. Missing ones are kept; they are skipped.
-    static QStringList defaultRoots();
+    // Where the client keeps its files on this system: the usual folders in the home, the Snap's
+    // and the Flatpak's on Linux, the folder in the registry on Windows. Missing ones are kept;
+    // they are skipped.
+    static QStringList defaultRoots(const QString &home = QDir::homePath());
 
     explicit SteamSource(const QStringList &roots = defaultRoots());
 

@@ -1,10 +1,20 @@
 #include "StoreGameWatch.h"
 
+#include "DiagnosticLog.h"
+#include "GameFolder.h"
 #include "ProcessFinder.h"
+
+#include <QDir>
 
 StoreGameWatch::StoreGameWatch(const QString &installDir, Timing timing, const ProcessFinder &finder, QObject *parent)
     : QObject(parent), m_installDir(installDir), m_timing(timing), m_finder(finder)
 {
+    // A folder shared by many programs would take any of them for the game.
+    if (!m_installDir.isEmpty() && !GameFolder::isOneGamesFolder(m_installDir)) {
+        DiagnosticLog::write(QStringLiteral("Store game not followed: "),
+            QDir::toNativeSeparators(m_installDir) + QStringLiteral(" is not the folder of one game"));
+        m_installDir.clear();
+    }
     m_poll.setInterval(timing.pollMs);
     connect(&m_poll, &QTimer::timeout, this, &StoreGameWatch::look);
     m_poll.start();

@@ -9,7 +9,8 @@ class ProcessFinder;
 // Follows a game that its store client started: the client hands the game over and may end at
 // once, so the game counts as running while a process runs a program from inside its install
 // folder. The folder's processes are looked at every pollMs; the game has startGraceMs from the
-// start of the watch to appear.
+// start of the watch to appear. A folder that is not one game's own (the root, a home folder, a
+// launcher's library) is not followed: the game then counts as not seen.
 class StoreGameWatch : public QObject
 {
     Q_OBJECT

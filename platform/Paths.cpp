@@ -58,3 +58,21 @@ QString gameOutputLogFile()
 }
 
 }
+
+namespace {
+QString xdgFolder(const char *variable, const QString &underHome)
+{
+    const QString set = qEnvironmentVariable(variable);
+    return QDir::isAbsolutePath(set) ? QDir::cleanPath(set) : QDir::homePath() + underHome;
+}
+}
+
+QString Paths::desktopConfigHome()
+{
+    return xdgFolder("XDG_CONFIG_HOME", QStringLiteral("/.config"));
+}
+
+QString Paths::desktopDataHome()
+{
+    return xdgFolder("XDG_DATA_HOME", QStringLiteral("/.local/share"));
+}

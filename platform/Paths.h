@@ -15,4 +15,9 @@ QString imageCacheDir();        // the disk cache that web pictures load through
 QString logDir();               // diagnostic log and per-launch game output
 QString diagnosticLogFile();
 QString gameOutputLogFile();   // output of the game started last, overwritten on each launch
+
+// Where other programs of the desktop keep their files (the XDG base folders, which an unset,
+// empty or relative variable leaves at their defaults under the home).
+QString desktopConfigHome();   // XDG_CONFIG_HOME, ~/.config
+QString desktopDataHome();     // XDG_DATA_HOME, ~/.local/share
 }

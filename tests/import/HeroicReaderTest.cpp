@@ -70,6 +70,19 @@ private slots:
             << QByteArray(R"([{"id": "amzn1.adg.product.abc", "version": "v1", "path": "/games/Thing", "size": 1234},
                               {"id": "amzn1.adg.product.def"}, {"path": "/games/nameless"}])")
             << QStringList{"amzn1.adg.product.abc||/games/Thing"};
+        const Reader sideload = HeroicReader::sideloaded;
+        QTest::newRow("sideloaded")
+            << sideload
+            << QByteArray(R"({"games": [{"runner": "sideload", "app_name": "a1B2c3", "title": "Home Brew", "is_installed": true,
+                              "install": {"executable": "/games/Home Brew/brew.sh", "platform": "linux"}, "folder_name": "/games/Home Brew"},
+                              {"app_name": "gone", "title": "Removed", "is_installed": false, "install": {"executable": "/g/x.exe"}},
+                              {"app_name": "web", "title": "A Page", "is_installed": true, "browserUrl": "https:\/\/example.org",
+                               "install": {"executable": ""}},
+                              {"app_name": "win", "title": "Win Game", "is_installed": true, "browserUrl": null,
+                               "install": {"executable": "C:\\Games\\Win\\win.exe"}},
+                              {"app_name": "bare", "title": "No Folder", "is_installed": true, "install": {"executable": "bare.exe"}},
+                              {"app_name": "noinstall", "is_installed": true}, 4]})")
+            << QStringList{"a1B2c3|Home Brew|/games/Home Brew", "win|Win Game|C:\\Games\\Win"};
     }
     void installedLists()
     {
@@ -130,8 +143,9 @@ private slots:
         QTest::newRow("heroic's Amazon cache")
             << QByteArray(R"({"library": [{"app_name": "amzn1.adg.product.abc", "title": "Thing"}]})")
             << QStringList{"amzn1.adg.product.abc|Thing"} << "";
-        QTest::newRow("amazon's own library")
-            << QByteArray(R"([{"id": "amzn1.adg.product.abc", "product": {"title": "Thing", "productDetail": {}}}, {"id": "x", "product": "y"}])")
+        QTest::newRow("amazon's own library: the product's id names it")
+            << QByteArray(R"([{"id": "4c1a7b0e-entitlement", "product": {"id": "amzn1.adg.product.abc", "title": "Thing", "productDetail": {}}},
+                              {"id": "amzn1.adg.product.def", "product": {"title": "No Product Id"}}, {"id": "x", "product": "y"}])")
             << QStringList{"amzn1.adg.product.abc|Thing"} << "";
         QTest::newRow("no list") << QByteArray(R"({"other": []})") << QStringList{} << "no \"games\" or \"library\" list";
         QTest::newRow("games not a list") << QByteArray(R"({"games": {}})") << QStringList{} << "the titles are not a list";
@@ -149,6 +163,28 @@ private slots:
             found << title.key() + u'|' + title.value();
         found.sort();
         QCOMPARE(found, titles);
+    }
+
+    // Heroic's play records: the total in minutes, the moments as ISO 8601 text.
+    void playRecords()
+    {
+        const auto reading = HeroicReader::playRecords(QByteArray(R"({
+            "Sugar": {"firstPlayed": "2024-01-02T10:00:00.000Z", "lastPlayed": "2024-05-01T10:00:00.000Z", "totalPlayed": 754},
+            "1207658924": {"lastPlayed": "2023-12-24T18:30:00.000Z"},
+            "half": {"totalPlayed": 12.7},
+            "odd": {"totalPlayed": -5, "lastPlayed": "yesterday"},
+            "huge": {"totalPlayed": 1e300},
+            "text": "not a record",
+            "": {"totalPlayed": 3}})"));
+        QCOMPARE(reading.failure, QString());
+        using Record = HeroicReader::PlayRecord;
+        const QHash<QString, Record> expected = {
+            {"Sugar", Record{754, QDateTime(QDate(2024, 5, 1), QTime(10, 0), Qt::UTC)}},
+            {"1207658924", Record{0, QDateTime(QDate(2023, 12, 24), QTime(18, 30), Qt::UTC)}},
+            {"half", Record{12, {}}},
+        };
+        QCOMPARE(reading.value, expected);
+        QCOMPARE(HeroicReader::playRecords("[]").failure, QStringLiteral("the records are not an object"));
     }
 };
 

@@ -36,7 +36,8 @@ private slots:
             R"j(store_cache/gog_library.json <<< {"games": [{"app_name": "1207658924", "title": "Moon Hopper"}]})j",
             R"j(gog_store/library.json <<< {"games": [{"app_name": "1207658924", "title": "Old Name"}, {"app_name": "2", "title": "B"}]})j",
             R"j(nile_config/nile/installed.json <<< [{"id": "amzn1.adg.product.abc", "path": "/games/Thing", "version": "1", "size": 5}])j",
-            R"j(nile_config/nile/library.json <<< [{"id": "amzn1.adg.product.abc", "product": {"title": "Thing From Amazon"}}])j",
+            R"j(nile_config/nile/library.json <<< [{"id": "0b3c-entitlement", "product": {"id": "amzn1.adg.product.abc",
+                "title": "Thing From Amazon"}}])j",
         });
         FolderFixture::writeFile(config + QStringLiteral("/../legendary/installed.json"),
             R"j({"Other": {"app_name": "Other", "title": "Not Heroic", "install_path": "/x"}})j");
@@ -66,6 +67,47 @@ private slots:
         QCOMPARE(moon.source, QStringLiteral("heroic"));
         QCOMPARE(moon.sourceId, QStringLiteral("1207658924"));
         QVERIFY(moon.romPath.isEmpty() && moon.imagePath.isEmpty());
+    }
+
+    // Programs added by hand, a game whose folder is gone (marked, for the preview to leave it
+    // unticked), a title with white space around it, and the play records Heroic keeps.
+    void sideloadedGamesVanishedFoldersAndHistory()
+    {
+        const QString games = FolderFixture::build(QStringLiteral("history/games"), {"Home Brew/brew.sh", "Sugar Rush/"});
+        const QString config = FolderFixture::build(QStringLiteral("history/heroic"), {
+            QStringLiteral(R"j(sideload_apps/library.json <<< {"games": [{"runner": "sideload", "app_name": "a1B2", "title": "Home Brew",
+                "is_installed": true, "install": {"executable": "%1/Home Brew/brew.sh", "platform": "linux"}}]})j").arg(games),
+            QStringLiteral(R"j(legendaryConfig/legendary/installed.json <<< {"Sugar": {"app_name": "Sugar", "title": "Sugar Rush\t",
+                "install_path": "%1/Sugar Rush"}, "Gone": {"app_name": "Gone", "title": " Gone Game ", "install_path": "%1/Gone Game"}})j").arg(games),
+            R"j(store/timestamp.json <<< {"Sugar": {"firstPlayed": "2024-01-02T10:00:00.000Z",
+                "lastPlayed": "2024-05-01T10:00:00.000Z", "totalPlayed": 754}, "a1B2": {"totalPlayed": 3}})j",
+        });
+        ScanControl control;
+        const QList<FoundGame> found = HeroicSource({config}).findGames(control);
+        QCOMPARE(describe(found), (QStringList{
+            "Gone Game | heroic://launch/legendary/Gone | " + games + "/Gone Game",
+            "Home Brew | heroic://launch/sideload/a1B2 | " + games + "/Home Brew",
+            "Sugar Rush | heroic://launch/legendary/Sugar | " + games + "/Sugar Rush",
+        }));
+        QVERIFY(found.at(0).installGone);
+        QVERIFY(!found.at(1).installGone);
+        QVERIFY(!found.at(2).installGone);
+        QCOMPARE(found.at(1).playMinutes, 3);
+        QCOMPARE(found.at(2).playMinutes, 754);
+        QCOMPARE(found.at(2).lastPlayed, QDateTime(QDate(2024, 5, 1), QTime(10, 0), Qt::UTC));
+        QVERIFY(!found.at(0).lastPlayed.isValid());
+    }
+
+    void followsTheDesktopsConfigurationFolder()
+    {
+        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", "/elsewhere/config");
+        const QStringList moved = HeroicSource::defaultConfigFolders();
+        qputenv("XDG_CONFIG_HOME", "relative/is/ignored");
+        const QStringList relative = HeroicSource::defaultConfigFolders();
+        qputenv("XDG_CONFIG_HOME", saved);
+        QCOMPARE(moved.value(0), QStringLiteral("/elsewhere/config/heroic"));
+        QCOMPARE(relative.value(0), QDir::homePath() + QStringLiteral("/.config/heroic"));
     }
 
     // Heroic before 2.5 kept no Epic list of its own and used Legendary's beside its folder.

@@ -1,3 +1,4 @@
+#include "AppInfoFixture.h"
 #include "FolderFixture.h"
 #include "SteamSource.h"
 #include "TestRegistry.h"
@@ -160,6 +161,110 @@ private slots:
         ScanControl control;
         QVERIFY(source.findGames(control).isEmpty());
         QCOMPARE(SteamSource(QStringList()).unavailableReason(), QStringLiteral("Steam not found"));
+    }
+
+    // Each layout alone in a home of its own: the client's links in ~/.steam, the Snap, and the
+    // Flatpak's older data folder.
+    void findsTheClientInEveryLayout_data()
+    {
+        QTest::addColumn<QString>("steamFolder");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("only the ~/.steam/root link") << "elsewhere/Steam" << ".steam/root";
+        QTest::newRow("Snap") << "snap/steam/common/.local/share/Steam" << "";
+        QTest::newRow("older Flatpak") << ".var/app/com.valvesoftware.Steam/data/Steam" << "";
+        QTest::newRow("newer Flatpak") << ".var/app/com.valvesoftware.Steam/.local/share/Steam" << "";
+    }
+    void findsTheClientInEveryLayout()
+    {
+        QFETCH(QString, steamFolder);
+        QFETCH(QString, link);
+        const QString home = TestEnvironment::makeFolder(QStringLiteral("homes/") + QString::fromLatin1(QTest::currentDataTag()));
+        const QString steam = home + u'/' + steamFolder;
+        writeManifest(steam, "3000", "Cart Racer", "Cart Racer", 4);
+        if (!link.isEmpty()) {
+            QDir().mkpath(QFileInfo(home + u'/' + link).absolutePath());
+            QVERIFY(QFile::link(steam, home + u'/' + link));
+        }
+        SteamSource source(SteamSource::defaultRoots(home));
+        QCOMPARE(source.unavailableReason(), QString());
+        ScanControl control;
+        const QList<FoundGame> games = source.findGames(control);
+        QCOMPARE(titles(games), QStringList{"Cart Racer"});
+        QVERIFY(games.first().installDir.startsWith(home));
+    }
+
+    // The client's app cache says what each app is; an app it does not describe is judged by the
+    // list of the client's tools, as without a cache.
+    void appCacheKeepsOnlyGames_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::newRow("40") << 40;
+        QTest::newRow("41") << 41;
+    }
+    void appCacheKeepsOnlyGames()
+    {
+        QFETCH(int, version);
+        const QString steam = TestEnvironment::makeFolder(QStringLiteral("cache/") + QString::number(version));
+        writeManifest(steam, "620", "Portal 2", "Portal 2", 4);
+        writeManifest(steam, "1007", "Steamworks SDK Redist", "Steamworks SDK Redist", 4);
+        writeManifest(steam, "250820", "SteamVR", "SteamVR", 4);
+        writeManifest(steam, "232250", "Team Fortress 2 Dedicated Server", "Team Fortress 2 Dedicated Server", 4);
+        writeManifest(steam, "431960", "Wallpaper Engine", "wallpaper_engine", 4);
+        writeManifest(steam, "1245040", "Cart Racer Demo", "Cart Racer Demo", 4);
+        writeManifest(steam, "3000", "Not In The Cache", "Not In The Cache", 4);
+        writeManifest(steam, "1493710", "Proton Experimental", "Proton - Experimental", 4);
+        FolderFixture::writeFile(steam + QStringLiteral("/appcache/appinfo.vdf"),
+            AppInfoFixture::Writer(version).file({{620, "game", "Portal 2"}, {1007, "Tool", "Steamworks SDK Redist"},
+                {250820, "Tool", "SteamVR"}, {232250, "Tool", "Team Fortress 2 Dedicated Server"},
+                {431960, "Application", "Wallpaper Engine"}, {1245040, "Demo", "Cart Racer Demo"}}));
+        ScanControl control;
+        QCOMPARE(titles(SteamSource({steam}).findGames(control)), (QStringList{"Cart Racer Demo", "Not In The Cache", "Portal 2"}));
+    }
+
+    void damagedAppCacheFallsBackToTheToolList()
+    {
+        const QString steam = TestEnvironment::makeFolder(QStringLiteral("cache/damaged"));
+        writeManifest(steam, "620", "Portal 2", "Portal 2", 4);
+        writeManifest(steam, "228980", "Steamworks Common Redistributables", "Steamworks Shared", 4);
+        FolderFixture::writeFile(steam + QStringLiteral("/appcache/appinfo.vdf"), QByteArray("\x28\x44\x56\x08\x01\x00\x00\x00", 8));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Steam file skipped: ") + steam
+                                                      + QStringLiteral("/appcache/appinfo.vdf: not an app cache of a known version")));
+        ScanControl control;
+        QCOMPARE(titles(SteamSource({steam}).findGames(control)), QStringList{"Portal 2"});
+    }
+
+    // Play time in minutes and the last play in seconds since 1970, per user; the most of each
+    // user counts. Values that are no numbers or lie out of range are no history.
+    void readsThePlayersHistory()
+    {
+        const QString steam = TestEnvironment::makeFolder(QStringLiteral("history/Steam"));
+        writeManifest(steam, "620", "Portal 2", "Portal 2", 4);
+        writeManifest(steam, "440", "Fortress", "Team Fortress 2", 4);
+        writeManifest(steam, "3000", "Cart Racer", "Cart Racer", 4);
+        writeManifest(steam, "4000", "Odd Values", "Odd Values", 4);
+        FolderFixture::writeFile(steam + QStringLiteral("/userdata/11111/config/localconfig.vdf"),
+            "\"UserLocalConfigStore\"\n{\n\t\"Software\"\n\t{\n\t\t\"Valve\"\n\t\t{\n\t\t\t\"Steam\"\n\t\t\t{\n"
+            "\t\t\t\t\"apps\"\n\t\t\t\t{\n"
+            "\t\t\t\t\t\"620\"\n\t\t\t\t\t{\n\t\t\t\t\t\t\"LastPlayed\"\t\t\"1700000000\"\n"
+            "\t\t\t\t\t\t\"Playtime2wks\"\t\t\"30\"\n\t\t\t\t\t\t\"Playtime\"\t\t\"754\"\n\t\t\t\t\t}\n"
+            "\t\t\t\t\t\"440\"\n\t\t\t\t\t{\n\t\t\t\t\t\t\"Playtime\"\t\t\"5\"\n\t\t\t\t\t}\n"
+            "\t\t\t\t\t\"4000\"\n\t\t\t\t\t{\n\t\t\t\t\t\t\"Playtime\"\t\t\"-20\"\n"
+            "\t\t\t\t\t\t\"LastPlayed\"\t\t\"99999999999999\"\n\t\t\t\t\t}\n"
+            "\t\t\t\t}\n\t\t\t}\n\t\t}\n\t}\n}\n");
+        FolderFixture::writeFile(steam + QStringLiteral("/userdata/22222/config/localconfig.vdf"),
+            "\"UserLocalConfigStore\" { \"Software\" { \"valve\" { \"steam\" { \"Apps\" { "
+            "\"440\" { \"Playtime\" \"90\" \"LastPlayed\" \"1600000000\" } \"620\" { \"Playtime\" \"1\" } } } } } }");
+        ScanControl control;
+        const QList<FoundGame> games = SteamSource({steam}).findGames(control);
+        QCOMPARE(titles(games), (QStringList{"Cart Racer", "Fortress", "Odd Values", "Portal 2"}));
+        QCOMPARE(games.at(0).playMinutes, 0);
+        QVERIFY(!games.at(0).lastPlayed.isValid());
+        QCOMPARE(games.at(1).playMinutes, 90);
+        QCOMPARE(games.at(1).lastPlayed, QDateTime::fromSecsSinceEpoch(1600000000, Qt::UTC));
+        QCOMPARE(games.at(2).playMinutes, 0);
+        QVERIFY(!games.at(2).lastPlayed.isValid());
+        QCOMPARE(games.at(3).playMinutes, 754);
+        QCOMPARE(games.at(3).lastPlayed, QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC));
     }
 
     void cancelledScanReadsNothing()

@@ -8,6 +8,7 @@
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
@@ -132,6 +133,40 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(launcher->runningGame(), launch.game.get());
         QTRY_COMPARE(launcher->runningGame(), nullptr);
+        QCOMPARE(status, QStringLiteral("Ready."));
+    }
+
+    // Another launcher's file may name a folder shared by many programs; the running game would
+    // then be whatever runs from there. Such a game is not followed: the curtain drops once the
+    // grace period is over, and nothing counts as play, though the real game runs.
+    void storeGameOfASharedFolderIsNotFollowed_data()
+    {
+        QTest::addColumn<QString>("installDir");
+        QTest::newRow("the root") << "/";
+        QTest::newRow("the home folder") << QDir::homePath();
+        QTest::newRow("a library of many games") << TestEnvironment::makeFolder(QStringLiteral("Shared Library/steamapps/common"));
+    }
+    void storeGameOfASharedFolderIsNotFollowed()
+    {
+        QFETCH(QString, installDir);
+        const StoreClientStandIn client(TestEnvironment::makeFolder(QStringLiteral("client")));
+        const QString realFolder = TestEnvironment::makeFolder(QStringLiteral("Shared Library/steamapps/common/Lantern Fall"));
+        const LaunchProbe probe = newProbe();
+        probe.arm(QStringLiteral("wait"));
+        StoreClientStandIn::startsGame(LaunchProbe::copyTo(realFolder + QStringLiteral("/bin"), QStringLiteral("lantern")));
+        const auto game = makeStoreGame(QStringLiteral("Lantern Fall"), lanternAddress, installDir);
+        launcher->setStoreGameTiming({50, 600});
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Store game not followed: ") + QDir::toNativeSeparators(installDir)
+                                                      + QStringLiteral(" is not the folder of one game")));
+
+        launcher->launchGame(game.get());
+        QTRY_COMPARE(client.address(), lanternAddress);
+        QTRY_VERIFY(probe.hasStarted());
+        QTRY_COMPARE(launcher->runningGame(), nullptr);
+        QVERIFY(!probe.hasEnded());
+        probe.release();
+        QCOMPARE(game->playtime(), QStringLiteral("0h 0m"));
+        QVERIFY(!game->lastPlayed().isValid());
         QCOMPARE(status, QStringLiteral("Ready."));
     }
 
