@@ -7,19 +7,6 @@
 
 namespace LibraryPlatforms {
 
-const QStringList &all()
-{
-    static const QStringList platforms = [] {
-        QStringList names{allPlatforms, QStringLiteral("PC")};
-        for (const SystemCatalogue::System &system : SystemCatalogue::all()) {
-            if (!iconSource(system.displayName).isEmpty())
-                names << system.displayName;
-        }
-        return names;
-    }();
-    return platforms;
-}
-
 bool belongsTo(const Game &game, const QString &platform)
 {
     return platform == allPlatforms || game.fields().console == platform;

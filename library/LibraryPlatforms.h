@@ -2,14 +2,13 @@
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 class Game;
 
-// The library's platforms: "All", "PC" and the 22 console display names, which games belong to
-// each, and how each is pictured. In QML: LibraryPlatforms.PictureKind.asset, ...
+// The library's platforms ("All", "PC" and the catalogue's systems): which games belong to each,
+// and how each is pictured. In QML: LibraryPlatforms.PictureKind.asset, ...
 namespace LibraryPlatforms {
 Q_NAMESPACE
 QML_ELEMENT
@@ -19,12 +18,11 @@ QML_ELEMENT
 enum class PictureKind { appsIcon, asset, letter };
 Q_ENUM_NS(PictureKind)
 
-const QStringList &all();
-
 // "All" holds every game; any other name holds the games whose console is exactly that name.
 bool belongsTo(const Game &game, const QString &platform);
 
-// The console's picture among the program's assets ("assets/icons/<name>.png"), or an empty
+// The console's picture among the program's assets ("assets/icons/<its system's icon>.png", or
+// "<name>.png" for a name outside the catalogue such as "PC"), or an empty
 // address when there is none. "All" never has one: it shows the apps icon.
 QUrl iconSource(const QString &platform);
 // What stands in for a missing picture: the name's first character, upper-cased.

@@ -36,6 +36,19 @@ LibraryViewState::LibraryViewState(GameListModel *library, QObject *parent)
     });
     connect(m_expandedGames, &GameFilterModel::countChanged, this, &LibraryViewState::folderFocusRowsChanged);
     connect(this, &LibraryViewState::expandedPlatformChanged, this, &LibraryViewState::folderFocusRowsChanged);
+    connect(m_platformList, &PlatformListModel::countChanged, this, &LibraryViewState::platformsChanged);
+    connect(this, &LibraryViewState::platformsChanged, this, &LibraryViewState::leaveGonePlatforms);
+    connect(this, &LibraryViewState::platformsChanged, this, &LibraryViewState::folderFocusRowsChanged);
+}
+
+void LibraryViewState::leaveGonePlatforms()
+{
+    const QStringList names = platforms();
+    if (!names.contains(m_selectedPlatform))
+        setSelection(allPlatforms, allPlatforms);
+    if (!m_expandedPlatform.isEmpty() && !names.contains(m_expandedPlatform))
+        setExpandedPlatform({});
+    setCarouselPage(m_carouselPage);
 }
 
 void LibraryViewState::setGameActions(GameActions *actions)
@@ -93,7 +106,7 @@ void LibraryViewState::setCarouselPage(int page)
 
 QStringList LibraryViewState::platforms() const
 {
-    return LibraryPlatforms::all();
+    return m_platformList->names();
 }
 
 QStringList LibraryViewState::categories() const

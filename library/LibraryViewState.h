@@ -29,7 +29,7 @@ class LibraryViewState : public QObject
     Q_PROPERTY(QString selectedPlatform READ selectedPlatform NOTIFY selectionChanged)
     Q_PROPERTY(QString expandedPlatform READ expandedPlatform NOTIFY expandedPlatformChanged)
     Q_PROPERTY(int carouselPage READ carouselPage WRITE setCarouselPage NOTIFY carouselPageChanged)
-    Q_PROPERTY(QStringList platforms READ platforms CONSTANT)
+    Q_PROPERTY(QStringList platforms READ platforms NOTIFY platformsChanged)
     Q_PROPERTY(QStringList categories READ categories CONSTANT)
     Q_PROPERTY(QString heading READ heading NOTIFY searchQueryChanged)
     Q_PROPERTY(QString emptyGridText READ emptyGridText NOTIFY emptyGridTextChanged)
@@ -142,8 +142,11 @@ signals:
     void addGameDialogRequested();
     void importDialogRequested();
     void folderFocusRowsChanged();
+    void platformsChanged();
 
 private:
+    // A console that lost its last game leaves the list: its selection and its open folder go too.
+    void leaveGonePlatforms();
     void setSelection(const QString &category, const QString &platform);
     void setExpandedPlatform(const QString &platform);
     // The open folder's place among the platforms and its number of games (-1, 0 when none).

@@ -1,21 +1,20 @@
 #include "PlatformListModel.h"
 
 #include "LibraryPlatforms.h"
+#include "SystemCatalogue.h"
 
 #include <QHash>
 
 PlatformListModel::PlatformListModel(GameListModel *library, QObject *parent)
     : QAbstractListModel(parent), m_library(library)
 {
-    for (const QString &name : LibraryPlatforms::all()) {
-        m_rowOfPlatform.insert(name, int(m_platforms.size()));
-        m_platforms.append({name, LibraryPlatforms::iconSource(name), LibraryPlatforms::pictureKind(name)});
-    }
     // The library updates its counts before anyone else hears of a change.
     connect(library, &QAbstractItemModel::modelReset, this, &PlatformListModel::recount);
     connect(library, &QAbstractItemModel::rowsInserted, this, &PlatformListModel::recount);
     connect(library, &QAbstractItemModel::rowsRemoved, this, &PlatformListModel::recount);
     connect(library, &QAbstractItemModel::dataChanged, this, &PlatformListModel::recount);
+    connect(this, &QAbstractItemModel::rowsInserted, this, &PlatformListModel::countChanged);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, &PlatformListModel::countChanged);
     recount();
 }
 
@@ -59,24 +58,49 @@ QHash<int, QByteArray> PlatformListModel::roleNames() const
 
 int PlatformListModel::gameCount(const QString &platform) const
 {
-    const auto row = m_rowOfPlatform.constFind(platform);
-    return row == m_rowOfPlatform.cend() ? 0 : m_platforms.at(*row).gameCount;
+    if (!m_library)
+        return 0;
+    return platform == LibraryPlatforms::allPlatforms ? m_library->count() : m_library->consoleCounts().value(platform);
+}
+
+QStringList PlatformListModel::names() const
+{
+    QStringList list;
+    for (const Platform &platform : m_platforms)
+        list << platform.name;
+    return list;
 }
 
 void PlatformListModel::recount()
 {
-    const int allRow = m_rowOfPlatform.value(LibraryPlatforms::allPlatforms);
+    QStringList wanted{LibraryPlatforms::allPlatforms, QStringLiteral("PC")};
+    for (const SystemCatalogue::System &system : SystemCatalogue::all()) {
+        if (gameCount(system.displayName) > 0)
+            wanted << system.displayName;
+    }
+    takeRows(wanted);
     for (Platform &platform : m_platforms)
-        platform.gameCount = 0;
-    if (m_library) {
-        const QHash<QString, int> &counts = m_library->consoleCounts();
-        for (auto counted = counts.cbegin(); counted != counts.cend(); ++counted) {
-            const auto row = m_rowOfPlatform.constFind(counted.key());
-            if (row != m_rowOfPlatform.cend() && *row != allRow)
-                m_platforms[*row].gameCount = counted.value();
+        platform.gameCount = gameCount(platform.name);
+    emit dataChanged(index(0), index(rowCount() - 1), {GameCountRole, CountTextRole});
+}
+
+// Both the rows and `wanted` keep the one order of all platforms, so rows that go are taken out
+// and rows that come are put in at their places, each as its own change.
+void PlatformListModel::takeRows(const QStringList &wanted)
+{
+    for (int row = int(m_platforms.size()) - 1; row >= 0; --row) {
+        if (!wanted.contains(m_platforms.at(row).name)) {
+            beginRemoveRows({}, row, row);
+            m_platforms.removeAt(row);
+            endRemoveRows();
         }
     }
-    m_platforms[allRow].gameCount = m_library ? m_library->count() : 0;
-    if (!m_platforms.isEmpty())
-        emit dataChanged(index(0), index(rowCount() - 1), {GameCountRole, CountTextRole});
+    for (int row = 0; row < wanted.size(); ++row) {
+        const QString &name = wanted.at(row);
+        if (row < m_platforms.size() && m_platforms.at(row).name == name)
+            continue;
+        beginInsertRows({}, row, row);
+        m_platforms.insert(row, {name, LibraryPlatforms::iconSource(name), LibraryPlatforms::pictureKind(name)});
+        endInsertRows();
+    }
 }

@@ -60,7 +60,7 @@ QList<System> table()
         {"pokemini", "Pokemon Mini", {"pokemini", "Pokémon Mini", "Nintendo - Pokemon Mini"}, {"pokemonmini", "pokemini"}, {},
             {"min", "zip", "7z"}, {}, {"retroarch"}},
         {"gameandwatch", "Game & Watch", {"gameandwatch", "gw", "Nintendo - Game & Watch"}, {"gameandwatch", "gamewatch"}, {},
-            {"mgw", "zip", "7z"}, {}, {"retroarch", "mame"}},
+            {"mgw", "zip", "7z"}, "Game and Watch", {"retroarch", "mame"}},
         // Sega
         {"dreamcast", "Sega Dreamcast", {"dreamcast", "dc", "Sega - Dreamcast"}, {"dreamcast"}, {},
             {"gdi", "cdi", "chd", "cue", "bin", "m3u"}, {}, {"flycast", "retroarch"}},

@@ -3,11 +3,14 @@
 #include "ExpandedConsoleState.h"
 #include "LibraryPlatforms.h"
 #include "LibraryViewState.h"
+#include "Paths.h"
 #include "QueloAudio.h"
 #include "QueloShellState.h"
+#include "SystemCatalogue.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 
+#include <QFile>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -66,14 +69,9 @@ QStringList titles(const GameFilterModel *model)
     return list;
 }
 
-int platformRow(const QString &name)
-{
-    return int(LibraryPlatforms::all().indexOf(name));
-}
-
 QVariant platformData(const LibraryViewState &state, const QString &name, int role)
 {
-    return state.platformList()->data(state.platformList()->index(platformRow(name)), role);
+    return state.platformList()->data(state.platformList()->index(int(state.platforms().indexOf(name))), role);
 }
 }
 
@@ -95,10 +93,8 @@ private slots:
         QCOMPARE(state.heading(), QStringLiteral("Your Sanctuary"));
         QCOMPARE(state.gridGames()->count(), mixedLibrary.size());
         QCOMPARE(state.expandedGames()->count(), 0);
-        const QStringList platforms = state.platforms();
-        QCOMPARE(platforms.size(), 24);
-        QCOMPARE(platforms.mid(0, 3), QStringList({"All", "PC", "Nintendo Switch"}));
-        QCOMPARE(platforms.last(), QStringLiteral("Nintendo eShop"));
+        // "All", "PC", then the systems that have games, in catalogue order; "Xbox One" is none.
+        QCOMPARE(state.platforms(), QStringList({"All", "PC", "Nintendo DS", "PlayStation 3", "Super Famicom"}));
     }
 
     // A page keeps the mode it was made in; a new mode comes with a new page.
@@ -367,14 +363,17 @@ private slots:
         QTest::newRow("All") << "All" << "7 Games";
         QTest::newRow("two") << "Nintendo DS" << "2 Games";
         QTest::newRow("one") << "Super Famicom" << "1 Games";
-        QTest::newRow("none") << "Sega Saturn" << "0 Games";
+        QTest::newRow("none, and not listed") << "Sega Saturn" << "0 Games";
     }
     void countsReadNGames()
     {
         QFETCH(QString, platform);
         QFETCH(QString, countText);
         LibraryViewState state;
-        QCOMPARE(platformData(state, platform, PlatformListModel::CountTextRole).toString(), countText);
+        if (countText == QStringLiteral("0 Games"))
+            QVERIFY(!state.platforms().contains(platform));
+        else
+            QCOMPARE(platformData(state, platform, PlatformListModel::CountTextRole).toString(), countText);
         state.openConsole(platform);
         ExpandedConsoleState opened;
         opened.setLibrary(&state);
@@ -549,13 +548,13 @@ private slots:
         LibraryViewState state;
         state.setViewMode(ViewMode::list);
         QCOMPARE(state.contentFocusZone(), QStringLiteral("consoleFolders"));
-        QCOMPARE(state.folderFocusRows(), QList<int>(24, 1));
-        QCOMPARE(state.folderFocusIndex(5), 5);
+        QCOMPARE(state.folderFocusRows(), QList<int>(5, 1));
+        QCOMPARE(state.folderFocusIndex(4), 4);
 
         QSignalSpy rowsChanged(&state, &LibraryViewState::folderFocusRowsChanged);
         state.toggleFolder(QStringLiteral("PC"));  // the second folder, two games
         QVERIFY(rowsChanged.count() > 0);
-        QList<int> rows(24, 1);
+        QList<int> rows(5, 1);
         rows.insert(2, 2);
         QCOMPARE(state.folderFocusRows(), rows);
         QCOMPARE(state.folderFocusIndex(0), 0);
@@ -564,11 +563,11 @@ private slots:
         QCOMPARE(state.folderAtFocusIndex(1), 1);
         QCOMPARE(state.folderAtFocusIndex(3), 1);
         QCOMPARE(state.folderAtFocusIndex(4), 2);
-        QCOMPARE(state.folderAtFocusIndex(25), 23);
+        QCOMPARE(state.folderAtFocusIndex(6), 4);
 
-        state.toggleFolder(QStringLiteral("Sega Saturn"));
-        QCOMPARE(state.folderFocusRows(), QList<int>(24, 1));
-        QCOMPARE(state.folderFocusIndex(10), 10);
+        state.toggleFolder(QStringLiteral("Sega Saturn"));  // not listed: it has no games
+        QCOMPARE(state.folderFocusRows(), QList<int>(5, 1));
+        QCOMPARE(state.folderFocusIndex(4), 4);
     }
 
     void contentFocusZoneFollowsWhatThePageShows_data()
@@ -596,17 +595,17 @@ private slots:
     void carouselPageSurvivesOpenAndBack()
     {
         LibraryViewState state;
-        const int page = int(state.platforms().indexOf(QStringLiteral("PlayStation 2")));
+        const int page = int(state.platforms().indexOf(QStringLiteral("PlayStation 3")));
         state.setCarouselPage(page);
-        state.openConsole(QStringLiteral("PlayStation 2"));
-        QCOMPARE(state.expandedPlatform(), QStringLiteral("PlayStation 2"));
+        state.openConsole(QStringLiteral("PlayStation 3"));
+        QCOMPARE(state.expandedPlatform(), QStringLiteral("PlayStation 3"));
         QueloAudio::resetCounts();
         state.closeConsole();
         QCOMPARE(QueloAudio::count(QueloAudio::Cue::click), 1);
         QCOMPARE(state.expandedPlatform(), QString());
         QCOMPARE(state.carouselPage(), page);
         state.setCarouselPage(99);
-        QCOMPARE(state.carouselPage(), 23);
+        QCOMPARE(state.carouselPage(), 4);
     }
 
     void stepConsole_data()
@@ -619,8 +618,8 @@ private slots:
         QTest::addColumn<QString>("expanded");
         QTest::addColumn<QString>("page");
         const QString all = LibraryPlatforms::allPlatforms;
-        const QString third = LibraryPlatforms::all().at(2);  // the first console after "PC"
-        const QString last = LibraryPlatforms::all().last();
+        const QString third = QStringLiteral("Nintendo DS");  // the first console after "PC"
+        const QString last = QStringLiteral("Super Famicom");
         const QString pc = QStringLiteral("PC");
         const QString none;
         QTest::newRow("grid: next console") << ViewMode::grid << none << pc << 1 << third << none << all;
@@ -646,7 +645,7 @@ private slots:
         if (mode == ViewMode::grid)
             state.selectPlatform(start);
         else
-            state.setCarouselPage(platformRow(start));
+            state.setCarouselPage(int(state.platforms().indexOf(start)));
         if (!open.isEmpty())
             state.openConsole(open);
         state.stepConsole(step);
@@ -661,8 +660,8 @@ private slots:
     {
         LibraryViewState library;
         library.setViewMode(ViewMode::carousel);
-        const int playStation2 = platformRow(QStringLiteral("PlayStation 2"));
-        library.setCarouselPage(playStation2);
+        const int playStation3 = int(library.platforms().indexOf(QStringLiteral("PlayStation 3")));
+        library.setCarouselPage(playStation3);
         ConsoleCarouselState carousel;
         QSignalSpy placements(&carousel, &ConsoleCarouselState::placeOnPage);
         QSignalSpy moves(&carousel, &ConsoleCarouselState::moveToPage);
@@ -673,16 +672,16 @@ private slots:
         carousel.setLaidOut(true);
         carousel.centre(0);
         library.stepConsole(1);
-        QCOMPARE(library.carouselPage(), playStation2 + 1);
+        QCOMPARE(library.carouselPage(), playStation3 + 1);
         QCOMPARE(placements.count(), 0);
         QVERIFY(placements.wait());
-        QCOMPARE(placements.takeFirst(), QVariantList{playStation2 + 1});
+        QCOMPARE(placements.takeFirst(), QVariantList{playStation3 + 1});
         QCOMPARE(moves.count(), 0);
 
-        carousel.centre(playStation2);
-        QCOMPARE(library.carouselPage(), playStation2);
+        carousel.centre(playStation3);
+        QCOMPARE(library.carouselPage(), playStation3);
         library.stepConsole(-1);
-        QCOMPARE(moves.takeLast(), QVariantList{playStation2 - 1});
+        QCOMPARE(moves.takeLast(), QVariantList{playStation3 - 1});
         carousel.setLaidOut(false);
         carousel.setLaidOut(true);
         QCoreApplication::processEvents();
@@ -694,7 +693,7 @@ private slots:
         QCOMPARE(leaving.count(), 1);
         QVERIFY(!carousel.onScreen());
         carousel.centre(0);
-        QCOMPARE(library.carouselPage(), playStation2 - 1);
+        QCOMPARE(library.carouselPage(), playStation3 - 1);
         moves.clear();
         library.stepConsole(1);
         QCOMPARE(moves.count(), 0);
@@ -817,22 +816,97 @@ private slots:
         QCOMPARE(LibraryViewState::carouselPictureSide(kind), carouselSide);
     }
 
+    // The list shows the systems that have games: one comes when its first game does, in its
+    // catalogue place, and goes with its last one, taking its selection and open folder along.
+    void consoleListFollowsTheGames()
+    {
+        LibraryViewState state;
+        QSignalSpy inserted(state.platformList(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(state.platformList(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(state.platformList(), &QAbstractItemModel::modelReset);
+        QSignalSpy listChanged(&state, &LibraryViewState::platformsChanged);
+        Game *breakout = new Game({QStringLiteral("Breakout"), QStringLiteral("Commodore 64")});
+        Game *orbit = new Game({QStringLiteral("Orbit"), QStringLiteral("Nintendo GameCube")});
+        DataService::library()->append(breakout);
+        DataService::library()->append(orbit);
+        DataService::library()->append(new Game({QStringLiteral("Orbit II"), QStringLiteral("Nintendo GameCube")}));
+        QCOMPARE(state.platforms(), QStringList({"All", "PC", "Nintendo DS", "Nintendo GameCube", "PlayStation 3",
+                                                 "Super Famicom", "Commodore 64"}));
+        QCOMPARE(inserted.count(), 2);
+        QCOMPARE(inserted.at(1).at(1).toInt(), 3);
+        QCOMPARE(platformData(state, QStringLiteral("Nintendo GameCube"), PlatformListModel::CountTextRole).toString(),
+                 QStringLiteral("2 Games"));
+        QCOMPARE(state.platformList()->property("count").toInt(), 7);
+        QVERIFY(listChanged.count() >= 2);
+
+        state.selectPlatform(QStringLiteral("Nintendo GameCube"));
+        state.toggleFolder(QStringLiteral("Commodore 64"));
+        DataService::library()->remove(orbit);
+        QCOMPARE(state.selectedPlatform(), QStringLiteral("Nintendo GameCube"));  // one game left
+        DataService::library()->remove(breakout);
+        QCOMPARE(state.expandedPlatform(), QString());
+        QCOMPARE(state.platforms().size(), 6);
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(reset.count(), 0);
+        DataService::library()->removeAt(DataService::library()->count() - 1);
+        QCOMPARE(state.selectedPlatform(), QStringLiteral("All"));
+        QCOMPARE(state.selectedCategory(), QStringLiteral("All"));
+        QCOMPARE(state.platforms(), QStringList({"All", "PC", "Nintendo DS", "PlayStation 3", "Super Famicom"}));
+    }
+
+    // A library stored by an earlier build, one game on each of the consoles the library has always
+    // had and one on a typed name: every game keeps its console and is listed where it was.
+    void storedGamesOfTheOldConsolesStayWhereTheyWere()
+    {
+        const QStringList old = {"Nintendo Switch", "Nintendo Wii U", "Nintendo Wii", "Nintendo 3DS", "Nintendo DS",
+                                 "Nintendo 64", "PlayStation 2", "PlayStation 3", "PlayStation Portable",
+                                 "PlayStation VITA", "PlayStation", "Gameboy Color", "Gameboy", "Famicom", "Super Famicom",
+                                 "Sega Dreamcast", "Sega Mega Drive", "Sega Saturn", "Sega Game Gear",
+                                 "SNK Neo Geo Pocket Color", "Android", "Nintendo eShop"};
+        QStringList games;
+        for (const QString &console : old + QStringList{QStringLiteral("Nes")}) {
+            games << QStringLiteral("{\"title\":\"Game on %1\",\"console\":\"%1\",\"imagePath\":\"\",\"description\":\"\","
+                                    "\"executablePath\":\"/usr/bin/emu\",\"romPath\":\"/roms/game\",\"type\":1,"
+                                    "\"isCustomImage\":false,\"playtime\":\"0h 0m\",\"tags\":[]}")
+                         .arg(console);
+        }
+        const QByteArray stored = '[' + games.join(u',').toUtf8() + ']';
+        TestEnvironment::freshStore();
+        DataService::shutdown();
+        QFile file(Paths::storeDir() + QStringLiteral("/myLibrary.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(stored);
+        file.close();
+        DataService::init(Paths::storeDir());
+
+        LibraryViewState state;
+        QCOMPARE(state.platforms(), QStringList({"All", "PC"}) + old);
+        for (const QString &console : old) {
+            QCOMPARE(platformData(state, console, PlatformListModel::GameCountRole).toInt(), 1);
+            state.selectPlatform(console);
+            QCOMPARE(titles(state.gridGames()), QStringList{QStringLiteral("Game on ") + console});
+        }
+        QCOMPARE(DataService::library()->at(old.size())->console(), QStringLiteral("Nes"));
+        QCOMPARE(platformData(state, QStringLiteral("All"), PlatformListModel::GameCountRole).toInt(), old.size() + 1);
+    }
+
     // The sidebar, the folders and the carousel take each platform's picture kind from the list.
     void platformListCarriesThePictureKind()
     {
         LibraryViewState state;
-        for (const QString &platform : LibraryPlatforms::all()) {
+        for (const QString &platform : state.platforms()) {
             QCOMPARE(platformData(state, platform, PlatformListModel::PictureKindRole).toInt(),
                      int(LibraryPlatforms::pictureKind(platform)));
         }
     }
 
-    // Every console the program names has its own picture, so no two read as the same letter.
+    // Every system the program names has its own picture, so no two read as the same letter.
     void everyNamedConsoleHasAnIcon()
     {
-        for (const QString &platform : LibraryPlatforms::all()) {
-            if (platform == LibraryPlatforms::allPlatforms)
-                continue;
+        QStringList platforms{QStringLiteral("PC")};
+        for (const SystemCatalogue::System &system : SystemCatalogue::all())
+            platforms << system.displayName;
+        for (const QString &platform : platforms) {
             const QUrl source = LibraryPlatforms::iconSource(platform);
             QVERIFY2(!source.isEmpty(), qPrintable(platform));
             QImage icon(QLatin1Char(':') + source.path());

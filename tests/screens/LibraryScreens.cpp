@@ -44,6 +44,26 @@ void seedWithCoverFiles(bool dark)
     DataService::saveThemeMode(dark);
 }
 
+// One game on each of a dozen systems beside the old consoles, for their pictures.
+void seedSystems(bool dark)
+{
+    const char *const systems[] = {"Nintendo GameCube", "Game Boy Advance", "Virtual Boy", "Sega Master System",
+                                   "SNK Neo Geo", "Xbox 360", "Atari 2600", "PC Engine", "Arcade", "Commodore 64",
+                                   "Commodore Amiga", "DOS", "WonderSwan", "3DO"};
+    int index = 0;
+    for (const char *console : systems) {
+        Game::Fields fields;
+        fields.title = QStringLiteral("Game %1").arg(++index);
+        fields.console = QString::fromLatin1(console);
+        fields.type = GameType::emulation;
+        DataService::library()->append(new Game(fields));
+    }
+    DataService::library()->append(new Game({QStringLiteral("Lanternfall"), QStringLiteral("PC")}));
+    DataService::saveLibrary();
+    DataService::saveUserName(QStringLiteral("Ada"));
+    DataService::saveThemeMode(dark);
+}
+
 bool setViewMode(UiHarness &ui, ViewMode mode)
 {
     QObject *shell = ui.find(QStringLiteral("shellState"));
@@ -119,6 +139,16 @@ bool carouselOn(UiHarness &ui, const QString &console)
     return centred;
 }
 
+bool gridOnly(UiHarness &ui)
+{
+    return setViewMode(ui, ViewMode::grid);
+}
+
+bool carouselOnCommodore64(UiHarness &ui)
+{
+    return carouselOn(ui, QStringLiteral("Commodore 64"));
+}
+
 bool carouselOnPlayStation2(UiHarness &ui)
 {
     return carouselOn(ui, QStringLiteral("PlayStation 2"));
@@ -147,3 +177,7 @@ QUELO_SCREEN(QStringLiteral("library-carousel"), LibrarySeed::storeMixedLibrary,
 QUELO_SCREEN(QStringLiteral("library-carousel-dark"), seedDark, carouselOnPlayStation2)
 QUELO_SCREEN(QStringLiteral("library-expanded"), LibrarySeed::storeMixedLibrary, expandedPlayStation2)
 QUELO_SCREEN(QStringLiteral("library-expanded-dark"), seedDark, expandedPlayStation2)
+QUELO_SCREEN(QStringLiteral("library-systems-grid"), [] { seedSystems(false); }, gridOnly)
+QUELO_SCREEN(QStringLiteral("library-systems-grid-dark"), [] { seedSystems(true); }, gridOnly)
+QUELO_SCREEN(QStringLiteral("library-systems-carousel"), [] { seedSystems(false); }, carouselOnCommodore64)
+QUELO_SCREEN(QStringLiteral("library-systems-carousel-dark"), [] { seedSystems(true); }, carouselOnCommodore64)
