@@ -26,8 +26,8 @@ void prepareApplication()
     Paths::setApplicationIdentity();
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Project Quelo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUELO_VERSION));
-    // The installed menu entry is quelo.desktop and shows the same icon as the window.
-    QGuiApplication::setDesktopFileName(QStringLiteral("quelo"));
+    // The installed menu entry is <app id>.desktop and shows the same icon as the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUELO_APP_ID));
     QIcon icon;
     icon.addFile(QStringLiteral(":/Quelo/assets/appicon/quelo-48.png"));
     icon.addFile(QStringLiteral(":/Quelo/assets/appicon/quelo-256.png"));

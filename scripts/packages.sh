@@ -4,13 +4,14 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ ccache
   qt6-base-dev qt6-declarative-dev qt6-webengine-dev qt6-shadertools-dev
-  qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
+  qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtwebchannel
+  qml6-module-qtquick qml6-module-qtquick-window
   qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-templates
   qml6-module-qtquick-shapes qml6-module-qt5compat-graphicaleffects qml6-module-qtwebengine
   qml6-module-qttest qml6-module-qtquick-dialogs
-  nlohmann-json3-dev libcanberra-dev libglib2.0-dev gsettings-desktop-schemas pkg-config
+  nlohmann-json3-dev libcanberra-dev libglib2.0-dev gsettings-desktop-schemas sound-theme-freedesktop pkg-config
   xvfb xauth libgl1-mesa-dri libqt6sql6-sqlite
-  desktop-file-utils x11-utils xdotool
+  desktop-file-utils appstream man-db dpkg-dev x11-utils xdotool
   libsdl2-dev libxcb1-dev
 )
 missing=()

@@ -66,7 +66,8 @@ class InstallTest : public QObject
 
     QString prefix;
 
-    QString desktopFile() const { return prefix + QStringLiteral("/share/applications/quelo.desktop"); }
+    QString desktopFile() const { return prefix + QStringLiteral("/share/applications/" QUELO_APP_ID ".desktop"); }
+    QString metainfoFile() const { return prefix + QStringLiteral("/share/metainfo/" QUELO_APP_ID ".metainfo.xml"); }
 
 private slots:
     void initTestCase()
@@ -87,13 +88,18 @@ private slots:
         installed.sort();
         const QStringList expected = {
             QStringLiteral("bin/quelo"),
-            QStringLiteral("share/applications/quelo.desktop"),
+            QStringLiteral("share/applications/" QUELO_APP_ID ".desktop"),
             QStringLiteral("share/doc/quelo/README.md"),
+            QStringLiteral("share/doc/quelo/changelog.gz"),
+            QStringLiteral("share/doc/quelo/copyright"),
             QStringLiteral("share/doc/quelo/fonts/LICENSE-material-icons.txt"),
             QStringLiteral("share/doc/quelo/fonts/README.md"),
-            QStringLiteral("share/icons/hicolor/256x256/apps/quelo.png"),
-            QStringLiteral("share/icons/hicolor/48x48/apps/quelo.png"),
-            QStringLiteral("share/icons/hicolor/scalable/apps/quelo.svg"),
+            QStringLiteral("share/icons/hicolor/256x256/apps/" QUELO_APP_ID ".png"),
+            QStringLiteral("share/icons/hicolor/48x48/apps/" QUELO_APP_ID ".png"),
+            QStringLiteral("share/icons/hicolor/scalable/apps/" QUELO_APP_ID ".svg"),
+            QStringLiteral("share/man/man1/quelo.1.gz"),
+            QStringLiteral("share/metainfo/" QUELO_APP_ID ".metainfo.xml"),
+            QStringLiteral("share/quelo/sounds/click.wav"),
         };
         QCOMPARE(installed, expected);
         QVERIFY(QFileInfo(prefix + QStringLiteral("/bin/quelo")).isExecutable());
@@ -114,6 +120,37 @@ private slots:
                                   + QStringLiteral(".png")));
     }
 
+    // The AppStream file is valid, names the menu entry and the licence, and carries the program's
+    // version; the man page reads without a complaint from man.
+    void metadataIsValidAndAgreesWithTheProgram()
+    {
+        const Output validation = run(QStringLiteral("appstreamcli"),
+                                      {QStringLiteral("validate"), QStringLiteral("--no-net"), metainfoFile()});
+        QVERIFY2(validation.exitCode == 0, qPrintable(validation.text));
+        QFile metainfo(metainfoFile());
+        QVERIFY(metainfo.open(QIODevice::ReadOnly));
+        const QString xml = QString::fromUtf8(metainfo.readAll());
+        for (const QString &part : {QStringLiteral("<id>" QUELO_APP_ID "</id>"),
+                                    QStringLiteral("<launchable type=\"desktop-id\">" QUELO_APP_ID ".desktop</launchable>"),
+                                    QStringLiteral("<project_license>GPL-3.0-or-later</project_license>"),
+                                    QStringLiteral("<release version=\"" QUELO_VERSION "\""),
+                                    QStringLiteral("<binary>quelo</binary>")})
+            QVERIFY2(xml.contains(part), qPrintable(part));
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+        QProcess man;
+        man.setProcessEnvironment(environment);
+        man.start(QStringLiteral("man"), {QStringLiteral("--warnings"), QStringLiteral("-l"),
+                                          prefix + QStringLiteral("/share/man/man1/quelo.1.gz")});
+        QVERIFY(man.waitForFinished(30000));
+        QCOMPARE(man.exitCode(), 0);
+        QCOMPARE(QString::fromLocal8Bit(man.readAllStandardError()), QString());
+        const QString page = QString::fromLocal8Bit(man.readAllStandardOutput());
+        QVERIFY2(page.contains(QStringLiteral("--version")) && page.contains(QStringLiteral("Quelo " QUELO_VERSION)),
+                 qPrintable(page));
+    }
+
     void iconsHaveTheSizeTheirFolderNames_data()
     {
         QTest::addColumn<int>("size");
@@ -124,7 +161,7 @@ private slots:
     void iconsHaveTheSizeTheirFolderNames()
     {
         QFETCH(int, size);
-        const QImage icon(prefix + QStringLiteral("/share/icons/hicolor/%1x%1/apps/quelo.png").arg(size));
+        const QImage icon(prefix + QStringLiteral("/share/icons/hicolor/%1x%1/apps/" QUELO_APP_ID ".png").arg(size));
         QCOMPARE(icon.size(), QSize(size, size));
         QVERIFY(icon.hasAlphaChannel());
     }
