@@ -26,6 +26,8 @@ struct FoundGame
     // The player's history as the source keeps it; none where it keeps none.
     qint64 playMinutes = 0;  // whole minutes played
     QDateTime lastPlayed;    // when it was last played; invalid when not known
+
+    bool hasHistory() const { return playMinutes > 0 || lastPlayed.isValid(); }
 };
 Q_DECLARE_TYPEINFO(FoundGame, Q_RELOCATABLE_TYPE);  // lists of tens of thousands grow by moving memory
 

@@ -7,6 +7,7 @@
 #include "GameActions.h"
 #include "HeroicSource.h"
 #include "LutrisSource.h"
+#include "PlayTime.h"
 #include "RomFolderSource.h"
 #include "SteamSource.h"
 
@@ -47,6 +48,9 @@ Game *gameFrom(const FoundGame &found, const QString &sourceName, const QString 
     fields.installDir = found.installDir;
     fields.source = found.source;
     fields.sourceId = found.sourceId;
+    if (found.playMinutes > 0)
+        fields.playtime = PlayTime::textOf(found.playMinutes);
+    fields.lastPlayed = found.lastPlayed;
     return new Game(std::move(fields), owner);
 }
 }
@@ -109,16 +113,23 @@ QString ImportDialogState::summaryText() const
     QString text = countText(found, "1 game found", "%1 games found");
     if (known > 0)
         text += QStringLiteral(", %1 already in your library").arg(known);
+    const int played = m_preview->historyCount();
+    if (played > 0)
+        text += QStringLiteral(", play history for %1").arg(played);
     return text + QLatin1Char('.');
 }
 
 QString ImportDialogState::confirmText() const
 {
+    if (m_preview->tickedCount() == 0 && m_preview->knownHistoryCount() > 0)
+        return QStringLiteral("Bring In Play History");
     return countText(m_preview->tickedCount(), "Import 1 Game", "Import %1 Games");
 }
 
 QString ImportDialogState::importedText() const
 {
+    if (m_imported == 0 && m_historyTaken > 0)
+        return countText(m_historyTaken, "Play history brought in for 1 game.", "Play history brought in for %1 games.");
     return importedText(m_imported);
 }
 
@@ -154,6 +165,7 @@ void ImportDialogState::start()
     m_sourceName.clear();
     m_askingEmulator = false;
     m_imported = 0;
+    m_historyTaken = 0;
     m_scanFailure.clear();
     m_preview->reset({});
     setMessage({});
@@ -328,9 +340,12 @@ void ImportDialogState::importTicked(GameActions *actions)
     };
     QList<std::pair<FoundGame, QString>> wanted;  // each game with its emulator
     wanted.reserve(m_preview->tickedCount());
+    QList<FoundGame> knownWithHistory;  // games the library has, with the history the source keeps
     for (const ImportRow &row : m_preview->rows()) {
         if (row.ticked)
             wanted.append({row.game, row.game.type == GameType::emulation ? emulatorFor(row.game.console) : QString()});
+        else if (row.inLibrary && row.game.hasHistory())
+            knownWithHistory.append(row.game);
     }
     m_makingGames = true;
     emit previewChanged();
@@ -350,17 +365,40 @@ void ImportDialogState::importTicked(GameActions *actions)
         made->owner->moveToThread(home);
     });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    connect(thread, &QThread::finished, this, [this, made, guard = QPointer<GameActions>(actions)] {
+    connect(thread, &QThread::finished, this, [this, made, knownWithHistory, guard = QPointer<GameActions>(actions)] {
         m_makingGames = false;
         m_imported = int(made->games.size());
+        m_historyTaken = takeHistory(knownWithHistory);
         m_preview->reset({});
         setMessage({});
         emit previewChanged();
         setStage(Stage::imported);
-        if (guard)
+        if (guard && !made->games.isEmpty())
             guard->addGamesToLibrary(made->games);
+        else if (m_historyTaken > 0)
+            DataService::saveLibrary();
     });
     thread->start();
+}
+
+// Each game the library has takes the source's history (see Game::takeHistory); the number of
+// games that changed.
+int ImportDialogState::takeHistory(const QList<FoundGame> &found)
+{
+    if (found.isEmpty())
+        return 0;
+    QHash<QString, Game *> byId;
+    for (Game *game : DataService::library()->items()) {
+        if (!game->sourceId().isEmpty())
+            byId.insert(game->source() + u'\n' + game->sourceId(), game);
+    }
+    int changed = 0;
+    for (const FoundGame &game : found) {
+        Game *known = byId.value(game.source + u'\n' + game.sourceId);
+        if (known && known->takeHistory(game.playMinutes, game.lastPlayed))
+            ++changed;
+    }
+    return changed;
 }
 
 void ImportDialogState::setStage(Stage stage)

@@ -76,7 +76,11 @@ public:
     ImportPreviewModel *preview() const { return m_preview; }
     QString summaryText() const;
     QString confirmText() const;
-    bool canImport() const { return m_preview->tickedCount() > 0 && !m_askingEmulator && !m_makingGames; }
+    // Games to import, or games the library has whose history the source keeps.
+    bool canImport() const
+    {
+        return (m_preview->tickedCount() > 0 || m_preview->knownHistoryCount() > 0) && !m_askingEmulator && !m_makingGames;
+    }
     QString message() const { return m_message; }
     QString importedText() const;
     // "Imported N games.", also the status line after an import.
@@ -95,7 +99,8 @@ public:
     Q_INVOKABLE void setTicked(int row, bool ticked);
     // One stage back: from a ROM folder's games to its folder, else to the choice of sources.
     Q_INVOKABLE void back();
-    // "Import N Games": asks for the emulator of each ticked console that has none remembered,
+    // "Import N Games": the games the library has take the play history the source keeps (the
+    // larger play time, the later last play); asks for the emulator of each ticked console that has none remembered,
     // one after the other, then hands the ticked games to the library in one step. A cancelled
     // question imports nothing.
     Q_INVOKABLE void confirm(GameActions *actions);
@@ -120,6 +125,7 @@ private:
     void scanFinished(const Scan *scan, QList<ImportRow> rows);
     void askNextEmulator(GameActions *actions, QStringList consoles);
     void importTicked(GameActions *actions);
+    static int takeHistory(const QList<FoundGame> &found);
 
     SourceMaker m_makeSource;
     Stage m_stage = Stage::chooseSource;
@@ -135,4 +141,5 @@ private:
     bool m_askingEmulator = false;
     bool m_makingGames = false;  // the confirmed games are being made
     int m_imported = 0;
+    int m_historyTaken = 0;  // games of the library whose play history the last import brought in
 };

@@ -73,6 +73,16 @@ int ImportPreviewModel::inLibraryCount() const
     return int(std::count_if(m_rows.begin(), m_rows.end(), [](const ImportRow &row) { return row.inLibrary; }));
 }
 
+int ImportPreviewModel::historyCount() const
+{
+    return int(std::count_if(m_rows.begin(), m_rows.end(), [](const ImportRow &row) { return row.game.hasHistory(); }));
+}
+
+int ImportPreviewModel::knownHistoryCount() const
+{
+    return int(std::count_if(m_rows.begin(), m_rows.end(), [](const ImportRow &row) { return row.inLibrary && row.game.hasHistory(); }));
+}
+
 void ImportPreviewModel::reset(QList<ImportRow> rows)
 {
     beginResetModel();

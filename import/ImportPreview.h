@@ -56,6 +56,9 @@ public:
     const QList<ImportRow> &rows() const { return m_rows; }
     int tickedCount() const { return m_tickedCount; }
     int inLibraryCount() const;
+    // Rows whose source keeps play history, of all rows and of those the library has.
+    int historyCount() const;
+    int knownHistoryCount() const;
     void reset(QList<ImportRow> rows);
     void setTicked(int row, bool ticked);
 

@@ -2,6 +2,8 @@
 
 #include "DiagnosticLog.h"
 #include "Paths.h"
+#include "SystemCatalogue.h"
+#include "UriComponent.h"
 
 #include <QAtomicInteger>
 #include <QCoreApplication>
@@ -12,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -20,6 +23,8 @@ constexpr qsizetype maxTextLength = 4096;
 // to try again, instead of the driver's five seconds.
 constexpr int busyTimeoutMs = 250;
 constexpr int maxGames = 100000;
+constexpr double maxPlayHours = 100.0 * 365 * 24;
+constexpr qint64 maxUnixSeconds = 253402300799;  // 9999-12-31T23:59:59Z
 
 // SQLITE_BUSY and SQLITE_LOCKED: another program holds the database.
 bool isBusy(const QSqlError &error)
@@ -46,19 +51,87 @@ QString coverOf(const QString &database, const QString &slug)
     return QFileInfo(cover).isFile() ? QDir::toNativeSeparators(cover) : QString();
 }
 
-FoundGame gameOf(const QString &database, qint64 id, const QString &name, const QString &slug, const QString &directory)
+// One row of Lutris's games table, as far as its columns go: older databases lack some.
+struct GameRow {
+    qint64 id = 0;
+    QString name;
+    QString slug;
+    QString directory;
+    QString platform;
+    double playHours = 0;
+    qint64 lastPlayed = 0;
+};
+
+// The system of a Lutris platform ("Nintendo GameCube", "Sony PlayStation 2"); a computer's own
+// platform ("Linux", "Windows") and an unknown one are "PC".
+QString consoleOf(const QString &platform)
+{
+    static const QStringList ownPlatforms = {QStringLiteral("linux"), QStringLiteral("windows"), QStringLiteral("macos")};
+    if (platform.trimmed().isEmpty() || ownPlatforms.contains(SystemCatalogue::nameKey(platform)))
+        return QStringLiteral("PC");
+    const SystemCatalogue::System *system = SystemCatalogue::fromName(platform);
+    return system ? system->displayName : QStringLiteral("PC");
+}
+
+FoundGame gameOf(const QString &database, const GameRow &row)
 {
     FoundGame game;
-    game.title = name.trimmed();
-    game.console = QStringLiteral("PC");
-    game.installDir = QDir::toNativeSeparators(directory);
-    game.location = directory.isEmpty() ? QDir::toNativeSeparators(database) : game.installDir;
+    game.title = row.name.trimmed();
+    game.console = consoleOf(row.platform);
+    game.installDir = QDir::toNativeSeparators(row.directory);
+    game.location = row.directory.isEmpty() ? QDir::toNativeSeparators(database) : game.installDir;
     game.type = GameType::pc;
-    game.launchUrl = QStringLiteral("lutris:rungameid/") + QString::number(id);
-    game.imagePath = coverOf(database, slug);
+    // By its slug, not its id: the ids of two Lutris installs (the system's and the Flatpak)
+    // overlap, and the address goes to whichever of them the desktop hands it, which would then
+    // start another game of the same id. A slug names one game in both.
+    game.launchUrl = QStringLiteral("lutris:rungame/") + encodeUriComponent(row.slug);
+    game.imagePath = coverOf(database, row.slug);
     game.source = QStringLiteral("lutris");
-    game.sourceId = slug;
+    game.sourceId = row.slug;
+    if (std::isfinite(row.playHours) && row.playHours > 0 && row.playHours <= maxPlayHours)
+        game.playMinutes = qint64(row.playHours * 60);
+    if (row.lastPlayed > 0 && row.lastPlayed <= maxUnixSeconds)
+        game.lastPlayed = QDateTime::fromSecsSinceEpoch(row.lastPlayed, Qt::UTC);
     return game;
+}
+
+// The columns the games table has, of those read besides the ones every version has.
+QSet<QString> optionalColumns(QSqlDatabase &database)
+{
+    QSet<QString> columns;
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("PRAGMA table_info(games)")))
+        return columns;
+    while (query.next())
+        columns.insert(query.value(1).toString().toLower());
+    return columns;
+}
+
+bool hasTable(QSqlDatabase &database, const QString &table)
+{
+    return database.tables().contains(table);
+}
+
+// The query for the installed games, shaped by the columns and tables this database has. Only
+// names from this file go into it. A game Lutris's own Steam sync added (runner "steam") is left
+// to the Steam source, which knows its folder; hidden games (the old "hidden" column, or the
+// ".hidden" category) are left out.
+QString gamesQuery(QSqlDatabase &database)
+{
+    const QSet<QString> columns = optionalColumns(database);
+    const auto column = [&columns](const char *name, const char *absent) {
+        return columns.contains(QLatin1String(name)) ? QString::fromLatin1(name) : QString::fromLatin1(absent);
+    };
+    QString query = QStringLiteral("SELECT id, name, slug, directory, %1, %2, %3 FROM games WHERE installed = 1")
+                        .arg(column("platform", "''"), column("playtime", "0"), column("lastplayed", "0"));
+    if (columns.contains(QStringLiteral("runner")))
+        query += QStringLiteral(" AND (runner IS NULL OR runner <> 'steam')");
+    if (columns.contains(QStringLiteral("hidden")))
+        query += QStringLiteral(" AND (hidden IS NULL OR hidden = 0)");
+    if (hasTable(database, QStringLiteral("games_categories")) && hasTable(database, QStringLiteral("categories")))
+        query += QStringLiteral(" AND id NOT IN (SELECT gc.game_id FROM games_categories gc JOIN categories c"
+                                " ON c.id = gc.category_id WHERE c.name = '.hidden')");
+    return query + QStringLiteral(" ORDER BY id");
 }
 
 // A database Lutris holds locked is told to the user; any failure goes to the log.
@@ -75,21 +148,26 @@ void readGames(QSqlDatabase &database, ScanControl &control, QSet<QString> &seen
 {
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT id, name, slug, directory FROM games WHERE installed = 1 ORDER BY id")))
+    if (!query.exec(gamesQuery(database)))
         return reportFailedQuery(database, query, control);
     int rows = 0;
     while (query.next() && rows++ < maxGames && !control.cancelled.load(std::memory_order_relaxed)) {
         control.itemsSeen.fetch_add(1, std::memory_order_relaxed);
         bool idOk = false;
-        const qint64 id = query.value(0).toLongLong(&idOk);
-        const QString name = query.value(1).toString();
-        const QString slug = query.value(2).toString();
-        const QString directory = query.value(3).toString();
-        if (!idOk || id <= 0 || name.trimmed().isEmpty() || slug.isEmpty() || seen.contains(slug)
-            || name.size() > maxTextLength || slug.size() > maxTextLength || directory.size() > maxTextLength)
+        GameRow row;
+        row.id = query.value(0).toLongLong(&idOk);
+        row.name = query.value(1).toString();
+        row.slug = query.value(2).toString();
+        row.directory = query.value(3).toString();
+        row.platform = query.value(4).toString();
+        row.playHours = query.value(5).toDouble();
+        row.lastPlayed = query.value(6).toLongLong();
+        if (!idOk || row.id <= 0 || row.name.trimmed().isEmpty() || row.slug.isEmpty() || seen.contains(row.slug)
+            || row.name.size() > maxTextLength || row.slug.size() > maxTextLength || row.directory.size() > maxTextLength
+            || row.platform.size() > maxTextLength)
             continue;
-        seen.insert(slug);
-        games.append(gameOf(database.databaseName(), id, name, slug, directory));
+        seen.insert(row.slug);
+        games.append(gameOf(database.databaseName(), row));
     }
     if (query.lastError().isValid())
         reportFailedQuery(database, query, control);

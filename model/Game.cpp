@@ -71,6 +71,27 @@ void Game::addPlay(qint64 seconds, const QDateTime &endedAt)
     emit GameChanges::instance()->played(this);
 }
 
+bool Game::takeHistory(qint64 minutes, const QDateTime &lastPlayed)
+{
+    const bool longer = minutes > 0 && minutes * 60 > playedSeconds();
+    const bool later = lastPlayed.isValid() && (!m_f->lastPlayed.isValid() || lastPlayed > m_f->lastPlayed);
+    if (!longer && !later)
+        return false;
+    if (longer)
+        m_playedSeconds = minutes * 60;
+    change([&](Fields &f) {
+        if (longer) {
+            f.playtime = PlayTime::textOf(minutes);
+            f.playtimeSeconds = 0;
+        }
+        if (later)
+            f.lastPlayed = lastPlayed.toUTC();
+    });
+    emit playChanged();
+    emit GameChanges::instance()->played(this);
+    return true;
+}
+
 void Game::setFavourite(bool favourite)
 {
     if (favourite == m_f->isFavourite)

@@ -121,6 +121,10 @@ public:
     void setImage(const QString &path, bool isCustomImage);
     // A counted run: its seconds join the play time, and the game was last played when it ended.
     void addPlay(qint64 seconds, const QDateTime &endedAt);
+    // Another launcher's record of the game's play: its minutes are kept where they are more than
+    // this game's play time, its last play where it is later. Nothing is added up, so taking one
+    // record twice changes nothing. Whether anything changed.
+    bool takeHistory(qint64 minutes, const QDateTime &lastPlayed);
     void setFavourite(bool favourite);
 
     ordered_json toJson() const;

@@ -40,6 +40,28 @@ public:
         QDir().mkpath(steamInstallDir(installDir));
     }
 
+    // What the Steam client keeps of one user's play, per app: minutes played and the last play
+    // in seconds since 1970 (userdata/<account>/config/localconfig.vdf).
+    struct SteamPlay {
+        QString appId;
+        qint64 minutes;
+        qint64 lastPlayed;
+    };
+    void setSteamPlay(const QList<SteamPlay> &plays)
+    {
+        QString apps;
+        for (const SteamPlay &play : plays) {
+            apps += QStringLiteral("\t\t\t\t\t\"%1\"\n\t\t\t\t\t{\n\t\t\t\t\t\t\"LastPlayed\"\t\t\"%2\"\n"
+                                   "\t\t\t\t\t\t\"Playtime\"\t\t\"%3\"\n\t\t\t\t\t}\n")
+                        .arg(play.appId).arg(play.lastPlayed).arg(play.minutes);
+        }
+        write(steamRoot() + QStringLiteral("/userdata/12345678/config/localconfig.vdf"),
+              (QStringLiteral("\"UserLocalConfigStore\"\n{\n\t\"Software\"\n\t{\n\t\t\"Valve\"\n\t\t{\n\t\t\t\"Steam\"\n\t\t\t{\n"
+                              "\t\t\t\t\"apps\"\n\t\t\t\t{\n")
+               + apps + QStringLiteral("\t\t\t\t}\n\t\t\t}\n\t\t}\n\t}\n}\n"))
+                  .toUtf8());
+    }
+
     static void write(const QString &path, const QByteArray &content)
     {
         QDir().mkpath(QFileInfo(path).absolutePath());

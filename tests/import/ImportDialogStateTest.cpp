@@ -172,6 +172,67 @@ private slots:
         QCOMPARE(dialog->confirmText(), QStringLiteral("Import 0 Games"));
     }
 
+    // The source's play history comes along with a new game, and reaches a game the library has
+    // when the import is confirmed: the larger play time and the later last play win, and a
+    // second import adds nothing up.
+    void playHistoryComesAlongAndIsNeverCountedTwice()
+    {
+        home->addSteamGame(QStringLiteral("620"), QStringLiteral("Lantern Fall"), QStringLiteral("Lantern Fall"));
+        home->addSteamGame(QStringLiteral("440"), QStringLiteral("Moon Hopper"), QStringLiteral("Moon Hopper"));
+        home->addSteamGame(QStringLiteral("730"), QStringLiteral("Star Drift"), QStringLiteral("Star Drift"));
+        home->setSteamPlay({{QStringLiteral("620"), 754, 1700000000}, {QStringLiteral("440"), 90, 1600000000},
+                            {QStringLiteral("730"), 5, 1500000000}});
+        Game::Fields moon;  // played longer in Steam than here, but here more lately
+        moon.title = QStringLiteral("Moon Hopper");
+        moon.source = QStringLiteral("steam");
+        moon.sourceId = QStringLiteral("440");
+        moon.playtime = QStringLiteral("0h 30m");
+        moon.lastPlayed = QDateTime::fromSecsSinceEpoch(1650000000, Qt::UTC);
+        Game *knownMoon = addToLibrary(moon);
+        Game::Fields star;  // played longer here
+        star.title = QStringLiteral("Star Drift");
+        star.source = QStringLiteral("steam");
+        star.sourceId = QStringLiteral("730");
+        star.playtime = QStringLiteral("2h 0m");
+        Game *knownStar = addToLibrary(star);
+
+        dialog->start();
+        dialog->chooseSource(QStringLiteral("Steam"));
+        QVERIFY(waitForStage(Stage::preview));
+        QCOMPARE(dialog->summaryText(), QStringLiteral("3 games found, 2 already in your library, play history for 3."));
+        QCOMPARE(dialog->confirmText(), QStringLiteral("Import 1 Game"));
+        dialog->confirm(shell.get());
+        QTRY_COMPARE(DataService::library()->count(), 3);
+        const Game *lantern = DataService::library()->at(0);
+        QCOMPARE(lantern->title(), QStringLiteral("Lantern Fall"));
+        QCOMPARE(lantern->playtime(), QStringLiteral("12h 34m"));
+        QCOMPARE(lantern->lastPlayed(), QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC));
+        QCOMPARE(knownMoon->playtime(), QStringLiteral("1h 30m"));
+        QCOMPARE(knownMoon->lastPlayed(), QDateTime::fromSecsSinceEpoch(1650000000, Qt::UTC));
+        QCOMPARE(knownStar->playtime(), QStringLiteral("2h 0m"));
+        QCOMPARE(knownStar->lastPlayed(), QDateTime::fromSecsSinceEpoch(1500000000, Qt::UTC));
+
+        // Again: nothing new to import, the history is there already and stays as it is.
+        dialog->start();
+        dialog->chooseSource(QStringLiteral("Steam"));
+        QVERIFY(waitForStage(Stage::preview));
+        QCOMPARE(dialog->confirmText(), QStringLiteral("Bring In Play History"));
+        QVERIFY(dialog->canImport());
+        dialog->confirm(shell.get());
+        QTRY_COMPARE(dialog->stage(), Stage::imported);
+        QCOMPARE(dialog->importedText(), QStringLiteral("Imported 0 games."));
+        QCOMPARE(knownMoon->playtime(), QStringLiteral("1h 30m"));
+        QCOMPARE(DataService::library()->at(0)->playtime(), QStringLiteral("12h 34m"));
+
+        TestEnvironment::reopenStore();
+        QCOMPARE(DataService::library()->count(), 3);
+        QStringList stored;
+        for (const Game *game : DataService::library()->items())
+            stored << game->title() + QStringLiteral(" ") + game->playtime();
+        stored.sort();
+        QCOMPARE(stored, (QStringList{"Lantern Fall 12h 34m", "Moon Hopper 1h 30m", "Star Drift 2h 0m"}));
+    }
+
     void untickingChangesWhatIsImported()
     {
         home->addSteamGame(QStringLiteral("620"), QStringLiteral("Lantern Fall"), QStringLiteral("Lantern Fall"));

@@ -44,6 +44,20 @@ void writeDatabase(const QString &path, const QList<Row> &rows, const QString &s
     QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
 }
 
+// Runs statements on a fixture database, e.g. to set the columns the rows above leave empty.
+void execute(const QString &path, const QStringList &statements)
+{
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        database.setDatabaseName(path);
+        QVERIFY(database.open());
+        QSqlQuery query(database);
+        for (const QString &statement : statements)
+            QVERIFY2(query.exec(statement), qPrintable(query.lastError().text() + QStringLiteral(": ") + statement));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+}
+
 QStringList describe(const QList<FoundGame> &games)
 {
     QStringList lines;
@@ -92,18 +106,18 @@ private slots:
         QCOMPARE(source.unavailableReason(), QString());
         ScanControl control;
         const QList<FoundGame> games = source.findGames(control);
+        // Fortress, which Lutris's own Steam sync added, is the Steam source's to bring.
         QCOMPARE(describe(games), (QStringList{
-            "Cart Racer | lutris:rungameid/5 | /games/cart",
-            "Escape | lutris:rungameid/9 | /games/escape",
-            "Fortress | lutris:rungameid/7 | ",
-            "Moon Hopper | lutris:rungameid/3 | /games/moon-hopper",
-            "Puzzle | lutris:rungameid/2 | /p",
+            "Cart Racer | lutris:rungame/cart-racer | /games/cart",
+            "Escape | lutris:rungame/..%2Fescape | /games/escape",
+            "Moon Hopper | lutris:rungame/moon-hopper | /games/moon-hopper",
+            "Puzzle | lutris:rungame/puzzle | /p",
         }));
-        QCOMPARE(control.itemsSeen.load(), 7);
+        QCOMPARE(control.itemsSeen.load(), 6);
         QCOMPARE(QSqlDatabase::connectionNames(), connections);
         QCOMPARE(digestOf(database), before);
 
-        const FoundGame &moon = games.at(3);
+        const FoundGame &moon = games.at(2);
         QCOMPARE(moon.imagePath, data + QStringLiteral("/coverart/moon-hopper.jpg"));
         QCOMPARE(moon.console, QStringLiteral("PC"));
         QCOMPARE(moon.type, GameType::pc);
@@ -111,7 +125,75 @@ private slots:
         QCOMPARE(moon.source, QStringLiteral("lutris"));
         QCOMPARE(moon.sourceId, QStringLiteral("moon-hopper"));
         QCOMPARE(games.at(1).imagePath, QString());
-        QCOMPARE(games.at(2).location, database);
+    }
+
+    // The system's Lutris and the Flatpak one number their games alike: game 1 of each is another
+    // game. Each game's address names it by its slug, so neither Lutris can start the other's.
+    void bothInstallsAtOnceKeepTheirGamesApart()
+    {
+        const QString native = TestEnvironment::makeFolder(QStringLiteral("both/native")) + QStringLiteral("/pga.db");
+        const QString flatpak = TestEnvironment::makeFolder(QStringLiteral("both/flatpak")) + QStringLiteral("/pga.db");
+        writeDatabase(native, {{1, "Moon Hopper", "moon-hopper", "wine", "/games/moon", 1}});
+        writeDatabase(flatpak, {{1, "Star Drift", "star-drift", "linux", "/flatpak/star", 1}});
+        ScanControl control;
+        const QList<FoundGame> games = LutrisSource({native, flatpak}).findGames(control);
+        QCOMPARE(describe(games), (QStringList{
+            "Moon Hopper | lutris:rungame/moon-hopper | /games/moon",
+            "Star Drift | lutris:rungame/star-drift | /flatpak/star",
+        }));
+        QVERIFY(games.at(0).launchUrl != games.at(1).launchUrl);
+    }
+
+    // The platform column gives the system; hidden games (the old column, or the category Lutris
+    // keeps them in now) stay out; play time (hours) and the last play (seconds since 1970) come
+    // along.
+    void readsPlatformsHiddenGamesAndHistory()
+    {
+        const QString path = TestEnvironment::makeFolder(QStringLiteral("columns")) + QStringLiteral("/pga.db");
+        writeDatabase(path, {
+            {1, "Cube Quest", "cube-quest", "dolphin", "/games/cube", 1},
+            {2, "Disc Racer", "disc-racer", "pcsx2", "/games/disc", 1},
+            {3, "Wine Game", "wine-game", "wine", "/games/wine", 1},
+            {4, "Hidden Old", "hidden-old", "linux", "/games/ho", 1},
+            {5, "Hidden New", "hidden-new", "linux", "/games/hn", 1},
+            {6, "Odd Platform", "odd-platform", "linux", "/games/odd", 1},
+        });
+        execute(path, {
+            "UPDATE games SET platform = 'Nintendo GameCube', playtime = 12.5, lastplayed = 1700000000 WHERE id = 1",
+            "UPDATE games SET platform = 'Sony PlayStation 2', playtime = -3, lastplayed = -1 WHERE id = 2",
+            "UPDATE games SET platform = 'Windows' WHERE id = 3",
+            "UPDATE games SET hidden = 1 WHERE id = 4",
+            "UPDATE games SET platform = 'Some Console Nobody Knows' WHERE id = 6",
+            "CREATE TABLE categories (id INTEGER PRIMARY KEY, name TEXT UNIQUE)",
+            "CREATE TABLE games_categories (id INTEGER PRIMARY KEY, game_id INTEGER, category_id INTEGER)",
+            "INSERT INTO categories (id, name) VALUES (1, 'favorite'), (2, '.hidden')",
+            "INSERT INTO games_categories (game_id, category_id) VALUES (5, 2), (1, 1)",
+        });
+        ScanControl control;
+        const QList<FoundGame> games = LutrisSource({path}).findGames(control);
+        QStringList consoles;
+        for (const FoundGame &game : games)
+            consoles << game.title + QStringLiteral(" | ") + game.console;
+        QCOMPARE(consoles, (QStringList{"Cube Quest | Nintendo GameCube", "Disc Racer | PlayStation 2", "Odd Platform | PC",
+                                        "Wine Game | PC"}));
+        QCOMPARE(games.at(0).type, GameType::pc);  // still started through Lutris
+        QCOMPARE(games.at(0).playMinutes, 750);
+        QCOMPARE(games.at(0).lastPlayed, QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC));
+        QCOMPARE(games.at(1).playMinutes, 0);
+        QVERIFY(!games.at(1).lastPlayed.isValid());
+    }
+
+    // A database of an older Lutris, without the platform, play time and category columns.
+    void olderDatabaseWithoutTheNewerColumns()
+    {
+        const QString path = TestEnvironment::makeFolder(QStringLiteral("older")) + QStringLiteral("/pga.db");
+        writeDatabase(path, {}, QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY, name TEXT, slug TEXT, runner TEXT,"
+                                               " directory TEXT, installed INTEGER)"));
+        execute(path, {"INSERT INTO games VALUES (1, 'Moon Hopper', 'moon-hopper', 'wine', '/games/moon', 1)"});
+        ScanControl control;
+        const QList<FoundGame> games = LutrisSource({path}).findGames(control);
+        QCOMPARE(describe(games), QStringList{"Moon Hopper | lutris:rungame/moon-hopper | /games/moon"});
+        QCOMPARE(games.at(0).console, QStringLiteral("PC"));
     }
 
     void unreadableDatabaseIsSkippedWithOneLine_data()
