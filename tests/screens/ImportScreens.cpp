@@ -4,8 +4,10 @@
 #include "FakeFileDialogs.h"
 #include "FixtureHome.h"
 #include "ImportDialogState.h"
+#include "Paths.h"
 #include "SteamGridFixture.h"
 
+#include <QDir>
 #include <QTest>
 #include <QThread>
 #include <optional>
@@ -52,6 +54,7 @@ void seed(bool dark)
                                "Ōkami Tales", "Quiet Harbour", "Ember Road"};
     for (int i = 0; i < games.size(); ++i)
         home()->addSteamGame(QString::number(620 + i), games.at(i), games.at(i));
+    home()->setSteamPlay({{QStringLiteral("620"), 754, 1700000000}, {QStringLiteral("621"), 90, 1600000000}});
     Game::Fields known;
     known.title = QStringLiteral("Moon Hopper");
     known.console = QStringLiteral("PC");
@@ -116,6 +119,36 @@ bool preview(UiHarness &ui)
     return true;
 }
 
+// Heroic's games: one installed from a store, one added by hand, one whose folder is gone.
+void seedHeroic(bool dark)
+{
+    seed(dark);
+    const QString games = TestEnvironment::makeFolder(QStringLiteral("heroic-games"));
+    QDir(games).mkpath(QStringLiteral("Sugar Rush"));
+    FixtureHome::write(games + QStringLiteral("/Home Brew/brew.sh"), {});
+    const QString heroic = Paths::desktopConfigHome() + QStringLiteral("/heroic");
+    FixtureHome::write(heroic + QStringLiteral("/legendaryConfig/legendary/installed.json"),
+        QStringLiteral(R"({"Sugar": {"app_name": "Sugar", "title": "Sugar Rush", "install_path": "%1/Sugar Rush"},
+                          "Gone": {"app_name": "Gone", "title": "Tidewater Deluxe", "install_path": "%1/Tidewater Deluxe"}})")
+            .arg(games).toUtf8());
+    FixtureHome::write(heroic + QStringLiteral("/sideload_apps/library.json"),
+        QStringLiteral(R"({"games": [{"app_name": "brew", "title": "Home Brew", "is_installed": true,
+                          "install": {"executable": "%1/Home Brew/brew.sh"}}]})").arg(games).toUtf8());
+    FixtureHome::write(heroic + QStringLiteral("/store/timestamp.json"), R"({"Sugar": {"totalPlayed": 754}})");
+}
+
+bool heroicPreview(UiHarness &ui)
+{
+    ImportDialogState *state = openImport(ui);
+    if (!state)
+        return false;
+    ui.click(QStringLiteral("importSource_Heroic"));
+    if (!UiHarness::waitFor([state] { return state->stage() == ImportDialogState::Stage::preview; }))
+        return false;
+    UiHarness::settle(500);
+    return true;
+}
+
 // The focus ring on the last game found, below the list's first view: the list follows it.
 bool previewByKeys(UiHarness &ui)
 {
@@ -171,5 +204,7 @@ QUELO_SCREEN(QStringLiteral("import-preview"), [] { seed(false); }, preview)
 QUELO_SCREEN(QStringLiteral("import-preview-dark"), [] { seed(true); }, preview)
 QUELO_SCREEN(QStringLiteral("focus-import-preview"), [] { seed(false); }, previewByKeys)
 QUELO_SCREEN(QStringLiteral("focus-import-preview-dark"), [] { seed(true); }, previewByKeys)
+QUELO_SCREEN(QStringLiteral("import-preview-heroic"), [] { seedHeroic(false); }, heroicPreview)
+QUELO_SCREEN(QStringLiteral("import-preview-heroic-dark"), [] { seedHeroic(true); }, heroicPreview)
 QUELO_SCREEN(QStringLiteral("import-done-dark"), [] { seed(true); }, imported)
 QUELO_SCREEN(QStringLiteral("import-done-finding-covers"), [] { seedSlowCovers(false); }, findingCovers)
