@@ -5,6 +5,8 @@
 
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 #include <QWindow>
 
@@ -59,6 +61,31 @@ private slots:
                     > X11Desktop::stackingOrder().indexOf(X11Desktop::WindowId(other.winId())));
         QVERIFY(first.isRunning());
         QCOMPARE(X11Desktop::windowsOf(first.pid()), QList<X11Desktop::WindowId>{first.window()});
+    }
+
+    // Under a real window manager (Openbox), a minimised Quelo comes back from the taskbar with
+    // the keyboard.
+    void minimisedFirstComesBack()
+    {
+        QProcess windowManager;
+        windowManager.start(QStringLiteral("openbox"), {});
+        QVERIFY(windowManager.waitForStarted());
+        auto stop = qScopeGuard([&windowManager] {
+            windowManager.terminate();
+            windowManager.waitForFinished();
+        });
+        QTRY_VERIFY(X11Desktop::rootProperty(QStringLiteral("_NET_SUPPORTING_WM_CHECK")).contains(QStringLiteral("window id")));
+
+        QueloProcess first(m_home);
+        startFirst(first);
+        X11Desktop::minimize(first.window());
+        QTRY_VERIFY(X11Desktop::isMinimized(first.window()));
+
+        QueloProcess second(m_home);
+        QVERIFY(!second.start());
+        QCOMPARE(second.exitCode(), 0);
+        QTRY_VERIFY(!X11Desktop::isMinimized(first.window()));
+        QTRY_COMPARE(X11Desktop::focusedWindow(), first.window());
     }
 
     void twoStartsAtOnceMakeOneWindow()

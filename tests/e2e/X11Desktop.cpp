@@ -20,6 +20,14 @@ QString xdotool(const QStringList &arguments)
     return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
 }
 
+QString xprop(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xprop"), arguments);
+    process.waitForFinished(10000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
 QString number(int value)
 {
     return QString::number(value);
@@ -73,6 +81,22 @@ QList<WindowId> stackingOrder()
             order.prepend(match.captured(1).toULongLong(nullptr, 16));
     }
     return order;
+}
+
+void minimize(WindowId window)
+{
+    xdotool({QStringLiteral("windowminimize"), QString::number(window)});
+}
+
+bool isMinimized(WindowId window)
+{
+    return xprop({QStringLiteral("-id"), QString::number(window), QStringLiteral("WM_STATE")})
+        .contains(QStringLiteral("window state: Iconic"));
+}
+
+QString rootProperty(const QString &name)
+{
+    return xprop({QStringLiteral("-root"), name});
 }
 
 void moveTo(QPoint screenPoint)

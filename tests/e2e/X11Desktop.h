@@ -22,6 +22,11 @@ void focus(WindowId window);
 WindowId focusedWindow();
 // The top-level windows from the bottom of the stack to its top.
 QList<WindowId> stackingOrder();
+// Asks the window manager to minimise the window; whether it is (its WM_STATE is Iconic).
+void minimize(WindowId window);
+bool isMinimized(WindowId window);
+// A property of the root window as xprop prints it.
+QString rootProperty(const QString &name);
 
 void moveTo(QPoint screenPoint);
 void click(QPoint screenPoint);
