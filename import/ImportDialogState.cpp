@@ -71,9 +71,42 @@ ImportDialogState::~ImportDialogState()
     dropScan();
 }
 
+namespace {
+// Every place games can be imported from, in the order the dialog offers them: its name, its icon
+// and how it is made (the ROM folder's source with the folder and the typed console). A new
+// source is one row here.
+struct SourceEntry {
+    QString name;
+    QString icon;
+    std::unique_ptr<GameSource> (*make)(const QString &folder, const QString &console);
+};
+
+const QList<SourceEntry> &registeredSources()
+{
+    static const QList<SourceEntry> sources = {
+        {ImportDialogState::romFolderSource, QStringLiteral("folder_open"),
+            [](const QString &folder, const QString &console) -> std::unique_ptr<GameSource> {
+                return std::make_unique<RomFolderSource>(folder, console);
+            }},
+        {QStringLiteral("Steam"), QStringLiteral("storefront"),
+            [](const QString &, const QString &) -> std::unique_ptr<GameSource> { return std::make_unique<SteamSource>(); }},
+        {QStringLiteral("Heroic"), QStringLiteral("shield"),
+            [](const QString &, const QString &) -> std::unique_ptr<GameSource> { return std::make_unique<HeroicSource>(); }},
+        {QStringLiteral("Lutris"), QStringLiteral("videogame_asset"),
+            [](const QString &, const QString &) -> std::unique_ptr<GameSource> { return std::make_unique<LutrisSource>(); }},
+    };
+    return sources;
+}
+}
+
 const QStringList &ImportDialogState::sourceNames()
 {
-    static const QStringList names = {romFolderSource, QStringLiteral("Steam"), QStringLiteral("Heroic"), QStringLiteral("Lutris")};
+    static const QStringList names = [] {
+        QStringList list;
+        for (const SourceEntry &source : registeredSources())
+            list << source.name;
+        return list;
+    }();
     return names;
 }
 
@@ -140,25 +173,20 @@ QString ImportDialogState::importedText(int count)
 
 std::unique_ptr<GameSource> ImportDialogState::makeSource(const QString &name, const QString &folder, const QString &console)
 {
-    if (name == romFolderSource)
-        return std::make_unique<RomFolderSource>(folder, console);
-    if (name == QLatin1String("Steam"))
-        return std::make_unique<SteamSource>();
-    if (name == QLatin1String("Heroic"))
-        return std::make_unique<HeroicSource>();
-    return std::make_unique<LutrisSource>();
+    for (const SourceEntry &source : registeredSources()) {
+        if (source.name == name)
+            return source.make(folder, console);
+    }
+    return nullptr;
 }
 
 void ImportDialogState::start()
 {
     dropScan();
     m_sources.clear();
-    static const QStringList icons = {QStringLiteral("folder_open"), QStringLiteral("storefront"), QStringLiteral("shield"),
-                                      QStringLiteral("videogame_asset")};
-    for (qsizetype i = 0; i < sourceNames().size(); ++i) {
-        const QString &name = sourceNames().at(i);
-        const QString reason = name == romFolderSource ? QString() : m_makeSource(name, {}, {})->unavailableReason();
-        m_sources << QVariantMap{{QStringLiteral("name"), name}, {QStringLiteral("icon"), icons.at(i)},
+    for (const SourceEntry &source : registeredSources()) {
+        const QString reason = source.name == romFolderSource ? QString() : m_makeSource(source.name, {}, {})->unavailableReason();
+        m_sources << QVariantMap{{QStringLiteral("name"), source.name}, {QStringLiteral("icon"), source.icon},
                                  {QStringLiteral("reason"), reason}};
     }
     emit sourcesChanged();

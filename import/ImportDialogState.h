@@ -54,7 +54,8 @@ public:
     explicit ImportDialogState(QObject *parent = nullptr);
     ~ImportDialogState() override;
 
-    // The four sources the dialog offers, made where they look on this machine.
+    // The sources the dialog offers, made where they look on this machine; nullptr for a name
+    // that is not one of them.
     static std::unique_ptr<GameSource> makeSource(const QString &name, const QString &folder, const QString &console);
     static const QStringList &sourceNames();
     // Tests scan other sources (a slow one, to see the progress).
