@@ -1,13 +1,18 @@
 #include "GameLauncher.h"
 
 #include "AddressOpener.h"
+#include "ArgumentTemplate.h"
 #include "ChildProcess.h"
 #include "DiagnosticLog.h"
+#include "EmulatorSetup.h"
+#include "LaunchPlan.h"
 #include "Paths.h"
 #include "ProcessFinder.h"
 #include "QueloAudio.h"
-#include "RomPath.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -19,6 +24,30 @@ bool isStoreClientAddress(const QUrl &address)
 {
     static const QStringList schemes = {QStringLiteral("steam"), QStringLiteral("heroic"), QStringLiteral("lutris")};
     return address.isValid() && schemes.contains(address.scheme());
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("GameLauncher", text);
+}
+
+// The last line a child wrote, from the end of its output log, cut to a length the status pill
+// can show.
+QString lastOutputLine(const QString &path)
+{
+    constexpr qint64 tailBytes = 4096;
+    constexpr qsizetype shownChars = 160;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    file.seek(qMax<qint64>(0, file.size() - tailBytes));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
+        const QString line = it->trimmed();
+        if (!line.isEmpty())
+            return line.size() > shownChars ? line.left(shownChars - 1) + QChar(0x2026) : line;
+    }
+    return {};
 }
 }
 
@@ -33,25 +62,53 @@ GameLauncher::~GameLauncher() = default;
 void GameLauncher::launchGame(Game *game)
 {
     QueloAudio::playClick();
+    stopWaitingForEmulators();
     setRunningGame(game);
     emit statusChanged(QStringLiteral("Launching ") + game->title() + QStringLiteral("..."));
 
     if (game->isStoreGame())
         return startThroughClient(game);
-    if (game->type() == GameType::pc) {
-        if (game->executablePath().isEmpty())
-            return abandonLaunch(QStringLiteral("No executable path found."));
-        startChild(game, game->executablePath(), {});
-        return;
+    const EmulatorSetup *setup = EmulatorSetup::instance();
+    if (setup->isFinding() && !setup->hasFound())
+        return waitForEmulators(game, false);  // the first search since the start
+    planAndStart(game, true);
+}
+
+void GameLauncher::planAndStart(Game *game, bool mayLookAgain)
+{
+    const LaunchPlan::Plan plan = LaunchPlan::plan(game->fields(), EmulatorSetup::instance()->choices());
+    if (const auto *refusal = std::get_if<LaunchPlan::Refusal>(&plan)) {
+        if (refusal->emulatorGone && mayLookAgain) {
+            DiagnosticLog::write(QStringLiteral("Looking for emulators again: "), refusal->detail);
+            EmulatorSetup::instance()->findAgain();
+            return waitForEmulators(game, false);
+        }
+        letGoOfGame();
+        DiagnosticLog::write(launchFailed, game->title() + QStringLiteral(": ") + refusal->detail);
+        return abandonLaunch(refusal->status);
     }
-    if (game->executablePath().isEmpty() || game->romPath().isEmpty())
-        return abandonLaunch(QStringLiteral("Emulator or ROM path missing."));
-    startChild(game, game->executablePath(), {resolveRomPath(game->romPath())});
+    startChild(game, std::get<LaunchPlan::Command>(plan));
+}
+
+void GameLauncher::waitForEmulators(Game *game, bool mayLookAgain)
+{
+    const QPointer<Game> launched(game);
+    m_emulatorsWait = connect(EmulatorSetup::instance(), &EmulatorSetup::found, this, [this, launched, mayLookAgain] {
+        stopWaitingForEmulators();
+        if (launched && m_runningGame == launched)
+            planAndStart(launched, mayLookAgain);
+    });
+}
+
+void GameLauncher::stopWaitingForEmulators()
+{
+    disconnect(std::exchange(m_emulatorsWait, {}));
 }
 
 void GameLauncher::exitGame()
 {
     QueloAudio::playClick();
+    stopWaitingForEmulators();
     m_recorder.finish();
     if (m_process) {
         m_process->stopAndDelete();
@@ -101,12 +158,16 @@ void GameLauncher::startThroughClient(Game *game)
     });
 }
 
-void GameLauncher::startChild(Game *game, const QString &program, const QStringList &arguments)
+void GameLauncher::startChild(Game *game, const LaunchPlan::Command &command)
 {
-    const QFileInfo executable(program);
     letGoOfGame();
+    setFailedGame(nullptr);  // the new child's output replaces the log
     auto *child = new ChildProcess(this);
     m_process = child;
+    m_childName = command.name;
+    DiagnosticLog::write(QStringLiteral("Starting game: "),
+                         game->title() + QStringLiteral(": ") + ArgumentTemplate::join(QStringList{command.program} + command.arguments)
+                             + QStringLiteral(" in ") + QDir::toNativeSeparators(command.workingFolder));
 
     const QPointer<Game> launched(game);
     connect(child, &ChildProcess::failedToStart, this, [this, child, title = game->title()](const QString &error) {
@@ -118,14 +179,40 @@ void GameLauncher::startChild(Game *game, const QString &program, const QStringL
         abandonLaunch(QStringLiteral("Failed to launch: ") + title);
     });
     connect(child, &ChildProcess::started, this, [this, child, launched] {
+        m_sinceStart.start();
         if (m_process == child && launched && m_runningGame == launched)
             m_recorder.start(launched);
     });
-    connect(child, &ChildProcess::finished, this, [this, child, launched] {
+    connect(child, &ChildProcess::finished, this, [this, child, launched](int exitCode, bool crashed) {
         if (m_process == child && launched && m_runningGame == launched)
-            exitGame();
+            childEnded(launched, exitCode, crashed);
     });
-    child->start({executable.absoluteFilePath(), arguments, executable.absolutePath(), Paths::gameOutputLogFile(), m_outputLogLimit});
+    child->start({command.program, command.arguments, command.workingFolder, Paths::gameOutputLogFile(), m_outputLogLimit});
+}
+
+void GameLauncher::childEnded(Game *game, int exitCode, bool crashed)
+{
+    const bool failed = crashed || exitCode != 0;
+    DiagnosticLog::write(QStringLiteral("Game ended: "),
+                         game->title() + (crashed ? QStringLiteral(" crashed") : QStringLiteral(" exit code ") + QString::number(exitCode))
+                             + QStringLiteral(" after ") + QString::number(m_sinceStart.elapsed()) + QStringLiteral(" ms"));
+    if (!failed || m_sinceStart.elapsed() >= earlyEndMs)
+        return exitGame();
+    const QString line = lastOutputLine(Paths::gameOutputLogFile());
+    QString status = crashed ? tr("%1 crashed").arg(m_childName) : tr("%1 ended with exit code %2").arg(m_childName).arg(exitCode);
+    if (!line.isEmpty())
+        status += QStringLiteral(": ") + line;
+    exitGame();
+    setFailedGame(game);
+    emit statusChanged(status);
+}
+
+void GameLauncher::setFailedGame(Game *game)
+{
+    if (m_failedGame == game)
+        return;
+    m_failedGame = game;
+    emit failedGameChanged();
 }
 
 void GameLauncher::abandonLaunch(const QString &status)

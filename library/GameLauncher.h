@@ -4,10 +4,14 @@
 #include "PlayRecorder.h"
 #include "StoreGameWatch.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 
 class ChildProcess;
+namespace LaunchPlan {
+struct Command;
+}
 
 // Starts a game and follows it until it ends or the player returns. A game added by hand is a
 // child process: idle (no running game) -> launching (running game, no child yet) -> running
@@ -22,15 +26,22 @@ class GameLauncher : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(Game *runningGame READ runningGame NOTIFY runningGameChanged)
+    Q_PROPERTY(Game *failedGame READ failedGame NOTIFY failedGameChanged)
 
 public:
     // The game output log keeps the newest output up to this size.
     static constexpr qint64 defaultOutputLogLimit = 8 * 1024 * 1024;
+    // A child that ends with an error this soon after its start did not really run: the player
+    // is told why, with the last line of its output.
+    static constexpr qint64 earlyEndMs = 5000;
 
     explicit GameLauncher(QObject *parent = nullptr);
     ~GameLauncher() override;
 
     Game *runningGame() const { return m_runningGame; }
+    // The game whose last start ended early with an error; the game output log tells why. Cleared
+    // when another child starts (its output replaces the log).
+    Game *failedGame() const { return m_failedGame; }
     bool hasProcess() const { return m_process != nullptr; }
     // A store game is being followed: its store client was asked to start it.
     bool isFollowingStoreGame() const { return m_watch != nullptr; }
@@ -50,11 +61,19 @@ public:
 
 signals:
     void runningGameChanged();
+    void failedGameChanged();
     void statusChanged(const QString &text);
 
 private:
     void setRunningGame(Game *game);
-    void startChild(Game *game, const QString &program, const QStringList &arguments);
+    // Works out the command and starts it, or tells why it cannot start. An emulator found
+    // before and gone now is looked for again once, then the plan is made anew.
+    void planAndStart(Game *game, bool mayLookAgain);
+    void waitForEmulators(Game *game, bool mayLookAgain);
+    void stopWaitingForEmulators();
+    void startChild(Game *game, const LaunchPlan::Command &command);
+    void childEnded(Game *game, int exitCode, bool crashed);
+    void setFailedGame(Game *game);
     void startThroughClient(Game *game);
     void letGoOfGame();
     void abandonLaunch(const QString &status);
@@ -65,4 +84,8 @@ private:
     StoreGameWatch::Timing m_storeTiming;
     PlayRecorder m_recorder;
     qint64 m_outputLogLimit = defaultOutputLogLimit;
+    QMetaObject::Connection m_emulatorsWait;
+    QElapsedTimer m_sinceStart;
+    QString m_childName;
+    QPointer<Game> m_failedGame;
 };

@@ -21,6 +21,8 @@ const QString userNameKey = QStringLiteral("userName");
 const QString profilePicKey = QStringLiteral("profilePic");
 const QString lastFolderKey = QStringLiteral("lastFolder");
 const QString emulatorsKey = QStringLiteral("emulators");
+const QString foundEmulatorsKey = QStringLiteral("foundEmulators");
+const QString emulatorChoicesKey = QStringLiteral("emulatorChoices");
 const QString librarySortKey = QStringLiteral("librarySort");
 const QString currentRunKey = QStringLiteral("currentRun");
 
@@ -236,6 +238,11 @@ void DataService::saveLibrarySort(const QString &sort) { store().setText(library
 std::optional<QString> DataService::getCurrentRun() { return store().text(currentRunKey); }
 void DataService::saveCurrentRun(const QString &record) { store().setText(currentRunKey, record); }
 void DataService::clearCurrentRun() { store().remove(currentRunKey); }
+
+std::optional<QString> DataService::getFoundEmulators() { return store().text(foundEmulatorsKey); }
+void DataService::saveFoundEmulators(const QString &json) { store().setText(foundEmulatorsKey, json); }
+std::optional<QString> DataService::getEmulatorChoices() { return store().text(emulatorChoicesKey); }
+void DataService::saveEmulatorChoices(const QString &json) { store().setText(emulatorChoicesKey, json); }
 
 DataService::EmulatorMap DataService::loadEmulators()
 {

@@ -86,6 +86,12 @@ public:
     static bool isOpen() { return instance()->m_store != nullptr; }
     static EmulatorMap loadEmulators();
     static void saveEmulator(const QString &console, const QString &emulatorPath);
+    // The emulators found on this machine and the user's emulator choices, as JSON texts that
+    // EmulatorSetup reads and writes.
+    static std::optional<QString> getFoundEmulators();
+    static void saveFoundEmulators(const QString &json);
+    static std::optional<QString> getEmulatorChoices();
+    static void saveEmulatorChoices(const QString &json);
 
     // What the user is told when stored data could not be read back whole: that it happened and
     // which folder the copies went to, by its name. Empty when there is nothing (more) to tell;

@@ -53,6 +53,36 @@ void Game::setImage(const QString &path, bool isCustomImage)
     emit imageChanged();
 }
 
+void Game::setConsole(const QString &console)
+{
+    if (console == m_f->console)
+        return;
+    change([&](Fields &f) { f.console = console; });
+    emit consoleChanged();
+    emit GameChanges::instance()->consoleChanged(this);
+}
+
+Game::Launch Game::launch() const
+{
+    return {m_f->romPath, m_f->emulator, m_f->arguments, m_f->workingFolder, m_f->compatibilityTool};
+}
+
+void Game::setLaunch(const Launch &launch)
+{
+    const Launch now = this->launch();
+    if (launch.romPath == now.romPath && launch.emulator == now.emulator && launch.arguments == now.arguments
+        && launch.workingFolder == now.workingFolder && launch.compatibilityTool == now.compatibilityTool)
+        return;
+    change([&](Fields &f) {
+        f.romPath = launch.romPath;
+        f.emulator = launch.emulator;
+        f.arguments = launch.arguments;
+        f.workingFolder = launch.workingFolder;
+        f.compatibilityTool = launch.compatibilityTool;
+    });
+    emit launchChanged();
+}
+
 qint64 Game::playedSecondsOf(const Fields &fields)
 {
     return PlayTime::minutesOf(fields.playtime).value_or(0) * 60 + fields.playtimeSeconds;
@@ -143,6 +173,10 @@ ordered_json Game::toJson() const
         if (FileNameBytes::holdsRawBytes((*m_f).*value))
             object[key] = bytesOfPath((*m_f).*value).toStdString();
     }
+    for (const auto &[key, value] : launchKeys) {
+        if (!((*m_f).*value).isEmpty())
+            object[key] = toStd((*m_f).*value);
+    }
     return object;
 }
 
@@ -180,5 +214,7 @@ std::unique_ptr<Game> Game::fromJson(const ordered_json &object)
         if (const auto stored = JsonRead::string(object, key))
             f.*value = pathOfBytes(stored->toUtf8());
     }
+    for (const auto &[key, value] : launchKeys)
+        f.*value = JsonRead::string(object, key).value_or(QString());
     return std::make_unique<Game>(std::move(f));
 }

@@ -18,11 +18,11 @@ class Game : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Games are made by the library")
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
-    Q_PROPERTY(QString console READ console CONSTANT)
+    Q_PROPERTY(QString console READ console NOTIFY consoleChanged)
     Q_PROPERTY(QString imagePath READ imagePath NOTIFY imageChanged)
     Q_PROPERTY(QString description READ description CONSTANT)
     Q_PROPERTY(QString executablePath READ executablePath WRITE setExecutablePath NOTIFY executablePathChanged)
-    Q_PROPERTY(QString romPath READ romPath CONSTANT)
+    Q_PROPERTY(QString romPath READ romPath NOTIFY launchChanged)
     Q_PROPERTY(Enums::GameType type READ type CONSTANT)
     Q_PROPERTY(bool isCustomImage READ isCustomImage NOTIFY imageChanged)
     Q_PROPERTY(QString playtime READ playtime NOTIFY playChanged)
@@ -55,6 +55,12 @@ public:
         QDateTime lastPlayed;     // when its last counted run ended; invalid until then
         int playtimeSeconds = 0;  // seconds played beyond the whole minutes of playtime, 0 to 59
         bool isFavourite = false;
+        // How the game is started, where it differs from its system's or program's usual way; a
+        // game that never had them set is stored without them.
+        QString emulator;           // an emulator id (EmulatorCatalogue or one of the user's own)
+        QString arguments;          // extra arguments, as typed (ArgumentTemplate::split)
+        QString workingFolder;      // a PC game's working folder instead of its program's
+        QString compatibilityTool;  // a Windows program's tool on Linux ("wine", "umu") instead of the usual
     };
 
     // The keys of an imported game, stored in this order after the ten every game has, and each
@@ -67,6 +73,11 @@ public:
                                                           {"installDir", &Fields::installDir},
                                                           {"source", &Fields::source},
                                                           {"sourceId", &Fields::sourceId}}};
+    // The keys of how a game is started, stored last, each only when it is not empty.
+    static constexpr std::array<ImportKey, 4> launchKeys{{{"emulator", &Fields::emulator},
+                                                          {"arguments", &Fields::arguments},
+                                                          {"workingFolder", &Fields::workingFolder},
+                                                          {"compatibilityTool", &Fields::compatibilityTool}}};
 
     // A path whose bytes are not UTF-8 (see FileNameBytes) is stored under its own key as the text
     // shown for it, and, after the other keys and only then, under a key of its own with its exact
@@ -104,6 +115,10 @@ public:
     QString source() const { return m_f->source; }
     QString sourceId() const { return m_f->sourceId; }
     QDateTime lastPlayed() const { return m_f->lastPlayed; }
+    QString emulator() const { return m_f->emulator; }
+    QString arguments() const { return m_f->arguments; }
+    QString workingFolder() const { return m_f->workingFolder; }
+    QString compatibilityTool() const { return m_f->compatibilityTool; }
     bool isFavourite() const { return m_f->isFavourite; }
     // The whole play time in seconds; a play-time text of another form counts as none.
     qint64 playedSeconds() const { return m_playedSeconds; }
@@ -126,6 +141,19 @@ public:
     // record twice changes nothing. Whether anything changed.
     bool takeHistory(qint64 minutes, const QDateTime &lastPlayed);
     void setFavourite(bool favourite);
+    // The system the game is filed under, by its display name.
+    void setConsole(const QString &console);
+    // How the game is started: the ROM, the emulator id, extra arguments, the working folder and
+    // the compatibility tool (each empty for the usual).
+    struct Launch {
+        QString romPath;
+        QString emulator;
+        QString arguments;
+        QString workingFolder;
+        QString compatibilityTool;
+    };
+    Launch launch() const;
+    void setLaunch(const Launch &launch);
 
     ordered_json toJson() const;
     // Throws JsonFormError naming the key when a value has the wrong form.
@@ -137,6 +165,8 @@ signals:
     void executablePathChanged();
     void playChanged();
     void favouriteChanged();
+    void consoleChanged();
+    void launchChanged();
 
 private:
     // A copy of the fields with one change, in place of the current ones.
@@ -162,6 +192,7 @@ signals:
     void renamed(Game *game);
     void played(Game *game);
     void favouriteChanged(Game *game);
+    void consoleChanged(Game *game);
     void fieldsChanged(Game *game);  // the game has new fields (any of them changed)
 
 private:

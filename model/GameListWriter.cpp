@@ -104,6 +104,13 @@ QByteArray write(const QList<Entry> &games)
                 out += '"' + Game::bytesOfPath(game.*field) + '"';
             }
         }
+        for (const auto &[key, field] : Game::launchKeys) {
+            if (!(game.*field).isEmpty()) {
+                out += ',';
+                appendKey(out, key);
+                appendString(out, game.*field);
+            }
+        }
         out += '}';
     }
     out += ']';

@@ -24,10 +24,10 @@ ChildProcess::ChildProcess(QObject *parent)
         m_outputCheck->start();
         emit started();
     });
-    connect(m_process, &QProcess::finished, this, [this] {
+    connect(m_process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
         m_outputCheck->stop();
         trimOutput();
-        emit finished();
+        emit finished(exitCode, status == QProcess::CrashExit);
     });
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)

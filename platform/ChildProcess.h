@@ -44,7 +44,8 @@ public:
 signals:
     void started();
     void failedToStart(const QString &error);
-    void finished();
+    // crashed: it was ended by a signal (or crashed on Windows), so exitCode means nothing.
+    void finished(int exitCode, bool crashed);
 
 private:
     void trimOutput();

@@ -1,0 +1,129 @@
+#include "LaunchPlan.h"
+
+#include "ArgumentTemplate.h"
+#include "EmulatorCatalogue.h"
+#include "RomPath.h"
+#include "SystemCatalogue.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace LaunchPlan {
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("LaunchPlan", text);
+}
+
+Refusal refuse(const QString &status, const QString &detail, bool gone = false)
+{
+    return Refusal{status, detail, gone};
+}
+
+const SystemCatalogue::System *systemOf(const Game::Fields &game)
+{
+    if (const auto *system = SystemCatalogue::byDisplayName(game.console))
+        return system;
+    return SystemCatalogue::fromName(game.console);
+}
+
+// A Windows program run through Wine or Proton on Linux.
+bool needsCompatibilityTool(const QString &program)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(program);
+    return false;
+#else
+    return program.endsWith(QLatin1StringView(".exe"), Qt::CaseInsensitive);
+#endif
+}
+
+Plan planPc(const Game::Fields &game, const EmulatorChoices &choices)
+{
+    if (game.executablePath.isEmpty())
+        return refuse(tr("No executable path found."), QStringLiteral("the game has no program"));
+    const QFileInfo program(game.executablePath);
+    if (!program.isFile())
+        return refuse(tr("Program not found: %1").arg(program.fileName()),
+                      QStringLiteral("no file at ") + QDir::toNativeSeparators(game.executablePath));
+    QString folder = program.absolutePath();
+    if (!game.workingFolder.isEmpty()) {
+        if (!QFileInfo(game.workingFolder).isDir())
+            return refuse(tr("Working folder not found: %1").arg(QDir::toNativeSeparators(game.workingFolder)),
+                          QStringLiteral("no folder at ") + game.workingFolder);
+        folder = game.workingFolder;
+    }
+    const QStringList extra = ArgumentTemplate::split(game.arguments);
+    if (!needsCompatibilityTool(game.executablePath))
+        return Command{program.absoluteFilePath(), extra, folder, program.fileName()};
+
+    const auto tool = EmulatorPicking::compatibilityTool(choices, game.compatibilityTool);
+    if (!tool)
+        return refuse(tr("Wine or Proton is needed to run %1").arg(program.fileName()),
+                      QStringLiteral("no compatibility tool is installed"));
+    if (!tool->installed() || !QFileInfo(tool->program).isFile())
+        return refuse(tr("Compatibility tool not found: %1").arg(tool->name),
+                      tool->name + QStringLiteral(" is not installed"), true);
+    const QStringList arguments = tool->leadingArguments
+        + ArgumentTemplate::expand(tool->arguments, {program.absoluteFilePath(), {}}) + extra;
+    return Command{tool->program, arguments, folder, tool->name};
+}
+
+}
+
+std::optional<EmulatorPick> emulatorOf(const Game::Fields &game, const EmulatorChoices &choices)
+{
+    const auto *system = systemOf(game);
+    const QString systemId = system ? system->id : QString();
+    if (!game.emulator.isEmpty())
+        return EmulatorPicking::byId(choices, game.emulator, systemId);
+    if (!game.executablePath.isEmpty())
+        return EmulatorPicking::byProgram(choices, game.executablePath, systemId);
+    return EmulatorPicking::forSystem(choices, system, game.console);
+}
+
+Plan plan(const Game::Fields &game, const EmulatorChoices &choices)
+{
+    if (game.type == GameType::pc)
+        return planPc(game, choices);
+
+    if (game.romPath.isEmpty())
+        return refuse(tr("Emulator or ROM path missing."), QStringLiteral("the game has no ROM"));
+    const QString rom = resolveRomPath(game.romPath);
+    if (!QFileInfo::exists(rom))
+        return refuse(tr("ROM not found: %1").arg(QFileInfo(game.romPath).fileName()),
+                      QStringLiteral("no file at ") + QDir::toNativeSeparators(rom));
+
+    const auto *system = systemOf(game);
+    const QString systemId = system ? system->id : QString();
+    const auto pick = emulatorOf(game, choices);
+    if (!pick && !game.emulator.isEmpty())
+        return refuse(tr("Emulator not found: %1").arg(game.emulator), QStringLiteral("no emulator has the id ") + game.emulator);
+    if (!pick)
+        return refuse(tr("No emulator found for %1").arg(game.console),
+                      QStringLiteral("none of the system's emulators is installed"), true);
+    // A Flatpak is started through the flatpak program, which stays when the application goes;
+    // the application's own folder was looked at when it was found.
+    if (!pick->installed() || !QFileInfo(pick->program).isFile())
+        return refuse(tr("Emulator not found: %1").arg(pick->name),
+                      pick->name + QStringLiteral(" is not at ") + QDir::toNativeSeparators(pick->program), true);
+
+    QString core;
+    if (ArgumentTemplate::usesCore(pick->arguments)) {
+        core = EmulatorPicking::coreFor(*pick, systemId);
+        if (core.isEmpty())
+            return refuse(tr("No RetroArch core found for %1").arg(game.console),
+                          QStringLiteral("looked for the cores ")
+                              + EmulatorCatalogue::preferredCores(systemId).join(QStringLiteral(", ")));
+        if (!QFileInfo(core).isFile())
+            return refuse(tr("RetroArch core not found: %1").arg(QFileInfo(core).fileName()),
+                          QStringLiteral("no file at ") + core, true);
+    }
+    const QStringList arguments = pick->leadingArguments + ArgumentTemplate::split(game.arguments)
+        + ArgumentTemplate::expand(pick->arguments, {rom, core});
+    return Command{pick->program, arguments, QFileInfo(pick->program).absolutePath(), pick->name};
+}
+
+}
