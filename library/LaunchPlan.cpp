@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace LaunchPlan {
@@ -29,14 +30,18 @@ const SystemCatalogue::System *systemOf(const Game::Fields &game)
     return SystemCatalogue::fromName(game.console);
 }
 
-// A Windows program run through Wine or Proton on Linux.
+// A Windows program, run through Wine or Proton on Linux: an .exe file that starts as Windows
+// programs do (a Linux program may be named so too).
 bool needsCompatibilityTool(const QString &program)
 {
 #ifdef Q_OS_WIN
     Q_UNUSED(program);
     return false;
 #else
-    return program.endsWith(QLatin1StringView(".exe"), Qt::CaseInsensitive);
+    if (!program.endsWith(QLatin1StringView(".exe"), Qt::CaseInsensitive))
+        return false;
+    QFile file(program);
+    return file.open(QIODevice::ReadOnly) && file.read(2) == "MZ";
 #endif
 }
 

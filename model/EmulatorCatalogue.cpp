@@ -172,6 +172,55 @@ QList<Emulator> makeTable()
          .windowsPrograms = L{QStringLiteral("snes9x-x64.exe"), QStringLiteral("snes9x.exe")},
          .windowsFolders = L{QStringLiteral("%ProgramFiles%/Snes9x"), QStringLiteral("C:/snes9x")},
          .arguments = L{rom}});
+    // The home computers' own emulators.
+    add({.id = QStringLiteral("dosbox"), .displayName = QStringLiteral("DOSBox"),
+         .programs = L{QStringLiteral("dosbox-staging"), QStringLiteral("dosbox-x"), QStringLiteral("dosbox")},
+         .flatpakIds = L{QStringLiteral("io.github.dosbox-staging"), QStringLiteral("com.dosbox_x.DOSBox-X")},
+         .windowsPrograms = L{QStringLiteral("dosbox.exe"), QStringLiteral("dosbox-x.exe")},
+         .windowsFolders = L{QStringLiteral("%ProgramFiles%/DOSBox Staging"), QStringLiteral("%ProgramFiles(x86)%/DOSBox-0.74-3")},
+         .arguments = L{rom}});
+    add({.id = QStringLiteral("vice"), .displayName = QStringLiteral("VICE"),
+         .programs = L{QStringLiteral("x64sc"), QStringLiteral("x64")},
+         .flatpakIds = L{QStringLiteral("net.sf.VICE")},
+         .windowsPrograms = L{QStringLiteral("x64sc.exe")},
+         .windowsFolders = L{QStringLiteral("%ProgramFiles%/VICE/bin"), QStringLiteral("C:/VICE/bin")},
+         .arguments = L{QStringLiteral("-autostart"), rom}});
+    add({.id = QStringLiteral("fsuae"), .displayName = QStringLiteral("FS-UAE"),
+         .programs = L{QStringLiteral("fs-uae")},
+         .flatpakIds = L{QStringLiteral("net.fsuae.FS-UAE")},
+         .windowsPrograms = L{QStringLiteral("FS-UAE.exe")},
+         .windowsFolders = L{QStringLiteral("%ProgramFiles%/FS-UAE/Windows/x86-64"), QStringLiteral("%LOCALAPPDATA%/FS-UAE")},
+         .arguments = L{QStringLiteral("--floppy_drive_0={rom}")}});
+    add({.id = QStringLiteral("openmsx"), .displayName = QStringLiteral("openMSX"),
+         .programs = L{QStringLiteral("openmsx")},
+         .flatpakIds = L{QStringLiteral("org.openmsx.openMSX")},
+         .windowsPrograms = L{QStringLiteral("openmsx.exe")},
+         .windowsFolders = L{QStringLiteral("%ProgramFiles%/openMSX")},
+         .arguments = L{rom}});
+    add({.id = QStringLiteral("fuse"), .displayName = QStringLiteral("Fuse"),
+         .programs = L{QStringLiteral("fuse"), QStringLiteral("fuse-sdl"), QStringLiteral("fuse-gtk")},
+         .windowsPrograms = L{QStringLiteral("fuse.exe")},
+         .windowsFolders = L{QStringLiteral("%ProgramFiles%/Fuse"), QStringLiteral("%ProgramFiles(x86)%/Fuse")},
+         .arguments = L{rom}});
+    add({.id = QStringLiteral("hatari"), .displayName = QStringLiteral("Hatari"),
+         .programs = L{QStringLiteral("hatari")},
+         .flatpakIds = L{QStringLiteral("org.tuxfamily.hatari")},
+         .windowsPrograms = L{QStringLiteral("hatari.exe")},
+         .windowsFolders = L{QStringLiteral("%ProgramFiles%/Hatari")},
+         .arguments = L{rom}});
+    add({.id = QStringLiteral("atari800"), .displayName = QStringLiteral("Atari800"),
+         .programs = L{QStringLiteral("atari800")},
+         .windowsPrograms = L{QStringLiteral("atari800.exe")},
+         .windowsFolders = L{QStringLiteral("%ProgramFiles%/Atari800")},
+         .arguments = L{rom}});
+    add({.id = QStringLiteral("scummvm"), .displayName = QStringLiteral("ScummVM"),
+         .programs = L{QStringLiteral("scummvm")},
+         .flatpakIds = L{QStringLiteral("org.scummvm.ScummVM")},
+         .snapNames = L{QStringLiteral("scummvm")},
+         .windowsPrograms = L{QStringLiteral("scummvm.exe")},
+         .windowsFolders = L{QStringLiteral("%ProgramFiles%/ScummVM")},
+         // A game folder: ScummVM finds which game it holds.
+         .arguments = L{QStringLiteral("--path={rom}"), QStringLiteral("--auto-detect")}});
 
     // Windows programs on Linux. The placeholder is the Windows program itself.
     add({.id = QStringLiteral("umu"), .displayName = QStringLiteral("Proton (umu-run)"),
@@ -241,6 +290,19 @@ const QList<CoreRow> &coreTable()
         {"intellivision", L{QStringLiteral("freeintv")}},
         {"vectrex", L{QStringLiteral("vecx")}},
         {"3do", L{QStringLiteral("opera")}},
+        {"pokemini", L{QStringLiteral("pokemini")}},
+        {"gameandwatch", L{QStringLiteral("gw")}},
+        {"sg1000", L{QStringLiteral("genesis_plus_gx"), QStringLiteral("gearsystem")}},
+        {"neogeocd", L{QStringLiteral("neocd")}},
+        {"naomi", L{QStringLiteral("flycast")}},
+        {"atarist", L{QStringLiteral("hatari")}},
+        {"atari800", L{QStringLiteral("atari800")}},
+        {"pcfx", L{QStringLiteral("mednafen_pcfx")}},
+        {"vic20", L{QStringLiteral("vice_xvic")}},
+        {"x68000", L{QStringLiteral("px68k")}},
+        {"scummvm", L{QStringLiteral("scummvm")}},
+        {"odyssey2", L{QStringLiteral("o2em")}},
+        {"channelf", L{QStringLiteral("freechaf")}},
     };
     return table;
 }

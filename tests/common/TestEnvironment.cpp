@@ -2,6 +2,7 @@
 
 #include "Config.h"
 #include "DataService.h"
+#include "EmulatorSetup.h"
 #include "Paths.h"
 #include "QueloAudio.h"
 #include "QueloRuntime.h"
@@ -66,6 +67,7 @@ void resetForNextClass()
     QFile::remove(Paths::configFile());
     Config::reload();
     freshStore();
+    EmulatorSetup::instance()->load(EmulatorFinder::Places{});  // nothing installed, until a test says so
     QueloAudio::resetCounts();
 }
 

@@ -244,7 +244,8 @@ private slots:
                                               << "Moon Hopper (Europe).iso" << starEmu;
         QTest::newRow("PS3 folder") << "Star Drift/PS3_GAME/USRDIR/EBOOT.BIN" << "Star Drift"
                                     << "Star Drift/PS3_GAME/USRDIR/EBOOT.BIN" << starEmu;
-        QTest::newRow("missing ROM passed as it is") << "" << "gone.iso" << "gone.iso" << starEmu;
+        const QString odd = QStringLiteral("-v Bob's \"Big\" $HOME `id` (USA).nes");
+        QTest::newRow("ROM with quotes, dollar and a dash") << odd << odd << odd << starEmu;
         const QString okami = QStringLiteral("Ōkami (日本) – Zoë's #1 100%.iso");
         QTest::newRow("non-ASCII ROM and emulator") << okami << okami << okami
                                                     << QStringLiteral("Émulateurs/Étoile 星/étoile-émul");
@@ -281,26 +282,48 @@ private slots:
     void missingPathsStartNothing_data()
     {
         QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("console");
         QTest::addColumn<QString>("executable");
         QTest::addColumn<QString>("rom");
+        QTest::addColumn<bool>("romExists");
         QTest::addColumn<QString>("message");
         const QString program = LaunchProbe::program();
-        QTest::newRow("PC without executable") << int(GameType::pc) << "" << "/roms/x.iso" << "No executable path found.";
-        QTest::newRow("emulator missing") << int(GameType::emulation) << "" << "/roms/x.iso" << "Emulator or ROM path missing.";
-        QTest::newRow("ROM missing") << int(GameType::emulation) << program << "" << "Emulator or ROM path missing.";
+        const QString metroid = QStringLiteral("Metroid (USA).nes");
+        QTest::newRow("PC without executable") << int(GameType::pc) << "PC" << "" << "" << false << "No executable path found.";
+        QTest::newRow("PC program gone") << int(GameType::pc) << "PC" << "/nowhere/Ghost Ship" << "" << false
+                                         << "Program not found: Ghost Ship";
+        QTest::newRow("ROM missing") << int(GameType::emulation) << "Famicom" << program << "" << false
+                                     << "Emulator or ROM path missing.";
+        QTest::newRow("ROM not found") << int(GameType::emulation) << "Famicom" << program << metroid << false
+                                       << "ROM not found: Metroid (USA).nes";
+        QTest::newRow("no emulator for the system") << int(GameType::emulation) << "Famicom" << "" << metroid << true
+                                                    << "No emulator found for Famicom";
+        QTest::newRow("picked emulator gone") << int(GameType::emulation) << "Famicom" << "/nowhere/star-emu" << metroid
+                                              << true << "Emulator not found: star-emu";
     }
     void missingPathsStartNothing()
     {
         QFETCH(int, type);
+        QFETCH(QString, console);
         QFETCH(QString, executable);
         QFETCH(QString, rom);
+        QFETCH(bool, romExists);
         QFETCH(QString, message);
         const LaunchProbe probe = newProbe();
         probe.arm(QStringLiteral("exit"));
-        const auto game = makeGame(QStringLiteral("Game"), GameType(type), executable, rom);
+        const QString roms = TestEnvironment::makeFolder(QStringLiteral("roms-") + QString::fromLatin1(QTest::currentDataTag()));
+        if (romExists) {
+            QFile file(roms + QLatin1Char('/') + rom);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        auto game = makeGame(QStringLiteral("Game"), GameType(type), executable, rom.isEmpty() ? rom : roms + QLatin1Char('/') + rom);
+        Game::Fields fields = game->fields();
+        fields.console = console;
+        game = std::make_unique<Game>(fields);
 
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Failed to launch game: Game: .+")));
         launcher->launchGame(game.get());
-        QCOMPARE(status, message);
+        QTRY_COMPARE(status, message);  // an emulator gone is looked for again first
         QCOMPARE(launcher->runningGame(), nullptr);
         QVERIFY(!launcher->hasProcess());
         QCOMPARE(QueloAudio::count(QueloAudio::Cue::click), 1);
@@ -310,8 +333,13 @@ private slots:
 
     void programThatCannotStartIsReported()
     {
-        const auto game = makeGame(QStringLiteral("Ghost Ship"), GameType::pc,
-                                   TestEnvironment::makeFolder(QStringLiteral("empty")) + QStringLiteral("/ghost.exe"));
+        // There, but not a program that can run.
+        const QString ghost = TestEnvironment::makeFolder(QStringLiteral("unrunnable")) + QStringLiteral("/ghost");
+        QFile file(ghost);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a program");
+        file.close();
+        const auto game = makeGame(QStringLiteral("Ghost Ship"), GameType::pc, ghost);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Failed to launch game: .+")));
         launcher->launchGame(game.get());
         QTRY_COMPARE(status, QStringLiteral("Failed to launch: Ghost Ship"));
@@ -369,7 +397,10 @@ private slots:
         probe.arm(QStringLiteral("flood"));
         launcher->launchGame(game.get());
         QTRY_VERIFY_WITH_TIMEOUT(probe.hasEnded(), 20000);
-        QTRY_COMPARE(status, QStringLiteral("Ready."));
+        // It ended with an error at once: the pill says so, with the last line it wrote.
+        QTRY_COMPARE(status, QStringLiteral("launch_probe ended with exit code 3: stderr done"));
+        QCOMPARE(launcher->failedGame(), game.get());
+        QCOMPARE(launcher->runningGame(), nullptr);
 
         QFile log(Paths::gameOutputLogFile());
         QVERIFY(log.open(QIODevice::ReadOnly));
