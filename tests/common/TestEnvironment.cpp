@@ -67,7 +67,9 @@ void resetForNextClass()
     QFile::remove(Paths::configFile());
     Config::reload();
     freshStore();
-    EmulatorSetup::instance()->load(EmulatorFinder::Places{});  // nothing installed, until a test says so
+    // Nothing installed, and nothing looked for, until a test says so.
+    DataService::saveFoundEmulators(QStringLiteral("[]"));
+    EmulatorSetup::instance()->load(EmulatorFinder::Places{});
     QueloAudio::resetCounts();
 }
 

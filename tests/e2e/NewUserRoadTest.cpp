@@ -205,7 +205,12 @@ private slots:
         QVERIFY2(asked.contains(QString::fromLatin1(SteamGridFixture::searchTarget("Crystal%20Caves"))), qPrintable(asked.join(QLatin1Char(' '))));
         QVERIFY2(asked.contains(QString::fromLatin1(SteamGridFixture::gridsTarget(42))), qPrintable(asked.join(QLatin1Char(' '))));
 
-        QVERIFY2(program->diagnosticLog().isEmpty(), program->diagnosticLog().constData());
+        // Nothing went wrong: the log tells only how the game was started and how it ended.
+        QStringList problems = QString::fromUtf8(program->diagnosticLog()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        problems.removeIf([](const QString &line) {
+            return line.startsWith(QLatin1StringView("Starting game: ")) || line.startsWith(QLatin1StringView("Game ended: "));
+        });
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 
         for (const QString &name : QDir(store.dir).entryList(QDir::Files))
             storedAfterFirstRun.insert(name, store.raw(name));

@@ -137,16 +137,15 @@ QUELO_SCREEN(QStringLiteral("cover-picker-results"), seedUser, [](UiHarness &ui)
     return opened;
 })
 
-// The game "runs" as `sleep 4`, an emulator with its one argument.
+// The game "runs" as `sleep 4`, a program with its one argument.
 QUELO_SCREEN(QStringLiteral("now-playing-curtain"), [] {
     seedUser();
     Game::Fields fields;
     fields.title = QStringLiteral("Lanternfall");
     fields.console = QStringLiteral("PC");
     fields.imagePath = coverArt().covers.at(3);
-    fields.type = GameType::emulation;
     fields.executablePath = QStringLiteral("/bin/sleep");
-    fields.romPath = QStringLiteral("4");
+    fields.arguments = QStringLiteral("4");
     DataService::library()->insert(0, new Game(fields));
     DataService::saveLibrary();
 }, [](UiHarness &ui) {

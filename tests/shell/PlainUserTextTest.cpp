@@ -252,10 +252,9 @@ class PlainUserTextTest : public QObject
         fields.tags = {hostile(QStringLiteral("Tag"), QStringLiteral("tag.png"))};
         fields.imagePath = makePicture();
         fields.isCustomImage = true;
-        // Played as `sleep 3`: an emulator and its one argument.
-        fields.type = GameType::emulation;
+        // Played as `sleep 3`: a program and its one argument.
         fields.executablePath = QStringLiteral("/bin/sleep");
-        fields.romPath = QStringLiteral("3");
+        fields.arguments = QStringLiteral("3");
         seeded.game = new Game(fields);
         DataService::library()->append(seeded.game);
         fields.console = seeded.typed.value(QStringLiteral("console"));
