@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "DataService.h"
+#include "EmulatorSetup.h"
 #include "MemoryRelease.h"
 #include "Paths.h"
 #include "PlayRecorder.h"
@@ -50,6 +51,7 @@ int main(int argc, char *argv[])
     DataService::completeInit();
     StartupTrace::mark("library read taken");
     PlayRecorder::settleInterruptedRun();  // a game's run that the last start could not finish
+    EmulatorSetup::instance()->load();      // what was found before; the first start looks in the background
     MemoryRelease::returnFreedMemory();
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     if (!window)

@@ -2,16 +2,23 @@
 
 #include "ArgumentTemplate.h"
 #include "EmulatorCatalogue.h"
+#include "FileNameBytes.h"
 #include "RomPath.h"
 #include "SystemCatalogue.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <fstream>
 
 namespace LaunchPlan {
 namespace {
+
+// Paths are looked at through their bytes: a name that is not UTF-8 is still found.
+bool isFile(const QString &path)
+{
+    return FileNameBytes::kindOf(path) == FileNameBytes::Kind::file;
+}
 
 QString tr(const char *text)
 {
@@ -40,8 +47,9 @@ bool needsCompatibilityTool(const QString &program)
 #else
     if (!program.endsWith(QLatin1StringView(".exe"), Qt::CaseInsensitive))
         return false;
-    QFile file(program);
-    return file.open(QIODevice::ReadOnly) && file.read(2) == "MZ";
+    std::ifstream file(FileNameBytes::toBytes(program).toStdString(), std::ios::binary);
+    char start[2] = {};
+    return file.read(start, 2) && start[0] == 'M' && start[1] == 'Z';
 #endif
 }
 
@@ -50,12 +58,12 @@ Plan planPc(const Game::Fields &game, const EmulatorChoices &choices)
     if (game.executablePath.isEmpty())
         return refuse(tr("No executable path found."), QStringLiteral("the game has no program"));
     const QFileInfo program(game.executablePath);
-    if (!program.isFile())
+    if (!isFile(game.executablePath))
         return refuse(tr("Program not found: %1").arg(program.fileName()),
                       QStringLiteral("no file at ") + QDir::toNativeSeparators(game.executablePath));
     QString folder = program.absolutePath();
     if (!game.workingFolder.isEmpty()) {
-        if (!QFileInfo(game.workingFolder).isDir())
+        if (FileNameBytes::kindOf(game.workingFolder) != FileNameBytes::Kind::folder)
             return refuse(tr("Working folder not found: %1").arg(QDir::toNativeSeparators(game.workingFolder)),
                           QStringLiteral("no folder at ") + game.workingFolder);
         folder = game.workingFolder;
@@ -68,7 +76,7 @@ Plan planPc(const Game::Fields &game, const EmulatorChoices &choices)
     if (!tool)
         return refuse(tr("Wine or Proton is needed to run %1").arg(program.fileName()),
                       QStringLiteral("no compatibility tool is installed"));
-    if (!tool->installed() || !QFileInfo(tool->program).isFile())
+    if (!tool->installed() || !isFile(tool->program))
         return refuse(tr("Compatibility tool not found: %1").arg(tool->name),
                       tool->name + QStringLiteral(" is not installed"), true);
     const QStringList arguments = tool->leadingArguments
@@ -97,7 +105,7 @@ Plan plan(const Game::Fields &game, const EmulatorChoices &choices)
     if (game.romPath.isEmpty())
         return refuse(tr("Emulator or ROM path missing."), QStringLiteral("the game has no ROM"));
     const QString rom = resolveRomPath(game.romPath);
-    if (!QFileInfo::exists(rom))
+    if (FileNameBytes::kindOf(rom) == FileNameBytes::Kind::missing)
         return refuse(tr("ROM not found: %1").arg(QFileInfo(game.romPath).fileName()),
                       QStringLiteral("no file at ") + QDir::toNativeSeparators(rom));
 
@@ -111,7 +119,7 @@ Plan plan(const Game::Fields &game, const EmulatorChoices &choices)
                       QStringLiteral("none of the system's emulators is installed"), true);
     // A Flatpak is started through the flatpak program, which stays when the application goes;
     // the application's own folder was looked at when it was found.
-    if (!pick->installed() || !QFileInfo(pick->program).isFile())
+    if (!pick->installed() || !isFile(pick->program))
         return refuse(tr("Emulator not found: %1").arg(pick->name),
                       pick->name + QStringLiteral(" is not at ") + QDir::toNativeSeparators(pick->program), true);
 
@@ -122,7 +130,7 @@ Plan plan(const Game::Fields &game, const EmulatorChoices &choices)
             return refuse(tr("No RetroArch core found for %1").arg(game.console),
                           QStringLiteral("looked for the cores ")
                               + EmulatorCatalogue::preferredCores(systemId).join(QStringLiteral(", ")));
-        if (!QFileInfo(core).isFile())
+        if (!isFile(core))
             return refuse(tr("RetroArch core not found: %1").arg(QFileInfo(core).fileName()),
                           QStringLiteral("no file at ") + core, true);
     }

@@ -205,10 +205,11 @@ private slots:
         QVERIFY2(asked.contains(QString::fromLatin1(SteamGridFixture::searchTarget("Crystal%20Caves"))), qPrintable(asked.join(QLatin1Char(' '))));
         QVERIFY2(asked.contains(QString::fromLatin1(SteamGridFixture::gridsTarget(42))), qPrintable(asked.join(QLatin1Char(' '))));
 
-        // Nothing went wrong: the log tells only how the game was started and how it ended.
+        // Nothing went wrong: the log tells only what was installed, how the game was started and how it ended.
         QStringList problems = QString::fromUtf8(program->diagnosticLog()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         problems.removeIf([](const QString &line) {
-            return line.startsWith(QLatin1StringView("Starting game: ")) || line.startsWith(QLatin1StringView("Game ended: "));
+            return line.startsWith(QLatin1StringView("Starting game: ")) || line.startsWith(QLatin1StringView("Game ended: "))
+                || line.startsWith(QLatin1StringView("Emulators found: "));
         });
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 
