@@ -169,13 +169,13 @@ ordered_json Game::toJson() const
         object["playtimeSeconds"] = m_f->playtimeSeconds;
     if (m_f->isFavourite)
         object["isFavourite"] = true;
-    for (const auto &[key, value] : rawPathKeys) {
-        if (FileNameBytes::holdsRawBytes((*m_f).*value))
-            object[key] = bytesOfPath((*m_f).*value).toStdString();
-    }
     for (const auto &[key, value] : launchKeys) {
         if (!((*m_f).*value).isEmpty())
             object[key] = toStd((*m_f).*value);
+    }
+    for (const auto &[key, value] : rawPathKeys) {
+        if (FileNameBytes::holdsRawBytes((*m_f).*value))
+            object[key] = bytesOfPath((*m_f).*value).toStdString();
     }
     return object;
 }

@@ -97,18 +97,18 @@ QByteArray write(const QList<Entry> &games)
         }
         if (game.isFavourite)
             out += ",\"isFavourite\":true";
-        for (const auto &[key, field] : Game::rawPathKeys) {
-            if (FileNameBytes::holdsRawBytes(game.*field)) {
-                out += ',';
-                appendKey(out, key);
-                out += '"' + Game::bytesOfPath(game.*field) + '"';
-            }
-        }
         for (const auto &[key, field] : Game::launchKeys) {
             if (!(game.*field).isEmpty()) {
                 out += ',';
                 appendKey(out, key);
                 appendString(out, game.*field);
+            }
+        }
+        for (const auto &[key, field] : Game::rawPathKeys) {
+            if (FileNameBytes::holdsRawBytes(game.*field)) {
+                out += ',';
+                appendKey(out, key);
+                out += '"' + Game::bytesOfPath(game.*field) + '"';
             }
         }
         out += '}';
