@@ -30,7 +30,12 @@ mount_in() {  # type-or-bind source place
   mounted=("$target/$3" "${mounted[@]}")
 }
 cleanup() {
-  for place in "${mounted[@]}"; do umount "$place" || true; done
+  # Xvfb may still be closing when the check ends: give the mounts a few seconds to come free.
+  for place in "${mounted[@]}"; do
+    for _ in 1 2 3 4 5 6 7 8 9 10; do umount "$place" 2>/dev/null && break; sleep 1; done
+    mountpoint -q "$place" && umount --lazy "$place"
+  done
+  return 0
 }
 trap cleanup EXIT
 mount_in proc proc proc
