@@ -1,8 +1,9 @@
 #include "QueloRuntime.h"
 
-#include "CachingNetworkFactory.h"
+#include "NoWebAccessFactory.h"
 #include "Paths.h"
 #include "PictureFile.h"
+#include "PictureLoader.h"
 #include "StartupTrace.h"
 #include "WebEngineSupport.h"
 
@@ -41,8 +42,11 @@ void prepareEngine(QQmlEngine &engine)
 {
     // The Quelo module's QML files live under qrc:/Quelo.
     engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.setNetworkAccessManagerFactory(new CachingNetworkFactory(Paths::imageCacheDir()));
-    engine.addImageProvider(PictureFileProvider::providerId, new PictureFileProvider);
+    engine.setNetworkAccessManagerFactory(new NoWebAccessFactory);
+    // Made here, on the application's thread, where it fetches web pictures.
+    PictureLoader::shared();
+    engine.addImageProvider(PictureFileProvider::providerId, new PictureFileProvider(false));
+    engine.addImageProvider(PictureFileProvider::webProviderId, new PictureFileProvider(true));
 }
 
 QUrl rootUrl()

@@ -33,7 +33,8 @@ Item {
         id: picture
         objectName: "coverTileImage"
         anchors.fill: parent
-        source: tile.address
+        // Through the program's capped loader, like every web picture.
+        source: ImageSource.resolve(tile.address, false).url
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))

@@ -119,7 +119,7 @@ Rectangle {
             FlingPace {
                 id: pace
                 position: covers.contentX
-                extent: covers.width
+                coverSpacing: covers.count > 0 ? covers.contentWidth / covers.count : 0
             }
 
             EmptySpotArea {

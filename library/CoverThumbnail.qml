@@ -1,9 +1,11 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
+import Quelo
 
 // A 40 x 56 preview of a cover address with rounded corners; empty space when it cannot be loaded.
 Item {
-    property alias address: picture.source
+    id: thumbnail
+    property string address
     width: 40
     height: 56
 
@@ -16,6 +18,8 @@ Item {
     Image {
         id: picture
         anchors.fill: parent
+        // Through the program's capped loader, like every web picture.
+        source: ImageSource.resolve(thumbnail.address, false).url
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         sourceSize: Qt.size(80, 112)

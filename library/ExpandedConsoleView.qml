@@ -127,7 +127,7 @@ Item {
         FlingPace {
             id: pace
             position: row.contentX
-            extent: row.width
+            coverSpacing: row.count > 0 ? row.contentWidth / row.count : 0
         }
 
         EmptySpotArea {

@@ -102,6 +102,7 @@ Item {
                 theme: card.theme
                 radius: body.radius
                 waiting: card.coverWaiting
+                decodeFor: Qt.size(card.width, card.height)
             }
 
             Rectangle {

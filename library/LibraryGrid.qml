@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
 import Quelo
 
 // The filtered games as a grid of cards: cells as wide as the tile size allows, 30 apart, 0.7 as
@@ -39,6 +40,8 @@ Item {
         model: gridArea.library.gridGames
         cellWidth: gridArea.cardWidth + gridArea.library.gridSpacing
         cellHeight: gridArea.cardWidth / gridArea.library.gridCellRatio + gridArea.library.gridSpacing
+        // A row beyond each edge is made before it shows, so its covers are there when it does.
+        cacheBuffer: cellHeight
 
         ScrollBar.vertical: ScrollBar {
             objectName: "libraryGridScrollBar"
@@ -48,7 +51,45 @@ Item {
         FlingPace {
             id: pace
             position: grid.contentY
+            coverSpacing: grid.cellHeight / Math.max(1, gridZone.columns)
+        }
+
+        CoverAhead {
+            model: gridArea.library.gridGames
+            active: grid.visible
+            waiting: pace.fast
+            columns: gridZone.columns
+            cellWidth: grid.cellWidth
+            rowHeight: grid.cellHeight
+            position: grid.contentY - grid.originY
             extent: grid.height
+            decodeSize: ImageSource.decodeSize(gridArea.cardWidth, gridArea.cardWidth / gridArea.library.gridCellRatio)
+            screenSize: Qt.size(Screen.width, Screen.height)
+        }
+
+        // A mouse wheel's notch moves the grid by rows (WheelStep), smoothly; a touchpad's
+        // scrolling stays the view's own.
+        WheelStep {
+            id: wheelStep
+            rowHeight: grid.cellHeight
+        }
+        NumberAnimation {
+            id: wheelMove
+            target: grid
+            property: "contentY"
+            duration: 200
+            easing.type: Easing.OutCubic
+        }
+        WheelHandler {
+            objectName: "libraryGridWheel"
+            acceptedDevices: PointerDevice.Mouse
+            onWheel: event => {
+                const from = wheelMove.running ? wheelMove.to : grid.contentY
+                wheelMove.stop()
+                wheelMove.to = wheelStep.target(from, event.angleDelta.y, grid.originY,
+                                                grid.originY + grid.contentHeight - grid.height)
+                wheelMove.start()
+            }
         }
 
         EmptySpotArea {

@@ -11,4 +11,9 @@ namespace ImageCache {
 // than maxBytes is broken off and fails.
 void store(const QUrl &address, qint64 maxBytes, QObject *context, std::function<void(const HttpClient::Response &)> done);
 
+// A picture's bytes, from the cache when it has them, else from the web (and kept in the cache).
+// An answer longer than maxBytes is broken off as soon as it says so or grows past it, and fails.
+// `done` gets the bytes, or an error; never when context is destroyed first.
+void fetch(const QUrl &address, qint64 maxBytes, QObject *context, std::function<void(const QByteArray &bytes, const QString &error)> done);
+
 }

@@ -20,12 +20,12 @@ void FlingPace::setPosition(qreal position)
     m_still.start();
 }
 
-void FlingPace::setExtent(qreal extent)
+void FlingPace::setCoverSpacing(qreal spacing)
 {
-    if (extent == m_extent)
+    if (spacing == m_coverSpacing)
         return;
-    m_extent = extent;
-    emit extentChanged();
+    m_coverSpacing = spacing;
+    emit coverSpacingChanged();
 }
 
 void FlingPace::move(qreal position, qint64 atMs)
@@ -35,12 +35,12 @@ void FlingPace::move(qreal position, qint64 atMs)
         m_samples.removeFirst();
     const Sample &first = m_samples.first();
     const qint64 spanMs = atMs - first.atMs;
-    if (spanMs <= 0 || spanMs > windowMs + stillMs || m_extent <= 0)
+    if (spanMs <= 0 || spanMs > windowMs + stillMs || m_coverSpacing <= 0)
         return;  // a first move after a pause says nothing about the speed yet
-    const qreal lengthsPerSecond = std::abs(position - first.position) / m_extent * 1000.0 / qreal(spanMs);
-    if (lengthsPerSecond > fastLengthsPerSecond)
+    const qreal coversPerSecond = std::abs(position - first.position) / m_coverSpacing * 1000.0 / qreal(spanMs);
+    if (coversPerSecond > fastCoversPerSecond)
         setFast(true);
-    else if (lengthsPerSecond < slowLengthsPerSecond)
+    else if (coversPerSecond < slowCoversPerSecond)
         setFast(false);
 }
 

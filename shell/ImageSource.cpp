@@ -15,7 +15,7 @@ ImageSource::Resolved ImageSource::resolveSource(const QString &path, bool isCus
         return {Kind::file, path.isEmpty() ? QUrl() : PictureFile::address(path), QStringLiteral("broken_image")};
     const QString gameIcon = QStringLiteral("sports_esports");
     if (path.startsWith(QLatin1String("http")))
-        return {Kind::web, QUrl(path), gameIcon};
+        return {Kind::web, PictureFile::webAddress(QUrl(path)), gameIcon};
     const QString resource = QStringLiteral(":/Quelo/") + path;
     const bool exists = !path.isEmpty() && QFileInfo(resource).isFile();
     return {Kind::asset, exists ? QUrl(QStringLiteral("qrc") + resource) : QUrl(), gameIcon};

@@ -1,15 +1,13 @@
 #include "PictureFile.h"
 
-#include "BackgroundPriority.h"
+#include "PictureLoader.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QMutex>
 #include <QQuickTextureFactory>
-#include <QThread>
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <memory>
 
@@ -33,33 +31,61 @@ QSize decodedSize(QSize picture, QSize shown)
     return QSize(std::max(1, int(std::ceil(picture.width() * scale - 1e-6))), std::max(1, int(std::ceil(picture.height() * scale - 1e-6))));
 }
 
-// One request's work, shared by the response (which the engine may delete) and the decoding task.
-struct PictureJob {
-    QString path;
-    QSize shown;
-    std::atomic<bool> cancelled = false;
-    QImage image;
-    QString error;
-    QMutex responseLock;
-    QQuickImageResponse *response = nullptr;  // null once the engine has deleted it
-};
+// The smallest size of a JPEG's own reduced decodings (a half, a quarter, an eighth) that is at
+// least `wanted`.
+QSize jpegReadSize(QSize picture, QSize wanted)
+{
+    for (const int divisor : {8, 4, 2}) {
+        const QSize reduced((picture.width() + divisor - 1) / divisor, (picture.height() + divisor - 1) / divisor);
+        if (reduced.width() >= wanted.width() && reduced.height() >= wanted.height())
+            return reduced;
+    }
+    return picture;
+}
 
+// One request of the window: the loader's answer is kept until the engine reads it.
 class PictureResponse : public QQuickImageResponse
 {
 public:
-    explicit PictureResponse(std::shared_ptr<PictureJob> job) : m_job(std::move(job)) { m_job->response = this; }
+    explicit PictureResponse(const PictureLoader::Key &key)
+    {
+        // Told on the response's own thread, once the engine has taken the response and listens:
+        // a picture given at once (from the cache) could otherwise finish before that and be lost.
+        auto guard = std::make_shared<Guard>();
+        guard->response = this;
+        m_guard = guard;
+        m_request = PictureLoader::shared().load(key, [guard](const QImage &image, const QString &error) {
+            const QMutexLocker locked(&guard->lock);
+            if (PictureResponse *response = guard->response) {
+                response->m_image = image;
+                response->m_error = error;
+                QMetaObject::invokeMethod(response, [response] { emit response->finished(); }, Qt::QueuedConnection);
+            }
+        });
+    }
     ~PictureResponse() override
     {
-        const QMutexLocker locked(&m_job->responseLock);
-        m_job->response = nullptr;
+        {
+            const QMutexLocker locked(&m_guard->lock);
+            m_guard->response = nullptr;
+        }
+        PictureLoader::shared().cancel(m_request);
     }
-    // Read after finished(), which the task emits once it has written the picture.
-    QQuickTextureFactory *textureFactory() const override { return QQuickTextureFactory::textureFactoryForImage(m_job->image); }
-    QString errorString() const override { return m_job->error; }
-    void cancel() override { m_job->cancelled = true; }
+    // Read after finished(), which comes once the picture or the error is written.
+    QQuickTextureFactory *textureFactory() const override { return QQuickTextureFactory::textureFactoryForImage(m_image); }
+    QString errorString() const override { return m_error; }
+    // A picture whose item went away before its turn (scrolled off) is not decoded.
+    void cancel() override { PictureLoader::shared().cancel(m_request); }
 
 private:
-    std::shared_ptr<PictureJob> m_job;
+    struct Guard {
+        QMutex lock;
+        PictureResponse *response = nullptr;  // null once the engine has deleted it
+    };
+    std::shared_ptr<Guard> m_guard;
+    std::shared_ptr<PictureLoader::Request> m_request;
+    QImage m_image;
+    QString m_error;
 };
 
 }
@@ -73,18 +99,30 @@ Decoded decode(const QString &path, QSize shown)
         return {{}, file.errorString()};
     if (file.size() > maxFileBytes)
         return {{}, QStringLiteral("larger than %1 bytes").arg(maxFileBytes)};
+    return decodeBytes(file.read(maxFileBytes), shown);
+}
+
+Decoded decodeBytes(const QByteArray &bytes, QSize shown)
+{
     QBuffer buffer;
-    buffer.setData(file.read(maxFileBytes));
+    buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QSize size = reader.size();
     if (size.isEmpty())
         return {{}, QStringLiteral("not a picture")};
     const bool jpeg = reader.format() == "jpeg";
-    reader.setScaledSize(decodedSize(size, shown));
+    const QSize wanted = decodedSize(size, shown);
+    // A JPEG decodes fastest at an eighth, a quarter or half of its size, which its decoder does
+    // on the way; the step from there to the wanted size is a smooth scaling of a small picture
+    // (a third less time for a cover than the reader's own scaling to an odd size).
+    const QSize read = jpeg ? jpegReadSize(size, wanted) : wanted;
+    reader.setScaledSize(read);
     QImage image = reader.read();
     if (image.isNull())
         return {{}, reader.errorString()};
+    if (image.size() != wanted)
+        image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (jpeg && !jpegIsWhole(buffer.data()))
         return {{}, QStringLiteral("the picture breaks off before its end")};
     return {std::move(image), {}};
@@ -96,6 +134,12 @@ QUrl address(const QString &path)
                 + QString::fromLatin1(path.toUtf8().toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)));
 }
 
+QUrl webAddress(const QUrl &url)
+{
+    return QUrl(QStringLiteral("image://") + PictureFileProvider::webProviderId + QLatin1Char('/')
+                + QString::fromLatin1(url.toEncoded().toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)));
+}
+
 QString pathOf(const QString &id)
 {
     const auto decoded = QByteArray::fromBase64Encoding(id.toLatin1(), QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
@@ -104,37 +148,7 @@ QString pathOf(const QString &id)
 
 }
 
-PictureFileProvider::PictureFileProvider()
-{
-    m_decoders.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, 4));
-}
-
-PictureFileProvider::~PictureFileProvider()
-{
-    m_decoders.clear();
-    m_decoders.waitForDone();
-}
-
 QQuickImageResponse *PictureFileProvider::requestImageResponse(const QString &id, const QSize &requestedSize)
 {
-    auto job = std::make_shared<PictureJob>();
-    job->path = PictureFile::pathOf(id);
-    job->shown = requestedSize;
-    auto *response = new PictureResponse(job);
-    m_decoders.start([job] {
-        // Below the GUI and render threads, so a scrolling view stays smooth while pictures decode.
-        BackgroundPriority::lowerCurrentThread();
-        // A picture whose item went away before its turn (scrolled off) is not decoded.
-        if (!job->cancelled) {
-            PictureFile::Decoded decoded = PictureFile::decode(job->path, job->shown);
-            job->image = std::move(decoded.image);
-            job->error = std::move(decoded.error);
-        }
-        // Told on the response's own thread, once the engine has taken the response and listens:
-        // a picture decoded at once (an empty file) could otherwise finish before that and be lost.
-        const QMutexLocker locked(&job->responseLock);
-        if (QQuickImageResponse *response = job->response)
-            QMetaObject::invokeMethod(response, [response] { emit response->finished(); }, Qt::QueuedConnection);
-    });
-    return response;
+    return new PictureResponse({PictureFile::pathOf(id), m_web, requestedSize});
 }

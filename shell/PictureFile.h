@@ -1,15 +1,16 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QQuickAsyncImageProvider>
 #include <QSize>
 #include <QString>
-#include <QThreadPool>
 #include <QUrl>
 
-// Pictures chosen on this machine (covers, buddies, the profile picture) are decoded on worker
-// threads, never on the GUI thread, and at the size they are shown: the window asks for
-// "image://picturefile/<id>" with the shown size and gets the picture scaled to cover it.
+// Pictures are decoded on worker threads, never on the GUI thread, and at the size they are shown:
+// the window asks for "image://picturefile/<id>" (a file of this machine: covers, buddies, the
+// profile picture) or "image://webpicture/<id>" (a web address) with the shown size and gets the
+// picture scaled to cover it, through the PictureLoader.
 namespace PictureFile {
 
 // Larger files are not read at all; no cover is anywhere near this.
@@ -26,23 +27,28 @@ struct Decoded {
 // with its own proportions. A missing file, one that is not a picture, or a JPEG that breaks off
 // before its end gives an error instead of a half-grey picture.
 Decoded decode(const QString &path, QSize shown);
+// The same for a picture's bytes (a web answer).
+Decoded decodeBytes(const QByteArray &bytes, QSize shown);
 
-// The address under which the window loads that file through the provider below.
+// The address under which the window loads that file, or that web address, through the provider
+// below.
 QUrl address(const QString &path);
-// The file named by the id of such an address; empty when the id is not one of ours.
+QUrl webAddress(const QUrl &url);
+// The file or web address named by the id of such an address; empty when the id is not one of ours.
 QString pathOf(const QString &id);
 
 }
 
+// The window's way to the PictureLoader: one for files, one for web addresses.
 class PictureFileProvider : public QQuickAsyncImageProvider
 {
 public:
     static inline const QString providerId = QStringLiteral("picturefile");
+    static inline const QString webProviderId = QStringLiteral("webpicture");
 
-    PictureFileProvider();
-    ~PictureFileProvider() override;
+    explicit PictureFileProvider(bool web = false) : m_web(web) {}
     QQuickImageResponse *requestImageResponse(const QString &id, const QSize &requestedSize) override;
 
 private:
-    QThreadPool m_decoders;
+    bool m_web;
 };

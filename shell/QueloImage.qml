@@ -5,7 +5,9 @@ import Quelo
 // cropped), loaded in the background at its shown size, with a fallback icon on a glass fill when
 // it cannot be shown. With a corner radius the picture and the fallback have rounded corners.
 // While `waiting` (its view flings past too fast) a picture not yet asked for is not asked for;
-// it is asked for once the view slows down, and then kept.
+// it is asked for once the view slows down, and then kept. The picture is decoded for `decodeFor`,
+// its own size unless told otherwise: an owner that insets it a little for a moment (a hovered
+// card) keeps the size it rests at, so the picture stays as it is.
 Item {
     id: root
     property string path
@@ -13,6 +15,7 @@ Item {
     property QueloTheme theme
     property real radius: 0
     property bool waiting: false
+    property size decodeFor: Qt.size(width, height)
 
     readonly property var source: ImageSource.resolve(path, isCustom)
     property bool asked: false
@@ -32,7 +35,7 @@ Item {
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         cache: true
-        sourceSize: ImageSource.decodeSize(root.width, root.height)
+        sourceSize: ImageSource.decodeSize(root.decodeFor.width, root.decodeFor.height)
         visible: !root.failed && root.radius <= 0
     }
 

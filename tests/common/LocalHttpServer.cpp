@@ -2,6 +2,7 @@
 
 #include <QTcpSocket>
 #include <QTimer>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -105,10 +106,28 @@ void LocalHttpServer::answer(QTcpSocket *socket, const Request &request)
         reply = m_replies.value(request.target);
     QByteArray response = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reason(reply.status) + "\r\n";
     response += "Content-Type: " + reply.contentType + "\r\n";
+    const qint64 length = reply.streamedBytes > 0 ? reply.streamedBytes : reply.body.size();
     if (reply.announceLength)
-        response += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+        response += "Content-Length: " + QByteArray::number(length) + "\r\n";
     for (const auto &[name, value] : reply.headers)
         response += name + ": " + value + "\r\n";
+    if (reply.streamedBytes > 0) {
+        socket->write(response + "Connection: close\r\n\r\n");
+        auto left = std::make_shared<qint64>(reply.streamedBytes);
+        const auto more = [socket, left] {
+            constexpr qint64 piece = 256 * 1024;
+            while (*left > 0 && socket->bytesToWrite() < piece) {
+                const qint64 size = std::min(piece, *left);
+                socket->write(QByteArray(size, 'x'));
+                *left -= size;
+            }
+            if (*left == 0 && socket->bytesToWrite() == 0)
+                socket->disconnectFromHost();
+        };
+        connect(socket, &QTcpSocket::bytesWritten, socket, more);
+        more();
+        return;
+    }
     response += "Connection: close\r\n\r\n" + reply.body;
     QTimer::singleShot(reply.delayMs, socket, [socket, response] {
         socket->write(response);

@@ -22,6 +22,9 @@ public:
         QList<QPair<QByteArray, QByteArray>> headers;
         int delayMs = 0;
         bool announceLength = true;  // false: no Content-Length, the body ends when the connection closes
+        // Instead of `body`, a body of that many bytes sent piece by piece as the client takes
+        // them, so a huge answer is never held in memory.
+        qint64 streamedBytes = 0;
     };
     struct Request {
         QByteArray method;

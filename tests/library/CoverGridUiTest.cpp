@@ -1,11 +1,14 @@
 #include "DataService.h"
 #include "Game.h"
 #include "LibrarySeed.h"
+#include "PictureLoader.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 #include "UiHarness.h"
 
 #include <QFile>
+#include <QPointingDevice>
+#include <QWheelEvent>
 #include <QQuickItem>
 #include <QTest>
 #include <memory>
@@ -46,6 +49,21 @@ QQuickItem *coverOf(QQuickItem *card)
 {
     return card ? card->findChild<QQuickItem *>(QStringLiteral("gameCardCover")) : nullptr;
 }
+
+QQuickItem *pictureOf(QQuickItem *card)
+{
+    QQuickItem *cover = coverOf(card);
+    return cover ? cover->findChild<QQuickItem *>(QStringLiteral("queloImagePicture")) : nullptr;
+}
+
+// One notch of a mouse wheel over the item's centre, turned towards the user (down).
+void turnWheel(QQuickWindow *window, QQuickItem *item, int notches)
+{
+    const QPointF point = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QWheelEvent event(point, window->mapToGlobal(point), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false, Qt::MouseEventNotSynthesized, QPointingDevice::primaryPointingDevice());
+    QCoreApplication::sendEvent(window, &event);
+}
 }
 
 // Real cover files in the real library grid.
@@ -79,6 +97,46 @@ private slots:
             QVERIFY(coverOf(card(broken))->findChild<QQuickItem *>(QStringLiteral("queloImageFallback"))->isVisible());
             QVERIFY(!coverOf(card(broken))->property("shown").toBool());
         }
+    }
+
+    // A card under the pointer swells and insets its cover, but keeps the picture it has: no new
+    // decode size, no new request, not a frame without it.
+    void hoveredCardKeepsItsCover()
+    {
+        QQuickItem *picture = pictureOf(card(4));
+        QTRY_VERIFY(coverOf(card(4))->property("shown").toBool());
+        const QSize size = picture->property("sourceSize").toSize();
+        PictureLoader::shared().setRecordOrder(true);
+        bool lost = false;
+        const auto watch = connect(ui->window(), &QQuickWindow::afterAnimating, this,
+                                   [&] { lost = lost || !coverOf(card(4))->property("shown").toBool(); });
+        ui->moveTo(ui->centreOf(card(4)));
+        QTRY_VERIFY(card(4)->property("isHovered").toBool());
+        QTRY_COMPARE(card(4)->scale(), 1.05);
+        disconnect(watch);
+        QCOMPARE(picture->property("sourceSize").toSize(), size);
+        QVERIFY(!lost);
+        // The backdrop behind the page shows the hovered game's cover too, at its own size.
+        for (const PictureLoader::Key &decoded : PictureLoader::shared().decodedOrder())
+            QVERIFY2(decoded.size != size, qPrintable(decoded.source));
+        PictureLoader::shared().setRecordOrder(false);
+    }
+
+    // One notch of the wheel moves the grid by one and a half rows; notches in quick succession
+    // add up; the end of the library stops it.
+    void wheelNotchMovesRowAndAHalf()
+    {
+        auto *grid = ui->item(QStringLiteral("libraryGrid"));
+        const qreal row = grid->property("cellHeight").toReal();
+        QVERIFY(row > 100);
+        turnWheel(ui->window(), grid, 1);
+        QTRY_COMPARE(grid->property("contentY").toReal(), 1.5 * row);
+        turnWheel(ui->window(), grid, 1);
+        turnWheel(ui->window(), grid, 1);
+        QTRY_COMPARE(grid->property("contentY").toReal(), 4.5 * row);
+        const qreal end = grid->property("contentHeight").toReal() - grid->height();
+        turnWheel(ui->window(), grid, 1000);
+        QTRY_COMPARE(grid->property("contentY").toReal(), end);
     }
 
     // Dragged through fast, the grid asks for no cover on the way; where it stops, every cover shows.

@@ -4,8 +4,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-// When a view scrolls too fast for its covers: measured in view lengths a second over the latest
-// movement, with room between speeding up and slowing down.
+// When a view scrolls too fast for its covers: measured in covers coming into view a second over
+// the latest movement, with room between speeding up and slowing down.
 class FlingPaceTest : public QObject
 {
     Q_OBJECT
@@ -13,24 +13,27 @@ class FlingPaceTest : public QObject
 private slots:
     void followsTheSpeed_data()
     {
-        QTest::addColumn<QList<QPointF>>("moves");  // (ms, position) on a view 500 long
+        // (ms, position) on a grid of rows 335 high with five covers each: a cover every 67 px.
+        QTest::addColumn<QList<QPointF>>("moves");
         QTest::addColumn<bool>("fast");
         QTest::newRow("one move says nothing") << QList<QPointF>{{0, 5000}} << false;
         QTest::newRow("a jump after a pause") << QList<QPointF>{{0, 0}, {5000, 50000}} << false;
         QTest::newRow("flick at its top speed, 2,500 px/s") << QList<QPointF>{{0, 0}, {16, 40}, {32, 80}, {48, 120}, {64, 160}}
                                                             << false;
-        QTest::newRow("scroll bar dragged, 10 lengths/s") << QList<QPointF>{{0, 0}, {16, 80}, {32, 160}, {48, 240}} << true;
-        QTest::newRow("backwards counts alike") << QList<QPointF>{{0, 9000}, {16, 8920}, {32, 8840}} << true;
-        QTest::newRow("between the limits stays fast") << QList<QPointF>{{0, 0}, {16, 80}, {32, 160}, {132, 360}, {232, 560}}
+        QTest::newRow("a key held, a row every 40 ms") << QList<QPointF>{{0, 0}, {40, 335}, {80, 670}, {120, 1005}, {160, 1340}}
+                                                       << false;
+        QTest::newRow("scroll bar dragged, 20,000 px/s") << QList<QPointF>{{0, 0}, {16, 320}, {32, 640}, {48, 960}} << true;
+        QTest::newRow("backwards counts alike") << QList<QPointF>{{0, 9000}, {16, 8680}, {32, 8360}} << true;
+        QTest::newRow("between the limits stays fast") << QList<QPointF>{{0, 0}, {16, 320}, {32, 640}, {132, 1900}, {232, 3200}}
                                                        << true;
-        QTest::newRow("slowed down") << QList<QPointF>{{0, 0}, {16, 80}, {32, 160}, {132, 170}, {232, 180}} << false;
+        QTest::newRow("slowed down") << QList<QPointF>{{0, 0}, {16, 320}, {32, 640}, {132, 700}, {232, 760}} << false;
     }
     void followsTheSpeed()
     {
         QFETCH(QList<QPointF>, moves);
         QFETCH(bool, fast);
         FlingPace pace;
-        pace.setExtent(500);
+        pace.setCoverSpacing(67);
         for (const QPointF &move : moves)
             pace.move(move.y(), qint64(move.x()));
         QCOMPARE(pace.fast(), fast);
@@ -40,10 +43,10 @@ private slots:
     void stoppingEndsTheFling()
     {
         FlingPace pace;
-        pace.setExtent(500);
+        pace.setCoverSpacing(67);
         QSignalSpy changes(&pace, &FlingPace::fastChanged);
         for (int frame = 1; frame <= 10 && !pace.fast(); ++frame) {
-            pace.setPosition(frame * 500.0);
+            pace.setPosition(frame * 2000.0);
             QTest::qWait(16);
         }
         QVERIFY(pace.fast());

@@ -26,7 +26,8 @@ private slots:
         QTest::addColumn<QString>("fallback");
         const QString broken = QStringLiteral("broken_image");
         const QString game = QStringLiteral("sports_esports");
-        // Picture files are decoded by the provider, which finds out whether they can be shown.
+        // Picture files and web pictures are loaded by the provider, which finds out whether they
+        // can be shown.
         QTest::newRow("custom file") << existing << true << ImageSource::Kind::file << PictureFile::address(existing) << broken;
         QTest::newRow("custom file missing") << folder + QStringLiteral("/gone.png") << true << ImageSource::Kind::file
                                              << PictureFile::address(folder + QStringLiteral("/gone.png")) << broken;
@@ -34,9 +35,9 @@ private slots:
                                                          << PictureFile::address(QStringLiteral("https://x/y.png")) << broken;
         QTest::newRow("custom, no path") << QString() << true << ImageSource::Kind::file << QUrl() << broken;
         QTest::newRow("https") << QStringLiteral("https://img.example/a.png") << false << ImageSource::Kind::web
-                               << QUrl(QStringLiteral("https://img.example/a.png")) << game;
+                               << PictureFile::webAddress(QUrl(QStringLiteral("https://img.example/a.png"))) << game;
         QTest::newRow("http") << QStringLiteral("http://img.example/a.png") << false << ImageSource::Kind::web
-                              << QUrl(QStringLiteral("http://img.example/a.png")) << game;
+                              << PictureFile::webAddress(QUrl(QStringLiteral("http://img.example/a.png"))) << game;
         QTest::newRow("capital HTTP is an asset name") << QStringLiteral("HTTP://img.example/a.png") << false
                                                        << ImageSource::Kind::asset << QUrl() << game;
         QTest::newRow("existing asset") << QStringLiteral("assets/fonts/QueloIcons-Round.ttf") << false << ImageSource::Kind::asset

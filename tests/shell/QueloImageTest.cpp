@@ -1,3 +1,4 @@
+#include "LocalHttpServer.h"
 #include "QueloRuntime.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
@@ -48,6 +49,24 @@ const char *waitingQml =
     "    property bool held: true\n"
     "    QueloImage { objectName: \"picture\"; width: 120; height: 180; path: win.path; isCustom: true; waiting: win.held }\n"
     "}\n";
+
+// The process's resident memory now, or at its peak since the last resetPeak(), in MB.
+double residentMb(const QByteArray &field = "VmRSS:")
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    return 0;
+}
+void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
 
 int largestChannelDifference(QRgb a, QRgb b)
 {
@@ -129,6 +148,41 @@ private slots:
         QVERIFY(!picture->isVisible());
         auto *icon = window->findChild<QQuickItem *>(QStringLiteral("queloImageFallbackIcon"));
         QCOMPARE(icon->property("name").toString(), fallback);
+    }
+
+    // A web cover far larger than any picture (100 MB) is broken off, asked for once and shown as
+    // the fallback, and the process does not grow by it: announced, it is refused at its header;
+    // unannounced, at the cap.
+    void hugeWebAnswerIsBrokenOff_data()
+    {
+        QTest::addColumn<bool>("announced");
+        QTest::newRow("length announced") << true;
+        QTest::newRow("length not announced") << false;
+    }
+    void hugeWebAnswerIsBrokenOff()
+    {
+        QFETCH(bool, announced);
+        LocalHttpServer server;
+        LocalHttpServer::Reply huge;
+        huge.contentType = "image/png";
+        huge.streamedBytes = 100LL * 1024 * 1024;
+        huge.announceLength = announced;
+        server.serve("/huge.png", huge);
+        QQmlEngine engine;
+        QueloRuntime::prepareEngine(engine);
+        QQmlComponent component(&engine);
+        component.setData(imageQml, QUrl(QStringLiteral("qrc:/image.qml")));
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
+        QVERIFY2(window, qPrintable(component.errorString()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const double start = residentMb();
+        resetPeak();
+        window->setProperty("path", server.url(QStringLiteral("/huge.png")).toString());
+        auto *fallbackFill = window->findChild<QQuickItem *>(QStringLiteral("queloImageFallback"));
+        QTRY_VERIFY_WITH_TIMEOUT(fallbackFill->isVisible(), 15000);
+        QCOMPARE(server.targets(), QList<QByteArray>({"/huge.png"}));
+        const double peak = residentMb("VmHWM:");
+        QVERIFY2(peak - start < 50, qPrintable(QStringLiteral("%1 MB at the start, %2 MB at the peak").arg(start).arg(peak)));
     }
 
     // A cover made while its view flings fast is not decoded until the view slows down; one asked
