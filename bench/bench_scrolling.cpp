@@ -4,7 +4,8 @@
 // Run it under Xvfb (xvfb-run -a -s "-screen 0 1920x1080x24"). The program (../quelo) runs on two
 // processors (taskset, LP_NUM_THREADS=2) over 10,000 games whose covers are 2,000 distinct 600x900
 // JPEG pictures, each game with a file of its own; the benchmark moves the pointer, turns the wheel
-// and holds a key through xdotool, and reads what the window shows through the X server.
+// and holds a key through xdotool, then moves the pointer across the cards at rest, and reads what
+// the window shows through the X server.
 
 #include "BenchFigures.h"
 #include "DataService.h"
@@ -326,6 +327,7 @@ Phase watch(QScreen *screen, const Place &place, qint64 pid, const QStringList &
 struct Figures {
     Phase wheel;
     Phase key;
+    Phase pointer;
     double rssMb = 0;
 };
 
@@ -389,6 +391,19 @@ Figures runProgram(const QString &program, const QString &root, bool covered, QT
     pause(1000);
     figures.key = watch(screen, where, pid, {QStringLiteral("key"), QStringLiteral("--repeat"), QStringLiteral("100"),
                                              QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("Down")});
+    pause(1500);
+    // The pointer across the cards at rest, over each column of the first row and back: every
+    // card it reaches swells and must keep its cover.
+    QStringList crossing;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (qsizetype i = 0; i < where.columns.size(); ++i) {
+            const int x = where.columns.at(pass == 0 ? i : where.columns.size() - 1 - i);
+            crossing << QStringLiteral("mousemove") << QString::number(place.left() + x)
+                     << QString::number(place.top() + where.gridTop + (where.gridBottom - where.gridTop) / 3)
+                     << QStringLiteral("sleep") << QStringLiteral("0.3");
+        }
+    }
+    figures.pointer = watch(screen, where, pid, crossing);
     figures.rssMb = residentMb(pid);
     if (!qEnvironmentVariableIsEmpty("QUELO_BENCH_SHOTS"))
         screen->grabWindow(0, place.left(), place.top(), place.width(), place.height()).save(qEnvironmentVariable("QUELO_BENCH_SHOTS") + QStringLiteral("/after-%1.png").arg(covered));
@@ -428,7 +443,10 @@ int main(int argc, char **argv)
     const QStringList arguments = QCoreApplication::arguments();
     const qsizetype roundsArg = arguments.indexOf(QStringLiteral("--rounds"));
     const int rounds = roundsArg > 0 ? arguments.value(roundsArg + 1).toInt() : 3;
-    const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../quelo"));
+    // --programs A,B: builds to compare, each run in turn in every round (default: this build's).
+    const qsizetype programsArg = arguments.indexOf(QStringLiteral("--programs"));
+    const QStringList programs = programsArg > 0 ? arguments.value(programsArg + 1).split(QLatin1Char(','))
+                                                 : QStringList{QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../quelo"))};
 
     const qsizetype storeArg = arguments.indexOf(QStringLiteral("--store"));
     if (storeArg > 0) {
@@ -444,13 +462,19 @@ int main(int argc, char **argv)
     out << gameCount << " games over " << distinctCovers << " distinct covers; the program on 2 processors; " << rounds << " rounds\n";
     out.flush();
     for (int round = 1; round <= rounds; ++round) {
+      for (const QString &program : programs) {
         const Figures covered = runProgram(program, coveredRoot, true, out);
         const Figures placeholder = runProgram(program, placeholderRoot, false, out);
+        QFile load(QStringLiteral("/proc/loadavg"));
+        load.open(QIODevice::ReadOnly);
+        out << program << " (load average " << load.readAll().split(' ').value(0) << ")\n";
         out << "round " << round << ": RSS after both scrolls " << QString::number(covered.rssMb, 'f', 0) << " MB (placeholder store "
             << QString::number(placeholder.rssMb, 'f', 0) << " MB, +" << QString::number(covered.rssMb - placeholder.rssMb, 'f', 0) << ")\n";
         printPhase(out, QStringLiteral("wheel"), covered.wheel);
         printPhase(out, QStringLiteral("held key"), covered.key);
+        printPhase(out, QStringLiteral("pointer crossing cards"), covered.pointer);
         out.flush();
+      }
     }
     return 0;
 }

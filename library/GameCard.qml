@@ -15,9 +15,12 @@ Item {
     property QueloTheme theme
     // Its view flings past too fast for the cover to be worth decoding yet.
     property bool coverWaiting: false
+    // Its view moves: the shadow, which costs a pass over every card's pixels, fades out meanwhile
+    // and back when the view rests; the pointer lights no card until then.
+    property bool viewMoving: false
 
     // Under the pointer or holding the keyboard focus: both light the tile the same way.
-    readonly property bool isHovered: pointer.isHovered || isFocused
+    readonly property bool isHovered: (pointer.isHovered && !viewMoving) || isFocused
     property bool isFocused: false
     readonly property alias isPressed: pointer.isPressed
 
@@ -45,6 +48,10 @@ Item {
         NumberAnimation { duration: 150; easing.type: Easing.Bezier; easing.bezierCurve: Easings.easeOutBack }
     }
 
+    property real restLevel: viewMoving ? 0 : 1
+    Behavior on restLevel { NumberAnimation { duration: 200 } }
+    onViewMovingChanged: if (!viewMoving && pointer.isHovered) card.hover()
+
     RectangularGlow {
         objectName: "gameCardShadow"
         anchors.fill: parent
@@ -53,7 +60,8 @@ Item {
         glowRadius: 10
         cornerRadius: 20 + glowRadius
         color: Qt.rgba(0, 0, 0, 0.1)
-        opacity: 1 - card.hoverLevel
+        opacity: (1 - card.hoverLevel) * card.restLevel
+        visible: opacity > 0
     }
 
     Loader {
@@ -85,16 +93,17 @@ Item {
         anchors.fill: parent
         anchors.margins: card.isHovered ? 4 : 0
         radius: card.cornerRadius
-        color: card.theme ? Tint.of(card.theme.glass, 0.6) : "transparent"
+        // Under a cover that shows, the fill would only be drawn over.
+        color: card.theme && !cover.shown ? Tint.of(card.theme.glass, 0.6) : "transparent"
         border.width: card.isHovered ? 0 : 1
         border.color: card.theme ? Tint.of(card.theme.text, 0.1) : "transparent"
         Behavior on radius { NumberAnimation { duration: 300 } }
 
         Item {
             anchors.fill: parent
-            clip: true  // a title too long for the tile stays inside it
 
             QueloImage {
+                id: cover
                 objectName: "gameCardCover"
                 anchors.fill: parent
                 path: card.game ? card.game.imagePath : ""
@@ -103,11 +112,14 @@ Item {
                 radius: body.radius
                 waiting: card.coverWaiting
                 decodeFor: Qt.size(card.width, card.height)
+                fade: 0.8
             }
 
+            // The cover darkens itself; this is for the fill and the fallback.
             Rectangle {
                 objectName: "gameCardFade"
                 anchors.fill: parent
+                visible: !cover.shown
                 radius: body.radius
                 gradient: Gradient {
                     GradientStop { position: 0; color: "transparent" }
@@ -131,6 +143,9 @@ Item {
                 font.weight: Font.Bold
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
+                // A title too long for the tile stays inside it.
+                maximumLineCount: 3
+                elide: Text.ElideRight
             }
 
             FavouriteMark {
@@ -149,7 +164,7 @@ Item {
         objectName: "gameCardPointer"
         anchors.fill: parent
         acceptsSecondary: true
-        onEntered: card.hover()
+        onEntered: if (!card.viewMoving) card.hover()
         onCompleted: card.tap()
         onSecondaryPressed: windowPosition => card.contextMenuRequested(windowPosition)
     }

@@ -110,6 +110,7 @@ Item {
                 game: model.game
                 theme: gridArea.theme
                 coverWaiting: pace.fast
+                viewMoving: grid.moving || wheelMove.running
                 isFocused: focusRing.visible
                 onTap: {
                     gridZone.focusItem(index)

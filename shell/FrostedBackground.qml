@@ -54,6 +54,7 @@ Item {
         property var source: smallScene
         property point texelStep: Qt.point(1 / width, 0)
         property real deviation: 70 / frosted.downscale
+        property color tint: "transparent"
         fragmentShader: "GaussianPass.frag.qsb"
     }
 
@@ -71,6 +72,7 @@ Item {
         property var source: acrossTexture
         property point texelStep: Qt.point(0, 1 / height)
         property real deviation: across.deviation
+        property color tint: frosted.isDarkMode ? Qt.rgba(0, 0, 0, 0.1) : Qt.rgba(1, 1, 1, 0.4)
         fragmentShader: "GaussianPass.frag.qsb"
     }
 
@@ -80,10 +82,5 @@ Item {
         sourceItem: smallBlur
         hideSource: true
         smooth: true
-    }
-
-    Rectangle {
-        anchors.fill: parent
-        color: frosted.isDarkMode ? Qt.rgba(0, 0, 0, 0.1) : Qt.rgba(1, 1, 1, 0.4)
     }
 }

@@ -16,6 +16,8 @@ Item {
     property real radius: 0
     property bool waiting: false
     property size decodeFor: Qt.size(width, height)
+    // With rounded corners: the picture darkened towards its bottom, to this opacity of black.
+    property real fade: 0
 
     readonly property var source: ImageSource.resolve(path, isCustom)
     property bool asked: false
@@ -25,7 +27,9 @@ Item {
     // The picture is on screen.
     readonly property bool shown: picture.status === Image.Ready
 
-    clip: true
+    // The rounded picture's shader crops by itself; a clip would keep the cards of a grid from
+    // being drawn together.
+    clip: radius <= 0
 
     Image {
         id: picture
@@ -50,6 +54,7 @@ Item {
         property size itemSize: Qt.size(width, height)
         property size pictureSize: Qt.size(picture.implicitWidth, picture.implicitHeight)
         property real radius: root.radius
+        property real fade: root.fade
         fragmentShader: "RoundedPicture.frag.qsb"
     }
 

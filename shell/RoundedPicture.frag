@@ -1,6 +1,8 @@
 #version 440
 // A picture with rounded corners: scaled to cover the item (centred, the overflow cropped, as
-// Image.PreserveAspectCrop does), the corners cut by their exact distance, smoothed over one pixel.
+// Image.PreserveAspectCrop does), the corners cut by their exact distance, smoothed over one pixel;
+// darkened towards the bottom by `fade` (a black gradient from nothing at the top to that opacity
+// at the bottom, drawn in the same pass instead of as a layer of its own).
 
 layout(location = 0) in vec2 qt_TexCoord0;
 layout(location = 0) out vec4 fragColor;
@@ -11,6 +13,7 @@ layout(std140, binding = 0) uniform buf {
     vec2 itemSize;
     vec2 pictureSize;
     float radius;
+    float fade;
 };
 
 layout(binding = 1) uniform sampler2D source;
@@ -26,5 +29,7 @@ void main()
     // The part of the picture that shows, as a fraction of it along each axis.
     vec2 scale = itemSize / max(pictureSize, vec2(1.0));
     vec2 shown = scale / max(scale.x, scale.y);
-    fragColor = texture(source, (1.0 - shown) * 0.5 + qt_TexCoord0 * shown) * (coverage * qt_Opacity);
+    vec4 picture = texture(source, (1.0 - shown) * 0.5 + qt_TexCoord0 * shown);
+    picture.rgb *= 1.0 - fade * qt_TexCoord0.y;
+    fragColor = picture * (coverage * qt_Opacity);
 }

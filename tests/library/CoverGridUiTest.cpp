@@ -14,7 +14,7 @@
 #include <memory>
 
 namespace {
-constexpr int gameCount = 240;
+constexpr int gameCount = 1200;  // a drag through them in 20 steps outruns the decoders even on a busy machine
 
 // Games with a cover file each; among the first, a JPEG cut short, an empty file and one that is gone.
 void storeCoveredLibrary()
@@ -164,7 +164,11 @@ private slots:
         }
         QVERIFY(seenOnTheWay > 0);
         QVERIFY2(askedOnTheWay * 4 < seenOnTheWay, qPrintable(QStringLiteral("%1 of %2").arg(askedOnTheWay).arg(seenOnTheWay)));
-        const int last = gameCount - 1 - 20;
+        // The first card where the drag stopped.
+        int last = -1;
+        QMetaObject::invokeMethod(grid, "indexAt", Q_RETURN_ARG(int, last), Q_ARG(qreal, 10),
+                                  Q_ARG(qreal, grid->property("contentY").toReal() + 10));
+        QVERIFY(last > gameCount / 2);
         QTRY_VERIFY(card(last));
         QTRY_VERIFY(coverOf(card(last))->property("shown").toBool());
     }

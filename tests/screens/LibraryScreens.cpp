@@ -5,7 +5,10 @@
 #include "LibrarySeed.h"
 #include "TestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QPointingDevice>
+#include <QWheelEvent>
 #include <QQuickItem>
 
 namespace {
@@ -62,6 +65,48 @@ void seedSystems(bool dark)
     DataService::saveLibrary();
     DataService::saveUserName(QStringLiteral("Ada"));
     DataService::saveThemeMode(dark);
+}
+
+// 200 games with a cover file each, as an import brings them.
+void seedCoveredLibrary(bool dark)
+{
+    const QString folder = TestEnvironment::makeFolder(QStringLiteral("generated-covers"));
+    for (int i = 0; i < 200; ++i) {
+        QFile file(folder + QStringLiteral("/cover-%1.jpg").arg(i));
+        file.open(QIODevice::WriteOnly);
+        file.write(LibrarySeed::coverJpeg(i % 24));
+    }
+    LibrarySeed::storeGeneratedLibrary(200, folder);
+    DataService::saveThemeMode(dark);
+}
+
+bool setViewMode(UiHarness &ui, ViewMode mode);
+
+// The grid turned by the wheel with the pointer over it: `notches` down, photographed once it
+// has moved three rows (mid-scroll when it is on its way further, at rest when that was all).
+bool gridTurnedByWheel(UiHarness &ui, int notches)
+{
+    if (!setViewMode(ui, ViewMode::grid))
+        return false;
+    QQuickItem *grid = ui.item(QStringLiteral("libraryGrid"));
+    if (!grid || !UiHarness::waitFor([&] {
+            QQuickItem *cover = ui.item(QStringLiteral("gameCard_9"));
+            cover = cover ? cover->findChild<QQuickItem *>(QStringLiteral("gameCardCover")) : nullptr;
+            return cover && cover->property("shown").toBool();
+        }))
+        return false;
+    const QPointF point = grid->mapToScene(QPointF(grid->width() / 2, grid->height() / 2));
+    ui.moveTo(point);
+    UiHarness::settle(300);
+    QWheelEvent wheel(point, ui.window()->mapToGlobal(point), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false, Qt::MouseEventNotSynthesized, QPointingDevice::primaryPointingDevice());
+    QCoreApplication::sendEvent(ui.window(), &wheel);
+    const qreal threeRows = 3 * grid->property("cellHeight").toReal();
+    if (!UiHarness::waitFor([&] { return grid->property("contentY").toReal() >= threeRows - 1; }))
+        return false;
+    if (notches == 2)
+        UiHarness::settle(900);
+    return true;
 }
 
 bool setViewMode(UiHarness &ui, ViewMode mode)
@@ -166,6 +211,10 @@ bool expandedPlayStation2(UiHarness &ui)
 QUELO_SCREEN(QStringLiteral("library-grid-hover"), seedWithFavourites, gridWithHoveredCard)
 QUELO_SCREEN(QStringLiteral("library-grid-cover-files"), [] { seedWithCoverFiles(false); }, gridWithHoveredCard)
 QUELO_SCREEN(QStringLiteral("library-grid-cover-files-dark"), [] { seedWithCoverFiles(true); }, gridWithHoveredCard)
+QUELO_SCREEN(QStringLiteral("library-grid-mid-scroll"), [] { seedCoveredLibrary(false); }, [](UiHarness &ui) { return gridTurnedByWheel(ui, 8); })
+QUELO_SCREEN(QStringLiteral("library-grid-mid-scroll-dark"), [] { seedCoveredLibrary(true); }, [](UiHarness &ui) { return gridTurnedByWheel(ui, 8); })
+QUELO_SCREEN(QStringLiteral("library-grid-scrolled-at-rest"), [] { seedCoveredLibrary(false); }, [](UiHarness &ui) { return gridTurnedByWheel(ui, 2); })
+QUELO_SCREEN(QStringLiteral("library-grid-scrolled-at-rest-dark"), [] { seedCoveredLibrary(true); }, [](UiHarness &ui) { return gridTurnedByWheel(ui, 2); })
 QUELO_SCREEN(QStringLiteral("library-favourites"), seedWithFavourites, favouritesChip)
 QUELO_SCREEN(QStringLiteral("library-sort"), seedWithFavourites, sortChoices)
 QUELO_SCREEN(QStringLiteral("library-sort-dark"), seedDark, sortChoices)
