@@ -282,7 +282,9 @@ void PictureLoader::finish(const std::shared_ptr<Job> &job, const QImage &image,
     QList<std::shared_ptr<Request>> waiting;
     {
         const QMutexLocker locked(&m_lock);
-        if (!image.isNull() && image.sizeInBytes() <= m_cache.maxCost())
+        // Only pictures decoded for a shown size are kept: one shown whole (a buddy's picture) is
+        // read afresh each time, so a file deleted meanwhile shows as gone.
+        if (!image.isNull() && !job->key.size.isEmpty() && image.sizeInBytes() <= m_cache.maxCost())
             m_cache.insert(job->name, new QImage(image), image.sizeInBytes());
         m_jobs.remove(job->name);
         m_wanted.remove(job->name);

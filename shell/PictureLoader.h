@@ -17,8 +17,8 @@
 // address, is loaded here and nowhere else: a web answer is broken off past maxAnswerBytes and a
 // file past PictureFile::maxFileBytes; a picture is decoded on worker threads (below the threads
 // that draw) at the size it is shown, never larger than maxDecodedSide on its longer side; the
-// decoded pictures are kept in a cache bounded in bytes, keyed by source and size, so a picture
-// shown a moment ago shows again without being read or decoded.
+// pictures decoded for a shown size are kept in a cache bounded in bytes, keyed by source and size,
+// so a picture shown a moment ago shows again without being read or decoded.
 //
 // The order of the work: pictures asked for by the window come first, in the order asked, unless
 // a view names them in its list of wanted pictures (`want`), which then gives their order; the

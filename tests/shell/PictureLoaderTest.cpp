@@ -59,7 +59,7 @@ private slots:
         const qint64 whole = 60 * 90 * 4;
         loader.setCapacityBytes(3 * whole);
         loader.setRecordOrder(true);
-        const PictureLoader::Key first{makePicture(folder, 0), false, QSize()};
+        const PictureLoader::Key first{makePicture(folder, 0), false, QSize(60, 90)};
         bool atOnce = true;
         const Outcome decoded = loadAndWait(loader, first, &atOnce);
         QVERIFY(decoded.done);
@@ -77,10 +77,14 @@ private slots:
 
         // More pictures than the bound holds: the least recently used go, the bound holds.
         for (int i = 1; i <= 3; ++i)
-            QVERIFY(loadAndWait(loader, {makePicture(folder, i), false, QSize()}).done);
+            QVERIFY(loadAndWait(loader, {makePicture(folder, i), false, QSize(60, 90)}).done);
         QVERIFY(loader.cachedBytes() <= loader.capacityBytes());
         QVERIFY(!loader.isCached(first));
-        QVERIFY(loader.isCached({makePicture(folder, 3), false, QSize()}));
+        QVERIFY(loader.isCached({makePicture(folder, 3), false, QSize(60, 90)}));
+        // A picture shown whole is read afresh each time.
+        const PictureLoader::Key unsized{makePicture(folder, 4), false, QSize()};
+        QVERIFY(loadAndWait(loader, unsized).done);
+        QVERIFY(!loader.isCached(unsized));
     }
 
     // What the window asks for and the view does not name comes first, then the view's list in
