@@ -26,7 +26,7 @@ int handOverOrExplain(SingleInstance &instance, int argc, char *argv[])
 {
     {
         QCoreApplication core(argc, argv);
-        if (instance.handOver(WindowActivation::startupIdOfThisStart()))
+        if (instance.heldByAnother() && instance.handOver(WindowActivation::startupIdOfThisStart()))
             return 0;
     }
     const QString message = instance.busyMessage();

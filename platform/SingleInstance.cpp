@@ -107,8 +107,18 @@ bool SingleInstance::handOver(const QByteArray &startupId)
     return false;
 }
 
+bool SingleInstance::heldByAnother() const
+{
+    return m_lock.error() == QLockFile::LockFailedError;
+}
+
 QString SingleInstance::busyMessage() const
 {
+    if (!heldByAnother())
+        return QCoreApplication::translate("SingleInstance",
+                                           "Quelo cannot keep your games in %1: it cannot write there. "
+                                           "Check that the folder is yours and writable, then start Quelo again.")
+            .arg(QDir::toNativeSeparators(QFileInfo(lockFile()).absolutePath()));
     qint64 pid = 0;
     QString host;
     QString program;

@@ -20,15 +20,17 @@ public:
     explicit SingleInstance(const QString &storeDir, QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    // Takes the store's lock; needs no application object. False when a live process holds it.
+    // Takes the store's lock; needs no application object. False when a live process holds it, or
+    // when the lock cannot be made at all (heldByAnother() tells which).
     bool lockStore();
+    bool heldByAnother() const;
     // After the application object exists, in the process that holds the lock: answers later starts.
     void listen();
     // In a process that did not get the lock: asks the holder to come to the front, passing on the
     // launcher's start-up id, and waits a few seconds for it to listen (it may be starting). Needs
     // an application object.
     bool handOver(const QByteArray &startupId);
-    // What the user is told when the holder does not answer.
+    // What the user is told when the holder does not answer, or the lock cannot be made.
     QString busyMessage() const;
 
     QString lockFile() const;

@@ -121,6 +121,24 @@ private slots:
         QVERIFY(first.isRunning());
     }
 
+    // A data folder that cannot hold the lock (here a file stands where it should be): the start says
+    // so at once and ends.
+    void unwritableDataFolderIsTold()
+    {
+        QueloProcess quelo(m_home);
+        QVERIFY(QDir().mkpath(m_home + QStringLiteral("/.local/share")));
+        QFile blocker(m_home + QStringLiteral("/.local/share/Quelo"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        quelo.setEnvironment(QStringLiteral("DISPLAY"), QString());
+        QVERIFY(!quelo.start());
+        QCOMPARE(quelo.exitCode(), 1);
+        const QString said = QString::fromLocal8Bit(quelo.output());
+        QVERIFY2(said.contains(QStringLiteral("Quelo cannot keep your games in %1: it cannot write there.")
+                                   .arg(m_home + QStringLiteral("/.local/share/Quelo"))),
+                 qPrintable(said));
+    }
+
     // A Quelo that was killed leaves its lock and socket behind; the next start takes them over.
     void killedFirstLeavesNoLockBehind()
     {
