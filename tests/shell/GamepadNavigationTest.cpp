@@ -8,7 +8,9 @@
 #include "UiHarness.h"
 #include "VirtualGamepad.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QKeyEvent>
 #include <QTest>
 
@@ -174,6 +176,26 @@ private slots:
         QCOMPARE(presses.first().key, key);
         QCOMPARE(presses.first().modifiers, modifiers);
         QVERIFY(!presses.first().autoRepeat);
+    }
+
+    // The keys a controller types are sent to the window: its event filters (the navigator) and the
+    // focused item see them, Qt's shortcut table does not. A QML Shortcut would work from the
+    // keyboard alone.
+    void noQmlShortcutTakesAKey()
+    {
+        const QDir source(QStringLiteral(QUELO_SOURCE_DIR));
+        static const QRegularExpression shortcut(QStringLiteral("^\\s*Shortcut\\s*\\{"), QRegularExpression::MultilineOption);
+        QStringList users;
+        QDirIterator it(source.path(), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (source.relativeFilePath(path).startsWith(QStringLiteral("build")))
+                continue;  // copies
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly) && shortcut.match(QString::fromUtf8(file.readAll())).hasMatch())
+                users << source.relativeFilePath(path);
+        }
+        QVERIFY2(users.isEmpty(), qPrintable(users.join(QLatin1Char(' '))));
     }
 
     void startOpensAndClosesTheControlCentre()
