@@ -5,9 +5,12 @@
 #include "KeyValueStore.h"
 #include "StoredList.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QQmlEngine>
 #include <QThread>
+
+#include <cerrno>
 
 namespace {
 const QString libraryKey = QStringLiteral("myLibrary");
@@ -31,6 +34,7 @@ template <typename Record>
 struct ParsedList {
     StoredList<Record> list;
     std::unique_ptr<QObject> owner;
+    bool unreadable = false;  // the file is there but could not be read: no record, and list.damage says why
 };
 
 // Pure work: may run on any thread; the records and their owner are handed to the thread `home`,
@@ -43,6 +47,22 @@ ParsedList<Record> parseList(const QByteArray &bytes, QThread *home)
         record->setParent(parsed.owner.get());
     parsed.owner->moveToThread(home);
     return parsed;
+}
+
+template <typename Record>
+ParsedList<Record> unreadableList(const QString &why, QThread *home)
+{
+    ParsedList<Record> parsed{StoredList<Record>{{}, why}, std::make_unique<QObject>(), true};
+    parsed.owner->moveToThread(home);
+    return parsed;
+}
+
+// The folder for the user: the home folder as "~".
+QString shownFolder(const QString &folder)
+{
+    const QString home = QDir::homePath();
+    const QString path = QDir::cleanPath(folder);
+    return QDir::toNativeSeparators(path.startsWith(home + u'/') ? QStringLiteral("~") + path.mid(home.size()) : path);
 }
 }
 
@@ -87,6 +107,18 @@ void DataService::beginInit(const QString &storeFolder)
     completeInit();  // a previous beginInit is never left running
     service->m_store.reset();
     service->m_store = std::make_unique<KeyValueStore>(storeFolder);
+    // Told on the store's writer thread; the notice is made here. A store closed meanwhile says nothing.
+    const quint64 generation = ++service->m_storeGeneration;
+    service->m_saveNotice.clear();
+    store().setSaveWatcher([generation, folder = storeFolder](int error) {
+        QMetaObject::invokeMethod(instance(), [generation, folder, error] {
+            DataService *service = instance();
+            if (generation != service->m_storeGeneration)
+                return;
+            service->m_saveNotice = error != 0 ? saveFailureText(error, folder) : tr("Your changes are saved again.");
+            emit service->saveNoticeChanged();
+        }, Qt::QueuedConnection);
+    });
     service->m_uncopiedDamage.clear();
     service->m_copyFolders.clear();
     service->m_copyLost = false;
@@ -100,7 +132,10 @@ void DataService::beginInit(const QString &storeFolder)
     // caller goes on (nothing has been set in the new store, so the file is the stored value).
     QThread *home = service->thread();
     service->m_pendingLibrary = std::async(std::launch::async, [folder = store().directory(), home]() -> std::shared_ptr<void> {
-        const auto bytes = KeyValueStore::storedListBytes(folder, libraryKey);
+        QString unreadable;
+        const auto bytes = KeyValueStore::storedListBytes(folder, libraryKey, &unreadable);
+        if (!bytes && !unreadable.isEmpty())
+            return std::make_shared<ParsedList<Game>>(unreadableList<Game>(unreadable, home));
         return bytes ? std::make_shared<ParsedList<Game>>(parseList<Game>(*bytes, home)) : nullptr;
     });
     loadNotes();
@@ -133,7 +168,10 @@ void DataService::flush()
 template <typename Record, typename Model>
 void DataService::loadList(const QString &key, Model *model, void (*save)())
 {
-    const auto bytes = store().listBytes(key);
+    QString unreadable;
+    const auto bytes = store().listBytes(key, &unreadable);
+    if (!bytes && !unreadable.isEmpty())
+        return applyList(key, unreadableList<Record>(unreadable, instance()->thread()), model, save);
     if (!bytes)
         return;
     applyList(key, parseList<Record>(*bytes, instance()->thread()), model, save);
@@ -149,9 +187,12 @@ void DataService::applyList(const QString &key, Parsed parsed, Model *model, voi
     const KeyValueStore::KeptCopy copy = store().setAsideList(key);
     reportDamage(key, damage, copy);
     // With the damaged file out of the way, the next start reads the records that were kept. A file
-    // that could not be moved is left as it is.
+    // that could not be moved is left as it is; one that could not even be read is never written
+    // over, not even by changes made to the list now.
     if (copy.kept())
         save();
+    else if (parsed.unreadable)
+        store().holdBackList(key);
 }
 
 void DataService::reportDamage(const QString &name, const QString &why, const KeyValueStore::KeptCopy &copy)
@@ -174,6 +215,18 @@ void DataService::reportDamage(const QString &name, const QString &why, const Ke
         service->m_copyLost = true;
     }
     emit service->damageNoticeChanged();
+}
+
+QString DataService::saveFailureText(int error, const QString &folder)
+{
+    const QString why = error == ENOSPC || error == EDQUOT ? tr("Could not save your changes: the disk is full.")
+                                                           : tr("Could not save your changes: the folder cannot be written.");
+    return why + u' ' + tr("Folder: %1").arg(shownFolder(folder));
+}
+
+QString DataService::takeSaveNotice()
+{
+    return std::exchange(instance()->m_saveNotice, QString());
 }
 
 QString DataService::takeDamageNotice()

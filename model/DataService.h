@@ -98,8 +98,15 @@ public:
     // taking it clears it, so the user hears of each damage once.
     static QString takeDamageNotice();
 
+    // What the user is told of saving: that changes could not be saved, why, and in which folder;
+    // or, after that, that they are saved again. Empty when there is nothing new to tell; taking it
+    // clears it.
+    static QString takeSaveNotice();
+    static QString saveFailureText(int error, const QString &folder);
+
 signals:
     void damageNoticeChanged();  // a notice is waiting
+    void saveNoticeChanged();    // a save notice is waiting
 
 private:
     explicit DataService(QObject *parent = nullptr);
@@ -126,4 +133,6 @@ private:
     QSet<QString> m_uncopiedDamage;  // damaged values without a copy, reported since the store opened
     QStringList m_copyFolders;       // where the copies of the damage not yet told went
     bool m_copyLost = false;         // some damage not yet told has no copy
+    QString m_saveNotice;            // not yet told
+    quint64 m_storeGeneration = 0;   // counts the stores opened, so a closed one's news is dropped
 };

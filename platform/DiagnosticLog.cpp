@@ -13,9 +13,8 @@ namespace {
 QMutex logMutex;
 qint64 fileSizeLimit = DiagnosticLog::defaultFileSizeLimit;
 
-void appendToFile(const QString &line)
+bool appendToFile(const QString &path, const QByteArray &line)
 {
-    const QString path = Paths::diagnosticLogFile();
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (QFileInfo(path).size() > fileSizeLimit) {
         const QString previous = path + QStringLiteral(".1");
@@ -23,8 +22,7 @@ void appendToFile(const QString &line)
         QFile::rename(path, previous);
     }
     QFile file(path);
-    if (file.open(QIODevice::Append | QIODevice::Text))
-        file.write(line.toUtf8() + '\n');
+    return file.open(QIODevice::Append | QIODevice::Text) && file.write(line) == line.size() && file.flush();
 }
 }
 
@@ -33,7 +31,11 @@ void DiagnosticLog::write(const QString &prefix, const QString &errorText)
     const QString line = prefix + errorText;
     const QMutexLocker lock(&logMutex);
     qWarning().noquote() << line;
-    appendToFile(line);
+    // The log lives beside the store: when that disk is full or read-only, the line goes to the
+    // cache folder, so the reason a save failed is still kept.
+    const QByteArray bytes = line.toUtf8() + '\n';
+    if (!appendToFile(Paths::diagnosticLogFile(), bytes))
+        appendToFile(Paths::fallbackLogFile(), bytes);
 }
 
 void DiagnosticLog::setFileSizeLimit(qint64 bytes)

@@ -1,15 +1,17 @@
 #include "KeyValueStore.h"
 
 #include "DiagnosticLog.h"
+#include "DurableFile.h"
 #include "Paths.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstring>
 #include <deque>
 
 using ordered_json = nlohmann::ordered_json;
@@ -55,7 +57,7 @@ KeyValueStore::KeptCopy setAside(const QString &path, const QString &name)
 class KeyValueStore::Writer : public QThread
 {
 public:
-    explicit Writer(QString directory) : m_directory(std::move(directory)) { start(); }
+    Writer(QString directory, int retryMs) : m_directory(std::move(directory)), m_retryMs(retryMs) { start(); }
 
     ~Writer() override
     {
@@ -67,16 +69,26 @@ public:
         wait();
     }
 
+    void setWatcher(SaveWatcher watcher)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_watcher = std::move(watcher);
+    }
+
     // The file's pending earlier value is dropped, and the new one goes last: written in its
-    // place, it would reach the disk before changes made ahead of it.
+    // place, it would reach the disk before changes made ahead of it. Values that could not be
+    // saved are tried again first, as they are older.
     void queue(const QString &fileName, std::function<QByteArray()> make)
     {
         QMutexLocker lock(&m_mutex);
-        std::erase_if(m_pending, [&](const auto &pending) { return pending.first == fileName; });
-        m_pending.emplace_back(fileName, std::move(make));
+        std::erase_if(m_pending, [&](const Pending &pending) { return pending.fileName == fileName; });
+        dropUnsaved(fileName);
+        retryUnsaved();
+        m_pending.push_back({fileName, std::move(make), true});
         m_wake.wakeAll();
     }
 
+    // Waits until every value set so far was written or failed to be.
     void flush()
     {
         QMutexLocker lock(&m_mutex);
@@ -84,41 +96,119 @@ public:
             m_idle.wait(&m_mutex);
     }
 
+    // A value that could not be saved yet: what its file would hold.
+    std::optional<QByteArray> unsaved(const QString &fileName)
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto it = std::find_if(m_unsaved.cbegin(), m_unsaved.cend(), [&](const auto &value) { return value.first == fileName; });
+        return it == m_unsaved.cend() ? std::nullopt : std::optional<QByteArray>(it->second);
+    }
+
+    int failure()
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_failure;
+    }
+
 protected:
     void run() override
     {
         QMutexLocker lock(&m_mutex);
+        bool lastTry = false;  // on stopping, what is unsaved is tried once more
         for (;;) {
-            while (m_pending.empty() && !m_stopping)
-                m_wake.wait(&m_mutex);
-            if (m_pending.empty() && m_stopping)
+            while (m_pending.empty() && !m_stopping) {
+                // While anything is unsaved it is tried again every few seconds: space may come back.
+                if (m_unsaved.empty())
+                    m_wake.wait(&m_mutex);
+                else if (!m_wake.wait(&m_mutex, m_retryMs))
+                    retryUnsaved();
+            }
+            if (m_pending.empty() && m_stopping && !std::exchange(lastTry, true))
+                retryUnsaved();
+            if (m_pending.empty() && m_stopping) {
+                for (const auto &[fileName, contents] : m_unsaved)
+                    DiagnosticLog::write(QStringLiteral("Store change lost on closing: "), m_directory + u'/' + fileName);
                 return;
-            auto next = m_pending.front();
+            }
+            Pending next = std::move(m_pending.front());
             m_pending.pop_front();
             m_busy = true;
             lock.unlock();
-            writeFile(next.first, next.second());
+            const QByteArray contents = next.make();
+            QDir().mkpath(m_directory);
+            const DurableFile::Outcome outcome = DurableFile::replace(m_directory + u'/' + next.fileName, contents);
             lock.relock();
             m_busy = false;
+            settle(next, contents, outcome);
             if (m_pending.empty())
                 m_idle.wakeAll();
         }
     }
 
 private:
-    void writeFile(const QString &fileName, const QByteArray &contents)
+    struct Pending {
+        QString fileName;
+        std::function<QByteArray()> make;
+        bool fresh;  // a change not tried before
+    };
+
+    // Keeps a value that failed, unless a later one of its file is already waiting, and tells the
+    // watcher of a new change that failed and of the first save after failures that succeeded.
+    void settle(const Pending &written, const QByteArray &contents, const DurableFile::Outcome &outcome)
     {
-        QDir().mkpath(m_directory);
-        QSaveFile file(m_directory + QLatin1Char('/') + fileName);
-        if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit())
-            DiagnosticLog::write(QStringLiteral("Store write failed: "), fileName + QStringLiteral(": ") + file.errorString());
+        if (outcome.saved()) {
+            if (m_failure != 0 && m_unsaved.empty()) {
+                m_failure = 0;
+                DiagnosticLog::write(QStringLiteral("Store saves again: "), m_directory);
+                tell(0);
+            }
+            return;
+        }
+        const bool superseded = std::any_of(m_pending.cbegin(), m_pending.cend(), [&](const Pending &p) { return p.fileName == written.fileName; });
+        if (!superseded) {
+            dropUnsaved(written.fileName);
+            m_unsaved.emplace_back(written.fileName, contents);
+        }
+        if (outcome.error != m_failure) {
+            DiagnosticLog::write(QStringLiteral("Store write failed: "),
+                                 m_directory + u'/' + written.fileName + QStringLiteral(": ") + outcome.step + QStringLiteral(": ")
+                                     + QString::fromLocal8Bit(std::strerror(outcome.error)));
+        }
+        const bool changed = outcome.error != m_failure;
+        m_failure = outcome.error;
+        if (written.fresh || changed)
+            tell(outcome.error);
+    }
+
+    void tell(int error)
+    {
+        if (m_watcher)
+            m_watcher(error);
+    }
+
+    void dropUnsaved(const QString &fileName)
+    {
+        std::erase_if(m_unsaved, [&](const auto &value) { return value.first == fileName; });
+    }
+
+    // The unsaved values go back into the queue, ahead of anything set after them.
+    // (No file is both unsaved and pending: a new value of a file replaces its unsaved one.)
+    void retryUnsaved()
+    {
+        for (auto it = m_unsaved.rbegin(); it != m_unsaved.rend(); ++it)
+            m_pending.push_front({it->first, [bytes = std::move(it->second)] { return bytes; }, false});
+        m_unsaved.clear();
     }
 
     QString m_directory;
+    int m_retryMs;
     QMutex m_mutex;
     QWaitCondition m_wake;
     QWaitCondition m_idle;
-    std::deque<std::pair<QString, std::function<QByteArray()>>> m_pending;
+    std::deque<Pending> m_pending;
+    std::deque<std::pair<QString, QByteArray>> m_unsaved;  // oldest first
+    SaveWatcher m_watcher;
+    int m_failure = 0;  // errno of the last failed write while anything is unsaved
     bool m_busy = false;
     bool m_stopping = false;
 };
@@ -128,7 +218,7 @@ KeyValueStore::KeyValueStore(const QString &directory)
 {
     QDir().mkpath(m_directory);
     loadSettings();
-    m_writer = new Writer(m_directory);
+    m_writer = new Writer(m_directory, retryIntervalMs);
 }
 
 KeyValueStore::~KeyValueStore()
@@ -145,14 +235,18 @@ bool KeyValueStore::isListKey(const QString &key)
 
 void KeyValueStore::loadSettings()
 {
-    QFile file(m_directory + QLatin1Char('/') + settingsFileName);
-    if (!file.open(QIODevice::ReadOnly))
+    const QString path = m_directory + QLatin1Char('/') + settingsFileName;
+    QString unreadable;
+    const std::optional<QByteArray> raw = readValue(path, &unreadable);
+    if (!raw && unreadable.isEmpty())
         return;
-    const QByteArray raw = file.readAll();
-    const ordered_json settings = ordered_json::parse(raw.begin(), raw.end(), nullptr, false);
+    const ordered_json settings = raw ? ordered_json::parse(raw->begin(), raw->end(), nullptr, false) : ordered_json();
     if (!settings.is_object()) {
-        file.close();
-        m_settingsDamage = Damage{QStringLiteral("settings"), QStringLiteral("not a JSON object"), setAside(file.fileName(), QStringLiteral("settings"))};
+        m_settingsDamage = Damage{QStringLiteral("settings"), raw ? QStringLiteral("not a JSON object") : unreadable,
+                                  setAside(path, QStringLiteral("settings"))};
+        // A file that could be neither read nor moved away is never replaced by the defaults.
+        if (!m_settingsDamage->copy.kept())
+            m_heldBack.insert(settingsFileName);
         return;
     }
     for (const auto &[key, value] : settings.items()) {
@@ -179,18 +273,36 @@ std::optional<QString> KeyValueStore::text(const QString &key) const
     return *it;
 }
 
-std::optional<QByteArray> KeyValueStore::listBytes(const QString &key) const
+std::optional<QByteArray> KeyValueStore::listBytes(const QString &key, QString *unreadable) const
 {
     flush();
-    return storedListBytes(m_directory, key);
+    if (auto unsaved = m_writer->unsaved(listFileName(key)))
+        return unsaved;
+    return storedListBytes(m_directory, key, unreadable);
 }
 
-std::optional<QByteArray> KeyValueStore::storedListBytes(const QString &directory, const QString &key)
+std::optional<QByteArray> KeyValueStore::storedListBytes(const QString &directory, const QString &key, QString *unreadable)
 {
-    QFile file(directory + QLatin1Char('/') + listFileName(key));
-    if (!file.open(QIODevice::ReadOnly))
+    return readValue(directory + QLatin1Char('/') + listFileName(key), unreadable);
+}
+
+std::optional<QByteArray> KeyValueStore::readValue(const QString &path, QString *unreadable)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        // Only a file that is not there is a value never stored; one there that cannot be opened
+        // (no permission, an I/O error) is a value that cannot be read.
+        if (unreadable && QFileInfo::exists(path))
+            *unreadable = QStringLiteral("cannot be read: ") + file.errorString();
         return std::nullopt;
-    return file.readAll();
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (unreadable)
+            *unreadable = QStringLiteral("cannot be read: ") + file.errorString();
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 std::optional<bool> KeyValueStore::flag(const QString &key) const
@@ -253,7 +365,26 @@ void KeyValueStore::setListValue(const QString &key, std::function<QByteArray()>
 
 void KeyValueStore::queue(const QString &fileName, std::function<QByteArray()> make)
 {
+    if (m_heldBack.contains(fileName)) {
+        DiagnosticLog::write(QStringLiteral("Store change not written over an unreadable value: "), m_directory + u'/' + fileName);
+        return;
+    }
     m_writer->queue(fileName, std::move(make));
+}
+
+void KeyValueStore::holdBackList(const QString &key)
+{
+    m_heldBack.insert(listFileName(key));
+}
+
+void KeyValueStore::setSaveWatcher(SaveWatcher watcher)
+{
+    m_writer->setWatcher(std::move(watcher));
+}
+
+int KeyValueStore::saveFailure() const
+{
+    return m_writer->failure();
 }
 
 void KeyValueStore::flush() const
@@ -271,8 +402,9 @@ KeyValueStore::KeptCopy KeyValueStore::keepCopy(const QString &name, const QByte
 {
     if (!QDir().mkpath(Paths::backupDir()))
         return {{}, backupsFolderFailure()};
-    QSaveFile out(Paths::backupDir() + QLatin1Char('/') + copyName(name));
-    if (out.open(QIODevice::WriteOnly) && out.write(raw) == raw.size() && out.commit())
-        return {out.fileName(), {}};
-    return {{}, out.errorString()};
+    const QString path = Paths::backupDir() + QLatin1Char('/') + copyName(name);
+    const DurableFile::Outcome outcome = DurableFile::replace(path, raw);
+    if (outcome.saved())
+        return {path, {}};
+    return {{}, QString::fromLocal8Bit(std::strerror(outcome.error))};
 }

@@ -52,6 +52,11 @@ QString diagnosticLogFile()
     return logDir() + QStringLiteral("/quelo.log");
 }
 
+QString fallbackLogFile()
+{
+    return cacheDir() + QStringLiteral("/quelo.log");
+}
+
 QString gameOutputLogFile()
 {
     return logDir() + QStringLiteral("/last-game-output.log");

@@ -14,6 +14,7 @@ QString cacheDir();             // web image cache
 QString imageCacheDir();        // the disk cache that web pictures load through
 QString logDir();               // diagnostic log and per-launch game output
 QString diagnosticLogFile();
+QString fallbackLogFile();     // the diagnostic log while its own file cannot be written
 QString gameOutputLogFile();   // output of the game started last, overwritten on each launch
 
 // Where other programs of the desktop keep their files (the XDG base folders, which an unset,

@@ -38,14 +38,20 @@ QueloShellState::QueloShellState(QObject *parent)
             emit pageRemakeRequested();
     });
     connect(DataService::library(), &GameListModel::countChanged, &m_pageRemake, qOverload<>(&QTimer::start));
-    connect(DataService::instance(), &DataService::damageNoticeChanged, this, [this] {
-        if (m_appState == AppState::ready)
-            setStatusMessage(damageNoticeOr(m_statusMessage));
-    });
+    for (auto notice : {&DataService::damageNoticeChanged, &DataService::saveNoticeChanged}) {
+        connect(DataService::instance(), notice, this, [this] {
+            if (m_appState == AppState::ready)
+                setStatusMessage(damageNoticeOr(m_statusMessage));
+        });
+    }
 }
 
 QString QueloShellState::damageNoticeOr(const QString &message)
 {
+    // What saving came to is newer news than damage found on reading: it goes first, and the
+    // damage is told with the next notice.
+    if (const QString saving = DataService::takeSaveNotice(); !saving.isEmpty())
+        return saving;
     const QString notice = DataService::takeDamageNotice();
     return notice.isEmpty() ? message : notice;
 }

@@ -181,8 +181,9 @@ private:
     void tick();
     void refreshProfileImage();
     void takeKeys();
-    // Stored data that could not be read back whole is told in the status line once the screen is
-    // ready; until then it waits in the store.
+    // Stored data that could not be read back whole, and changes that could not be saved (then
+    // saved again), are told in the status line once the screen is ready; until then they wait in
+    // the store.
     static QString damageNoticeOr(const QString &message);
 
     AppState m_appState = AppState::booting;

@@ -11,6 +11,9 @@
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 QTemporaryDir &tempRoot()
@@ -19,12 +22,17 @@ QTemporaryDir &tempRoot()
     return dir;
 }
 bool applicationPrepared = false;
+bool ownMountNamespace = false;
 }
 
 namespace TestEnvironment {
 
 void prepareProcess()
 {
+    // Run as root (as CI does), the tests get a mount namespace of their own, before any thread
+    // starts: a test can mount a small or read-only file system that no one else sees.
+    ownMountNamespace = ::geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0
+        && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
     const QString base = tempRoot().path();
     qputenv("XDG_DATA_HOME", (base + QStringLiteral("/data")).toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (base + QStringLiteral("/config")).toLocal8Bit());
@@ -37,6 +45,11 @@ void prepareProcess()
     // The desktop's settings (the click sound's switch) stay out of the tests.
     qputenv("GSETTINGS_BACKEND", "memory");
     QueloRuntime::prepareProcess();
+}
+
+bool hasOwnMountNamespace()
+{
+    return ownMountNamespace;
 }
 
 QString root()

@@ -7,6 +7,7 @@
 // (XDG_*_HOME), so tests never touch a user's files. Each test class starts with an empty store.
 namespace TestEnvironment {
 void prepareProcess();       // before the application object
+bool hasOwnMountNamespace();  // see SmallDisk
 void resetForNextClass();    // empty store, default configuration, click counts at zero
 QString root();              // the temporary folder holding everything
 // Opens a fresh, empty store (pending writes of the previous one are finished first).
