@@ -11,7 +11,7 @@ packages=(
   qml6-module-qttest qml6-module-qtquick-dialogs
   nlohmann-json3-dev libcanberra-dev libglib2.0-dev gsettings-desktop-schemas sound-theme-freedesktop pkg-config
   xvfb xauth libgl1-mesa-dri libqt6sql6-sqlite
-  desktop-file-utils appstream man-db dpkg-dev x11-utils xdotool openbox
+  desktop-file-utils appstream man-db dpkg-dev file x11-utils xdotool openbox
   libsdl2-dev libxcb1-dev
 )
 missing=()
