@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <atomic>
 
 // A game that another launcher or a folder already knows about, as a source found it. The import
@@ -22,6 +23,8 @@ struct FoundGame
     QString source;      // the source that found it: "rom", "steam", "heroic" or "lutris"
     QString sourceId;    // the game's id in that source: Steam app id, Heroic app name, Lutris slug,
                          // for a ROM its path (as in location)
+    QString variant;     // ROMs: the region, revision or version its name tells ("USA, Rev 1")
+    QStringList discs;   // ROMs of several discs without a playlist: every disc, in order (location is the first)
     bool installGone = false;  // store games: the install folder the launcher names is not there
     // The player's history as the source keeps it; none where it keeps none.
     qint64 playMinutes = 0;  // whole minutes played

@@ -2,6 +2,7 @@
 
 #include "ConsoleNames.h"
 #include "DataService.h"
+#include "DiscPlaylist.h"
 #include "FilePickers.h"
 #include "QueloAudio.h"
 #include "GameActions.h"
@@ -37,6 +38,13 @@ Game *gameFrom(const FoundGame &found, const QString &sourceName, const QString 
     fields.isCustomImage = !found.imagePath.isEmpty();
     fields.type = found.type;
     fields.romPath = found.romPath;
+    // Discs found without a playlist start from one the program writes; the first disc where it cannot.
+    if (found.discs.size() > 1) {
+        const QString playlist = DiscPlaylist::write(found.title, found.discs);
+        if (!playlist.isEmpty())
+            fields.romPath = playlist;
+    }
+    fields.variant = found.variant;
     if (found.type == GameType::emulation) {
         fields.executablePath = emulator;
         fields.description = QStringLiteral("An Emulated Game.\nEmulator: ") + emulator;

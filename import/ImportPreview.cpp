@@ -1,6 +1,9 @@
 #include "ImportPreview.h"
 
+#include "SystemCatalogue.h"
+
 #include <QSet>
+#include <algorithm>
 
 namespace {
 QString idKey(const QString &source, const QString &sourceId)
@@ -38,6 +41,14 @@ QList<ImportRow> LibraryKeys::rows(const QList<FoundGame> &found) const
                                || (!game.installDir.isEmpty() && paths.contains(game.installDir));
         rows << ImportRow{game, inLibrary, !inLibrary && !game.installGone && game.console != QLatin1String("Unknown")};
     }
+    QHash<QString, qsizetype> rank;
+    for (const SystemCatalogue::System &system : SystemCatalogue::all())
+        rank.insert(system.displayName, rank.size() + 1);
+    rank.insert(QStringLiteral("PC"), 0);
+    const qsizetype last = rank.size() + 1;
+    std::stable_sort(rows.begin(), rows.end(), [&rank, last](const ImportRow &a, const ImportRow &b) {
+        return rank.value(a.game.console, last) < rank.value(b.game.console, last);
+    });
     return rows;
 }
 
@@ -58,6 +69,7 @@ QVariant ImportPreviewModel::data(const QModelIndex &index, int role) const
     case TickedRole: return row.ticked;
     case InLibraryRole: return row.inLibrary;
     case InstallGoneRole: return row.game.installGone;
+    case VariantRole: return row.game.variant;
     default: return {};
     }
 }
@@ -65,7 +77,8 @@ QVariant ImportPreviewModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> ImportPreviewModel::roleNames() const
 {
     return {{TitleRole, "title"}, {ConsoleRole, "consoleName"}, {LocationRole, "location"},
-            {TickedRole, "ticked"}, {InLibraryRole, "inLibrary"}, {InstallGoneRole, "installGone"}};
+            {TickedRole, "ticked"}, {InLibraryRole, "inLibrary"}, {InstallGoneRole, "installGone"},
+            {VariantRole, "variant"}};
 }
 
 int ImportPreviewModel::inLibraryCount() const
@@ -87,7 +100,16 @@ void ImportPreviewModel::reset(QList<ImportRow> rows)
 {
     beginResetModel();
     m_rows = std::move(rows);
-    m_tickedCount = int(std::count_if(m_rows.begin(), m_rows.end(), [](const ImportRow &row) { return row.ticked; }));
+    m_tickedCount = 0;
+    m_systemCounts.clear();
+    m_systemTicked.clear();
+    for (const ImportRow &row : m_rows) {
+        ++m_systemCounts[row.game.console];
+        if (row.ticked) {
+            ++m_tickedCount;
+            ++m_systemTicked[row.game.console];
+        }
+    }
     endResetModel();
     emit countChanged();
     emit tickedCountChanged();
@@ -99,6 +121,40 @@ void ImportPreviewModel::setTicked(int row, bool ticked)
         return;
     m_rows[row].ticked = ticked;
     m_tickedCount += ticked ? 1 : -1;
+    m_systemTicked[m_rows.at(row).game.console] += ticked ? 1 : -1;
     emit dataChanged(index(row), index(row), {TickedRole});
     emit tickedCountChanged();
+}
+
+void ImportPreviewModel::setSystemTicked(const QString &console, bool ticked)
+{
+    int changed = 0;
+    int first = -1;
+    int last = -1;
+    for (int row = 0; row < m_rows.size(); ++row) {
+        ImportRow &entry = m_rows[row];
+        if (entry.game.console != console || entry.inLibrary || entry.game.installGone || entry.ticked == ticked)
+            continue;
+        entry.ticked = ticked;
+        ++changed;
+        first = first < 0 ? row : first;
+        last = row;
+    }
+    if (changed == 0)
+        return;
+    emit dataChanged(index(first), index(last), {TickedRole});  // a system's rows lie together
+    m_tickedCount += ticked ? changed : -changed;
+    m_systemTicked[console] += ticked ? changed : -changed;
+    emit tickedCountChanged();
+}
+
+int ImportPreviewModel::systemTickedCount(const QString &console) const
+{
+    return m_systemTicked.value(console);
+}
+
+QString ImportPreviewModel::systemText(const QString &console) const
+{
+    const int count = m_systemCounts.value(console);
+    return console + QStringLiteral(" \u00b7 ") + (count == 1 ? tr("1 game") : tr("%1 games").arg(count));
 }

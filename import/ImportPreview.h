@@ -21,7 +21,8 @@ class LibraryKeys
 public:
     static LibraryKeys of(const QList<Game *> &games);
     // Every found game in a row: ticked unless the library has it, its console is not known or
-    // its install folder is gone.
+    // its install folder is gone. Rows of one system come together, in catalogue order; "PC"
+    // first, names outside the catalogue last.
     QList<ImportRow> rows(const QList<FoundGame> &found) const;
 
 private:
@@ -34,8 +35,8 @@ private:
     QList<Known> m_games;
 };
 
-// The dialog's preview list: title, console, where it was found, ticked, already in the library,
-// its install folder gone.
+// The dialog's preview list: title, its tags, console, where it was found, ticked, already in the
+// library, its install folder gone; and per system, how many games it holds and how many are ticked.
 class ImportPreviewModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -45,7 +46,8 @@ class ImportPreviewModel : public QAbstractListModel
     Q_PROPERTY(int tickedCount READ tickedCount NOTIFY tickedCountChanged)
 
 public:
-    enum Role { TitleRole = Qt::UserRole + 1, ConsoleRole, LocationRole, TickedRole, InLibraryRole, InstallGoneRole };
+    enum Role { TitleRole = Qt::UserRole + 1, ConsoleRole, LocationRole, TickedRole, InLibraryRole, InstallGoneRole,
+                VariantRole };
 
     using QAbstractListModel::QAbstractListModel;
 
@@ -61,6 +63,11 @@ public:
     int knownHistoryCount() const;
     void reset(QList<ImportRow> rows);
     void setTicked(int row, bool ticked);
+    // Ticks or unticks every game of the system that can be imported.
+    Q_INVOKABLE void setSystemTicked(const QString &console, bool ticked);
+    Q_INVOKABLE int systemTickedCount(const QString &console) const;
+    // "Super Famicom · 40 games"
+    Q_INVOKABLE QString systemText(const QString &console) const;
 
 signals:
     void countChanged();
@@ -69,4 +76,6 @@ signals:
 private:
     QList<ImportRow> m_rows;
     int m_tickedCount = 0;
+    QHash<QString, int> m_systemCounts;
+    QHash<QString, int> m_systemTicked;
 };

@@ -31,6 +31,7 @@ class Game : public QObject
     Q_PROPERTY(QString installDir READ installDir CONSTANT)
     Q_PROPERTY(QString source READ source CONSTANT)
     Q_PROPERTY(QString sourceId READ sourceId CONSTANT)
+    Q_PROPERTY(QString variant READ variant CONSTANT)
     Q_PROPERTY(QDateTime lastPlayed READ lastPlayed NOTIFY playChanged)
     Q_PROPERTY(bool isFavourite READ isFavourite NOTIFY favouriteChanged)
 
@@ -51,6 +52,7 @@ public:
         QString installDir;  // the folder whose processes are the running game
         QString source;      // where it was imported from: "rom", "steam", "heroic", "lutris"
         QString sourceId;    // its id there, so a second import knows it
+        QString variant;     // a ROM's region, revision or version as its file name tells it: "USA, Rev 1"
         // Played games and favourites only; a game never played nor marked is stored without them.
         QDateTime lastPlayed;     // when its last counted run ended; invalid until then
         int playtimeSeconds = 0;  // seconds played beyond the whole minutes of playtime, 0 to 59
@@ -69,10 +71,11 @@ public:
         const char *name;
         QString Fields::*field;
     };
-    static constexpr std::array<ImportKey, 4> importKeys{{{"launchUrl", &Fields::launchUrl},
+    static constexpr std::array<ImportKey, 5> importKeys{{{"launchUrl", &Fields::launchUrl},
                                                           {"installDir", &Fields::installDir},
                                                           {"source", &Fields::source},
-                                                          {"sourceId", &Fields::sourceId}}};
+                                                          {"sourceId", &Fields::sourceId},
+                                                          {"variant", &Fields::variant}}};
     // The keys of how a game is started, stored last, each only when it is not empty.
     static constexpr std::array<ImportKey, 4> launchKeys{{{"emulator", &Fields::emulator},
                                                           {"arguments", &Fields::arguments},
@@ -114,6 +117,7 @@ public:
     QString installDir() const { return m_f->installDir; }
     QString source() const { return m_f->source; }
     QString sourceId() const { return m_f->sourceId; }
+    QString variant() const { return m_f->variant; }
     QDateTime lastPlayed() const { return m_f->lastPlayed; }
     QString emulator() const { return m_f->emulator; }
     QString arguments() const { return m_f->arguments; }

@@ -13,18 +13,19 @@
 namespace {
 // The keys a game reads, in the order Game::fromJson checks them (the first wrong one is named).
 enum Key { title, console, imagePath, description, executablePath, romPath, type, isCustomImage, playtime, tags,
-           launchUrl, installDir, source, sourceId, lastPlayed, playtimeSeconds, isFavourite,
+           launchUrl, installDir, source, sourceId, variant, lastPlayed, playtimeSeconds, isFavourite,
            executablePathBytes, romPathBytes, installDirBytes, sourceIdBytes,
            emulator, arguments, workingFolder, compatibilityTool, keyCount, unknown };
 constexpr std::array<const char *, keyCount> keyNames = {"title", "console", "imagePath", "description", "executablePath",
                                                          "romPath", "type", "isCustomImage", "playtime", "tags",
-                                                         "launchUrl", "installDir", "source", "sourceId",
+                                                         "launchUrl", "installDir", "source", "sourceId", "variant",
                                                          "lastPlayed", "playtimeSeconds", "isFavourite",
                                                          "executablePathBytes", "romPathBytes", "installDirBytes",
                                                          "sourceIdBytes",
                                                          "emulator", "arguments", "workingFolder", "compatibilityTool"};
 static_assert(std::string_view(keyNames[launchUrl]) == Game::importKeys[0].name
-              && std::string_view(keyNames[sourceId]) == Game::importKeys[3].name);
+              && std::string_view(keyNames[sourceId]) == Game::importKeys[3].name
+              && std::string_view(keyNames[variant]) == Game::importKeys[4].name);
 static_assert(std::string_view(keyNames[executablePathBytes]) == Game::rawPathKeys[0].name
               && std::string_view(keyNames[romPathBytes]) == Game::rawPathKeys[1].name
               && std::string_view(keyNames[installDirBytes]) == Game::rawPathKeys[2].name
@@ -254,6 +255,7 @@ private:
         case installDir: return &m_fields.installDir;
         case source: return &m_fields.source;
         case sourceId: return &m_fields.sourceId;
+        case variant: return &m_fields.variant;
         case emulator: return &m_fields.emulator;
         case arguments: return &m_fields.arguments;
         case workingFolder: return &m_fields.workingFolder;
@@ -269,8 +271,9 @@ private:
         static constexpr std::array<const char *, keyCount> expected = {
             "a string", "a string", "a string", "a string", "a string", "a string",
             "an integer", "a boolean", "a string", "an array of strings", "a string", "a string", "a string", "a string",
-            "a string", "an integer", "a boolean", "a string", "a string", "a string", "a string",
+            "a string", "a string", "an integer", "a boolean", "a string", "a string", "a string", "a string",
             "a string", "a string", "a string", "a string"};
+        static_assert(expected[keyCount - 1] != nullptr, "a form for every key");
         fail(expected[m_key]);
     }
     void fail(const char *expected) { m_errors[m_key] = expected; }

@@ -3,10 +3,13 @@
 #include "FixtureHome.h"
 #include "FolderFixture.h"
 #include "ImportDialogState.h"
+#include "Paths.h"
 #include "QueloAudio.h"
 #include "QueloShellState.h"
 #include "TestRegistry.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -299,6 +302,72 @@ private slots:
         imported.sort();
         QCOMPARE(imported, QStringList({"Okami | /emu/pcsx2 | rom", "Racer | /emu/pcsx2 | rom", "Star | /emu/snes9x | rom"}));
         QCOMPARE(DataService::loadEmulators().last(), qMakePair(QStringLiteral("PlayStation 2"), QStringLiteral("/emu/pcsx2")));
+    }
+
+    // The preview lists the games system by system, in catalogue order, says how many each has
+    // and ticks or unticks a whole system; discs without a playlist are imported as one game
+    // starting from a playlist written into the program's data, never into the ROM folder.
+    void romFolderPreviewBySystemAndDiscsInOne()
+    {
+        const QString roms = FolderFixture::build(QStringLiteral("collection"), {
+            "snes/Star Fox (USA).sfc", "snes/Super Metroid (Japan, USA).sfc", "nes/Metroid (USA).nes",
+            "nes/Metroid (USA) (Rev 1).nes", "psx/Final Fantasy VII (USA) (Disc 1).chd",
+            "psx/Final Fantasy VII (USA) (Disc 2).chd", "psx/Final Fantasy VII (USA) (Disc 3).chd"});
+        for (const char *console : {"Super Famicom", "Famicom", "PlayStation"})
+            DataService::saveEmulator(QString::fromLatin1(console), QStringLiteral("/emu/retroarch"));
+        dialog->start();
+        dialog->chooseSource(ImportDialogState::romFolderSource);
+        answerNextDialog(roms);
+        dialog->pickRomFolder();
+        dialog->scanRomFolder();
+        QVERIFY(waitForStage(Stage::preview));
+        ImportPreviewModel *preview = dialog->preview();
+        QCOMPARE(rowTexts(preview), QStringList({"Final Fantasy VII | PlayStation | ticked", "Metroid | Famicom | ticked",
+                                                 "Metroid | Famicom | ticked", "Star Fox | Super Famicom | ticked",
+                                                 "Super Metroid | Super Famicom | ticked"}));
+        QCOMPARE(preview->data(preview->index(1), ImportPreviewModel::VariantRole).toString(), QStringLiteral("USA, Rev 1"));
+        QCOMPARE(preview->data(preview->index(2), ImportPreviewModel::VariantRole).toString(), QStringLiteral("USA"));
+        QCOMPARE(preview->systemText(QStringLiteral("Super Famicom")), QStringLiteral("Super Famicom \u00b7 2 games"));
+        QCOMPARE(preview->systemText(QStringLiteral("PlayStation")), QStringLiteral("PlayStation \u00b7 1 game"));
+
+        QSignalSpy ticks(preview, &ImportPreviewModel::tickedCountChanged);
+        QSignalSpy rowsChanged(preview, &QAbstractItemModel::dataChanged);
+        preview->setSystemTicked(QStringLiteral("Super Famicom"), false);
+        QCOMPARE(ticks.count(), 1);
+        QCOMPARE(rowsChanged.count(), 1);
+        QCOMPARE(preview->systemTickedCount(QStringLiteral("Super Famicom")), 0);
+        QCOMPARE(preview->systemTickedCount(QStringLiteral("Famicom")), 2);
+        QCOMPARE(preview->tickedCount(), 3);
+        dialog->setTicked(1, false);
+        QCOMPARE(preview->systemTickedCount(QStringLiteral("Famicom")), 1);
+        preview->setSystemTicked(QStringLiteral("Famicom"), true);
+        QCOMPARE(preview->tickedCount(), 3);
+        QCOMPARE(dialog->confirmText(), QStringLiteral("Import 3 Games"));
+
+        dialog->confirm(shell.get());
+        QTRY_COMPARE(DataService::library()->count(), 3);
+        const Game *saga = DataService::library()->at(0);
+        QCOMPARE(saga->title(), QStringLiteral("Final Fantasy VII"));
+        QCOMPARE(saga->variant(), QStringLiteral("USA"));
+        QCOMPARE(saga->sourceId(), roms + QStringLiteral("/psx/Final Fantasy VII (USA) (Disc 1).chd"));
+        QVERIFY2(saga->romPath().startsWith(Paths::dataDir() + QStringLiteral("/playlists/")), qPrintable(saga->romPath()));
+        QVERIFY(saga->romPath().endsWith(QStringLiteral(".m3u")));
+        QFile playlist(saga->romPath());
+        QVERIFY(playlist.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(playlist.readAll()).split(u'\n', Qt::SkipEmptyParts),
+                 QStringList({roms + QStringLiteral("/psx/Final Fantasy VII (USA) (Disc 1).chd"),
+                              roms + QStringLiteral("/psx/Final Fantasy VII (USA) (Disc 2).chd"),
+                              roms + QStringLiteral("/psx/Final Fantasy VII (USA) (Disc 3).chd")}));
+        QCOMPARE(QDir(roms + QStringLiteral("/psx")).entryList({QStringLiteral("*.m3u")}), QStringList());
+        QCOMPARE(DataService::library()->at(1)->variant(), QStringLiteral("USA, Rev 1"));
+        QCOMPARE(DataService::library()->at(2)->variant(), QStringLiteral("USA"));
+
+        // Scanned again, every game is known, the discs by their first.
+        dialog->start();
+        dialog->chooseSource(ImportDialogState::romFolderSource);
+        dialog->scanRomFolder();
+        QVERIFY(waitForStage(Stage::preview));
+        QCOMPARE(dialog->summaryText(), QStringLiteral("5 games found, 3 already in your library."));
     }
 
     // "Back" from a ROM folder's games returns to the folder's step, and from there to the sources.

@@ -107,6 +107,84 @@ private slots:
             << detect
             << QStringList{"games/Demo/USRDIR/other.iso -> Unknown", "games/Flat -> PlayStation 3", "games/Racer -> PlayStation 3",
                    "ps3/Loose.iso -> PlayStation 3", "ps3/Moon Hopper [BLUS00001] -> PlayStation 3"};
+        // Collections as players keep them.
+        QTest::newRow("the common layout: folder names of the popular front ends")
+            << QStringList{"roms/nes/Dr. Mario (World).zip", "roms/c64/Boulder Dash (Europe).d64", "roms/c64/Impossible Mission.zip",
+                   "roms/neogeo/mslug.zip", "roms/neogeo/neogeo.zip", "roms/gc/Metroid Prime (USA).iso",
+                   "roms/gc/Wind Waker (USA).gcz", "roms/gc/Pikmin (USA).rvz", "roms/wii/Mario Kart Wii (USA).rvz",
+                   "roms/nds/Mario Kart DS (USA).zip", "roms/ngpc/Sonic Pocket Adventure (World).zip",
+                   "roms/mastersystem/Alex Kidd in Miracle World (USA).sms", "roms/pcengine/Bonk's Adventure (USA).pce",
+                   "roms/atari2600/Pitfall! (USA).a26", "roms/mame/pacman.zip", "roms/mame/chd/area51/area51.chd",
+                   "roms/fbneo/sf2.zip", "roms/psp/Patapon (USA).cso", "roms/genesis/Sonic the Hedgehog (USA, Europe).md",
+                   "roms/gba/Metroid Fusion (USA).gba", "roms/gba/Metroid Fusion (USA).sav", "roms/gba/Metroid Fusion (USA).png",
+                   "roms/gba/readme.txt", "roms/gba/info.nfo", "roms/gba/box.jpg", "roms/gbc/Link's Awakening DX (USA).zip"}
+            << detect
+            << QStringList{"roms/atari2600/Pitfall! (USA).a26 -> Atari 2600", "roms/c64/Boulder Dash (Europe).d64 -> Commodore 64",
+                   "roms/c64/Impossible Mission.zip -> Commodore 64", "roms/fbneo/sf2.zip -> FinalBurn Neo",
+                   "roms/gba/Metroid Fusion (USA).gba -> Game Boy Advance",
+                   "roms/gbc/Link's Awakening DX (USA).zip -> Gameboy Color", "roms/gc/Metroid Prime (USA).iso -> Nintendo GameCube",
+                   "roms/gc/Pikmin (USA).rvz -> Nintendo GameCube", "roms/gc/Wind Waker (USA).gcz -> Nintendo GameCube",
+                   "roms/genesis/Sonic the Hedgehog (USA, Europe).md -> Sega Mega Drive", "roms/mame/pacman.zip -> Arcade",
+                   "roms/mastersystem/Alex Kidd in Miracle World (USA).sms -> Sega Master System",
+                   "roms/nds/Mario Kart DS (USA).zip -> Nintendo DS", "roms/neogeo/mslug.zip -> SNK Neo Geo",
+                   "roms/nes/Dr. Mario (World).zip -> Famicom",
+                   "roms/ngpc/Sonic Pocket Adventure (World).zip -> SNK Neo Geo Pocket Color",
+                   "roms/pcengine/Bonk's Adventure (USA).pce -> PC Engine", "roms/psp/Patapon (USA).cso -> PlayStation Portable",
+                   "roms/wii/Mario Kart Wii (USA).rvz -> Nintendo Wii"};
+        QTest::newRow("No-Intro and Redump set folders, at any depth")
+            << QStringList{"sets/No-Intro/Nintendo - Super Nintendo Entertainment System (20240101-000000)/Star Fox (USA).zip",
+                   "sets/Redump/Sony - PlayStation (2024)/extras/Tekken (USA).chd",
+                   "sets/No-Intro/Nintendo - Nintendo Entertainment System (Headered)/Metroid (USA).zip",
+                   "sets/Commodore 64 (PAL)/Paradroid.zip", "sets/My PS2 ISOs/Okami (USA).iso"}
+            << detect
+            << QStringList{"sets/Commodore 64 (PAL)/Paradroid.zip -> Commodore 64",
+                   "sets/My PS2 ISOs/Okami (USA).iso -> PlayStation 2",
+                   "sets/No-Intro/Nintendo - Nintendo Entertainment System (Headered)/Metroid (USA).zip -> Famicom",
+                   "sets/No-Intro/Nintendo - Super Nintendo Entertainment System (20240101-000000)/Star Fox (USA).zip -> Super Famicom",
+                   "sets/Redump/Sony - PlayStation (2024)/extras/Tekken (USA).chd -> PlayStation"};
+        QTest::newRow("inside a system's folder, game folders named like another system stay in it")
+            << QStringList{"psx/Vitality Quest/Vitality Quest.chd", "psx/Saturn Days (USA).chd", "ps2/gba/Odd.iso"}
+            << detect
+            << QStringList{"ps2/gba/Odd.iso -> Game Boy Advance", "psx/Saturn Days (USA).chd -> PlayStation",
+                   "psx/Vitality Quest/Vitality Quest.chd -> PlayStation"};
+        QTest::newRow("a typed console takes every extension of its system")
+            << QStringList{"Alex Kidd.sms", "Bonk.pce", "Pitfall.a26", "Boulder Dash.d64", "notes.txt"} << "Master System"
+            << QStringList{"Alex Kidd.sms -> Sega Master System", "Bonk.pce -> Sega Master System",
+                   "Boulder Dash.d64 -> Sega Master System", "Pitfall.a26 -> Sega Master System"};
+        QTest::newRow("discs of one title without a playlist are one game; regions stay apart")
+            << QStringList{"psx/Final Fantasy VII (USA) (Disc 2).chd", "psx/Final Fantasy VII (USA) (Disc 1).chd",
+                   "psx/Final Fantasy VII (USA) (Disc 3).chd", "psx/Final Fantasy VII (Europe) (Disc 1).chd",
+                   "psx/Final Fantasy VII (Europe) (Disc 2).chd", "psx/other/Final Fantasy VII (USA) (Disc 4).chd",
+                   "psx/Riven (USA) (Disc 1 of 5).cue <<< FILE \"Riven 1.bin\" BINARY", "psx/Riven 1.bin",
+                   "psx/Riven (USA) (Disc 2 of 5).cue <<< FILE \"Riven 2.bin\" BINARY", "psx/Riven 2.bin"}
+            << detect
+            << QStringList{"psx/Final Fantasy VII (Europe) (Disc 1).chd -> PlayStation",
+                   "psx/Final Fantasy VII (USA) (Disc 1).chd -> PlayStation", "psx/Riven (USA) (Disc 1 of 5).cue -> PlayStation",
+                   "psx/other/Final Fantasy VII (USA) (Disc 4).chd -> PlayStation"};
+        QTest::newRow("a Switch base with its update and DLC is the base")
+            << QStringList{"switch/Celeste [01002B30028F6000][v0].nsp", "switch/Celeste [01002B30028F6800][v393216] [UPD].nsp",
+                   "switch/Celeste - Farewell [01002B30028F7001][v0] [DLC].nsp", "switch/Hades [0100535012974000][v0].xci",
+                   "switch/Hades [0100535012974800][v131072].nsp"}
+            << detect
+            << QStringList{"switch/Celeste [01002B30028F6000][v0].nsp -> Nintendo Switch",
+                   "switch/Hades [0100535012974000][v0].xci -> Nintendo Switch"};
+        QTest::newRow("a .cue and a .gdi of one game are one game")
+            << QStringList{"dc/Crazy Taxi (USA).gdi <<< 1\n1 0 4 2352 track01.bin 0\n", "dc/Crazy Taxi (USA).cue <<< FILE \"track01.bin\" BINARY",
+                   "dc/track01.bin", "saturn/Nights (USA).cue <<< FILE \"Nights (USA).bin\" BINARY", "saturn/Nights (USA).bin"}
+            << detect << QStringList{"dc/Crazy Taxi (USA).gdi -> Sega Dreamcast", "saturn/Nights (USA).cue -> Sega Saturn"};
+        QTest::newRow("BIOS images and macOS ._ files are no games")
+            << QStringList{"gba/gba_bios.bin", "gba/[BIOS] Game Boy Advance (World).gba", "gba/._Metroid Fusion (USA).gba",
+                   "gba/Metroid Fusion (USA).gba", "psx/SCPH1001.BIN", "psx/scph5501.bin", "dc/dc_boot.bin",
+                   "pcengine/syscard3.pce", "psx/._Tekken (USA).chd"}
+            << detect << QStringList{"gba/Metroid Fusion (USA).gba -> Game Boy Advance"};
+        QTest::newRow("unpacked games take their folder: Wii U, PS3 folders and files")
+            << QStringList{"wiiu/Super Mario 3D World [0005000010145D00]/code/RedCarpet.rpx",
+                   "wiiu/Super Mario 3D World [0005000010145D00]/content/data.pack",
+                   "wiiu/Super Mario 3D World [0005000010145D00]/meta/meta.xml", "wiiu/Loose.rpx", "ps3/Journey.ps3/",
+                   "ps3/Flower.ps3/PS3_GAME/USRDIR/EBOOT.BIN", "ps3/Puppeteer.ps3"}
+            << detect
+            << QStringList{"ps3/Flower.ps3 -> PlayStation 3", "ps3/Journey.ps3 -> PlayStation 3", "ps3/Puppeteer.ps3 -> PlayStation 3",
+                   "wiiu/Loose.rpx -> Nintendo Wii U", "wiiu/Super Mario 3D World [0005000010145D00] -> Nintendo Wii U"};
         QTest::newRow("link cycles are walked once")
             << QStringList{"a/Cart.nes", "a/loop -> ..", "a/self -> .", "a/b/up -> ../..", "a/b/Star.sfc", "a/gone -> ../missing"}
             << detect << QStringList{"a/Cart.nes -> Famicom", "a/b/Star.sfc -> Super Famicom"};
@@ -141,6 +219,8 @@ private slots:
         QCOMPARE(racer.romPath, QDir::toNativeSeparators(root + QStringLiteral("/ps3/Racer [BLES1]")));
         const FoundGame &moon = games.at(1);
         QCOMPARE(moon.title, QStringLiteral("Moon Hopper Deluxe"));
+        QCOMPARE(moon.variant, QStringLiteral("Europe, Rev.A"));
+        QVERIFY(moon.discs.isEmpty());
         QCOMPARE(moon.console, QStringLiteral("Super Famicom"));
         QCOMPARE(moon.type, GameType::emulation);
         const QString file = QDir::toNativeSeparators(root + QStringLiteral("/snes/Moon_Hopper.Deluxe (Europe) [Rev.A].sfc"));
@@ -149,6 +229,27 @@ private slots:
         QCOMPARE(moon.sourceId, file);
         QCOMPARE(moon.source, QStringLiteral("rom"));
         QVERIFY(moon.launchUrl.isEmpty() && moon.installDir.isEmpty() && moon.imagePath.isEmpty());
+    }
+
+    // What the preview and the library show of a found game: its set's title, its tags, its discs.
+    void titlesTagsAndDiscs()
+    {
+        const QString root = FolderFixture::build(QStringLiteral("titles"), {
+            "snes/Legend of Zelda, The - A Link to the Past (USA).sfc", "nes/Super Mario Bros. 3 (USA) (Rev 1).nes",
+            "nes/Super Mario Bros. 3 (Europe).nes", "psx/Final Fantasy VII (USA) (Disc 2).chd",
+            "psx/Final Fantasy VII (USA) (Disc 1).chd", "wiiu/Super Mario 3D World [0005000010145D00]/code/RedCarpet.rpx",
+            "ps3/Journey (USA).ps3/"});
+        QStringList seen;
+        for (const FoundGame &game : scan(root)) {
+            QStringList discs;
+            for (const QString &disc : game.discs)
+                discs << QDir(root).relativeFilePath(QDir::fromNativeSeparators(disc));
+            seen << game.title + QStringLiteral(" | ") + game.variant + QStringLiteral(" | ") + discs.join(u',');
+        }
+        QCOMPARE(seen, (QStringList{"Super Mario Bros. 3 | Europe | ", "Super Mario Bros. 3 | USA, Rev 1 | ",
+                                    "Journey | USA | ",
+                                    "Final Fantasy VII | USA | psx/Final Fantasy VII (USA) (Disc 1).chd,psx/Final Fantasy VII (USA) (Disc 2).chd",
+                                    "The Legend of Zelda - A Link to the Past | USA | ", "Super Mario 3D World |  | "}));
     }
 
     void linkedFolderOutsideIsWalked()

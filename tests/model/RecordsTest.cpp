@@ -51,6 +51,9 @@ private slots:
                                        "\"source\":\"steam\",\"sourceId\":\"620\"";
         QTest::newRow("ROM game: source only") << R"({"source":"rom","launchUrl":""})" << R"(,"source":"rom")";
         QTest::newRow("nulls are absent keys") << R"({"launchUrl":null,"installDir":null,"source":null,"sourceId":null})" << "";
+        QTest::newRow("ROM game with its tags") << R"({"variant":"USA, Rev 1","sourceId":"/r/a.nes","source":"rom"})"
+                                                << R"(,"source":"rom","sourceId":"/r/a.nes","variant":"USA, Rev 1")";
+        QTest::newRow("no tags, no key") << R"({"source":"rom","variant":""})" << R"(,"source":"rom")";
         QTest::newRow("played favourite, read in another order")
             << R"({"isFavourite":true,"playtimeSeconds":7,"lastPlayed":"2026-12-14T21:04:05Z","playtime":"0h 0m"})"
             << R"(,"lastPlayed":"2026-12-14T21:04:05Z","playtimeSeconds":7,"isFavourite":true)";
@@ -86,6 +89,7 @@ private slots:
         QTest::newRow("installDir a list") << R"({"installDir":["/g"]})" << "installDir";
         QTest::newRow("source a flag") << R"({"source":true})" << "source";
         QTest::newRow("sourceId a number") << R"({"sourceId":620})" << "sourceId";
+        QTest::newRow("variant a list") << R"({"variant":["USA"]})" << "variant";
         QTest::newRow("lastPlayed not a date") << R"({"lastPlayed":"yesterday"})" << "lastPlayed";
         QTest::newRow("lastPlayed a number") << R"({"lastPlayed":1765746245})" << "lastPlayed";
         QTest::newRow("lastPlayed beyond year 9999") << R"({"lastPlayed":"9999-12-31T23:30:00-02:00"})" << "lastPlayed";

@@ -57,6 +57,9 @@ private slots:
         QTest::newRow("imported game") << QByteArray("{\"title\":\"Lantern Fall\",\"tags\":[\"PC\"],\"sourceId\":\"620\",\"source\":\"steam\","
                                                      "\"installDir\":\"/s/Lantern Fall\",\"launchUrl\":\"steam://rungameid/620\"}");
         QTest::newRow("imported keys null or empty") << QByteArray("{\"launchUrl\":null,\"installDir\":\"\",\"source\":null,\"sourceId\":\"\"}");
+        QTest::newRow("ROM game with its tags") << QByteArray("{\"title\":\"Metroid\",\"source\":\"rom\",\"sourceId\":\"/r/m.nes\","
+                                                          "\"variant\":\"USA, Rev 1\"}");
+        QTest::newRow("variant null or empty") << QByteArray("{\"variant\":null}");
         QTest::newRow("played favourite") << QByteArray("{\"title\":\"A\",\"isFavourite\":true,\"playtimeSeconds\":59,"
                                                         "\"lastPlayed\":\"2026-12-14T23:04:05.678+02:00\",\"playtime\":\"3h 2m\"}");
         QTest::newRow("play keys null or unset") << QByteArray("{\"lastPlayed\":null,\"playtimeSeconds\":0,\"isFavourite\":false}");
@@ -72,6 +75,7 @@ private slots:
         QTest::newRow("launchUrl a number") << QByteArray("{\"launchUrl\":7}");
         QTest::newRow("installDir an object") << QByteArray("{\"installDir\":{\"a\":\"b\"}}");
         QTest::newRow("sourceId a list") << QByteArray("{\"sourceId\":[\"620\"]}");
+        QTest::newRow("variant a number") << QByteArray("{\"variant\":7}");
         QTest::newRow("source wrong, then title wrong: title named") << QByteArray("{\"source\":1,\"title\":2}");
         QTest::newRow("nulls are defaults") << QByteArray("{\"title\":null,\"type\":null,\"isCustomImage\":null,"
                                                           "\"playtime\":null,\"tags\":null}");
