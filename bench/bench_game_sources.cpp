@@ -1,6 +1,9 @@
 // Scan times of the game sources on generated folders: a ROM folder of 50,000 files in 500
 // folders (page cache warm) and a Steam folder with 1,000 app manifests. Each is scanned once to
-// warm up, then seven times; the median, fastest and slowest scan are printed.
+// warm up, then seven times; the median, fastest and slowest scan are printed. Then a ROM folder of
+// 200,000 files in 2,000 folders, with the process's peak resident memory while it is scanned and
+// its games made into the preview's rows, as the import dialog's thread does.
+#include "ImportPreview.h"
 #include "RomFolderSource.h"
 #include "SteamSource.h"
 
@@ -22,9 +25,9 @@ void writeFile(const QString &path, const QByteArray &content = {})
         file.write(content);
 }
 
-// 25 console folders of 20 folders of 100 files each: ROMs, disc sheets with their tracks,
+// 25 console folders of `groups` folders of 100 files each: ROMs, disc sheets with their tracks,
 // saves and pictures.
-void makeRomTree(const QString &root)
+void makeRomTree(const QString &root, int groups)
 {
     const QList<std::pair<const char *, const char *>> consoles = {
         {"snes", "sfc"}, {"gba", "gba"}, {"gbc", "gbc"}, {"nes", "nes"}, {"n64", "z64"}, {"nds", "nds"},
@@ -34,7 +37,7 @@ void makeRomTree(const QString &root)
         {"Sega Mega Drive hacks", "bin"}, {"misc", "zip"}, {"arcade", "7z"}, {"imports", "chd"},
     };
     for (const auto &[console, extension] : consoles) {
-        for (int group = 0; group < 20; ++group) {
+        for (int group = 0; group < groups; ++group) {
             const QString folder = root + QStringLiteral("/%1/group %2").arg(QLatin1StringView(console)).arg(group);
             QDir().mkpath(folder);
             for (int game = 0; game < 90; game += 3) {
@@ -75,6 +78,36 @@ void makeSteamFolder(const QString &root)
         if (app % 2 == 0)
             writeFile(root + QStringLiteral("/appcache/librarycache/") + id + QStringLiteral("_library_600x900.jpg"));
     }
+}
+
+// A figure of /proc/self/status in MB ("VmHWM", "VmRSS").
+double statusMb(const char *key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(qstrlen(key) + 1).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    return -1;
+}
+
+// One scan as the import dialog makes it, from the folder to the preview's rows, with the peak
+// resident memory it takes (the peak is set back to the current size first).
+void measureMemory(const QString &what, const QString &root)
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+    clear.close();
+    const double before = statusMb("VmRSS:");
+    QElapsedTimer clock;
+    clock.start();
+    ScanControl control;
+    const QList<ImportRow> rows = LibraryKeys::of({}).rows(RomFolderSource(root, RomFolderSource::detect).findGames(control));
+    QTextStream(stdout) << what << ": " << rows.size() << " games in " << clock.elapsed() << " ms\n  resident before "
+                        << before << " MB, peak " << statusMb("VmHWM:") << " MB\n";
 }
 
 double threadCpuMs()
@@ -121,9 +154,11 @@ int main(int argc, char **argv)
     QTemporaryDir folder;
     if (!folder.isValid())
         return 1;
-    makeRomTree(folder.filePath(QStringLiteral("roms")));
+    makeRomTree(folder.filePath(QStringLiteral("roms")), 20);
     makeSteamFolder(folder.filePath(QStringLiteral("Steam")));
     measure(QStringLiteral("ROM folder, 50,000 files in 500 folders"), RomFolderSource(folder.filePath(QStringLiteral("roms")), RomFolderSource::detect));
     measure(QStringLiteral("Steam, 1,000 app manifests"), SteamSource({folder.filePath(QStringLiteral("Steam"))}));
+    makeRomTree(folder.filePath(QStringLiteral("big")), 80);
+    measureMemory(QStringLiteral("ROM folder, 200,000 files in 2,000 folders"), folder.filePath(QStringLiteral("big")));
     return 0;
 }

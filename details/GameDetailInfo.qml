@@ -42,6 +42,15 @@ ColumnLayout {
             }
         }
 
+        VariantTag {
+            objectName: "detailVariant"
+            Layout.leftMargin: 8
+            text: root.game ? root.game.variant : ""
+            color: Tint.of(root.theme.text, 0.12)
+            textColor: root.theme.text
+            pixelSize: 13
+        }
+
         Item { Layout.fillWidth: true }
 
         Item {
@@ -74,6 +83,18 @@ ColumnLayout {
         font.bold: true
         lineHeight: 1.1
         wrapMode: Text.Wrap
+    }
+
+    Text {
+        objectName: "detailRomFile"
+        Layout.fillWidth: true
+        Layout.topMargin: 6
+        visible: text !== ""
+        text: root.game && root.game.romPath !== "" ? qsTr("ROM file: %1").arg(root.game.romPath) : ""
+        textFormat: Text.PlainText
+        elide: Text.ElideMiddle
+        color: Tint.of(root.theme.text, 0.6)
+        font.pixelSize: 13
     }
 
     Flow {

@@ -195,6 +195,12 @@ QueloDialog {
                 // Follows the keyboard's row, so the view scrolls to it.
                 currentIndex: dialog.focusZone.currentIndex < count ? dialog.focusZone.currentIndex : -1
                 highlightMoveDuration: 0
+                section.property: "consoleName"
+                section.delegate: ImportSystemHeader {
+                    width: ListView.view.width
+                    preview: importState.preview
+                    theme: dialog.theme
+                }
                 delegate: ImportPreviewRow {
                     width: ListView.view.width
                     theme: dialog.theme

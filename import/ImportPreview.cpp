@@ -103,8 +103,11 @@ void ImportPreviewModel::reset(QList<ImportRow> rows)
     m_tickedCount = 0;
     m_systemCounts.clear();
     m_systemTicked.clear();
+    m_systemTickable.clear();
     for (const ImportRow &row : m_rows) {
         ++m_systemCounts[row.game.console];
+        if (!row.inLibrary && !row.game.installGone)
+            ++m_systemTickable[row.game.console];
         if (row.ticked) {
             ++m_tickedCount;
             ++m_systemTicked[row.game.console];
@@ -151,6 +154,17 @@ void ImportPreviewModel::setSystemTicked(const QString &console, bool ticked)
 int ImportPreviewModel::systemTickedCount(const QString &console) const
 {
     return m_systemTicked.value(console);
+}
+
+int ImportPreviewModel::systemTickState(const QString &console) const
+{
+    const int ticked = m_systemTicked.value(console);
+    return ticked == 0 ? 0 : ticked < m_systemTickable.value(console) ? 1 : 2;
+}
+
+void ImportPreviewModel::toggleSystem(const QString &console)
+{
+    setSystemTicked(console, systemTickState(console) != 2);
 }
 
 QString ImportPreviewModel::systemText(const QString &console) const

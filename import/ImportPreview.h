@@ -66,6 +66,10 @@ public:
     // Ticks or unticks every game of the system that can be imported.
     Q_INVOKABLE void setSystemTicked(const QString &console, bool ticked);
     Q_INVOKABLE int systemTickedCount(const QString &console) const;
+    // How the system's tick box shows: 0 none ticked, 1 some, 2 every game that can be.
+    Q_INVOKABLE int systemTickState(const QString &console) const;
+    // The system's tick box clicked: every game ticked, or none when every one already was.
+    Q_INVOKABLE void toggleSystem(const QString &console);
     // "Super Famicom · 40 games"
     Q_INVOKABLE QString systemText(const QString &console) const;
 
@@ -78,4 +82,5 @@ private:
     int m_tickedCount = 0;
     QHash<QString, int> m_systemCounts;
     QHash<QString, int> m_systemTicked;
+    QHash<QString, int> m_systemTickable;  // its games that are neither in the library nor gone
 };

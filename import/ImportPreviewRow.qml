@@ -12,6 +12,7 @@ Rectangle {
     required property string location
     required property bool ticked
     required property bool inLibrary
+    required property string variant
     required property bool installGone
     property QueloTheme theme
     signal toggle()
@@ -56,14 +57,27 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
 
-        Text {
+        Row {
             width: parent.width
-            text: row.title
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            color: row.theme.text
-            font.pixelSize: 14
-            font.weight: Font.DemiBold
+            spacing: 8
+            Text {
+                width: Math.min(implicitWidth, parent.width - (variantTag.visible ? variantTag.width + parent.spacing : 0))
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.title
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: row.theme.text
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+            }
+            VariantTag {
+                id: variantTag
+                objectName: "importRowVariant_" + row.index
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.variant
+                color: Tint.of(row.theme.text, 0.1)
+                textColor: Tint.of(row.theme.text, 0.75)
+            }
         }
         Text {
             width: parent.width

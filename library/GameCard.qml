@@ -148,6 +148,16 @@ Item {
                 elide: Text.ElideRight
             }
 
+            VariantTag {
+                objectName: "gameCardVariant"
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.margins: 10
+                width: Math.min(implicitWidth, parent.width - 20)
+                text: card.game ? card.game.variant : ""
+                color: Qt.rgba(0, 0, 0, 0.55)
+            }
+
             FavouriteMark {
                 objectName: "gameCardFavouriteMark"
                 anchors.top: parent.top

@@ -340,6 +340,13 @@ private slots:
         QCOMPARE(preview->tickedCount(), 3);
         dialog->setTicked(1, false);
         QCOMPARE(preview->systemTickedCount(QStringLiteral("Famicom")), 1);
+        QCOMPARE(preview->systemTickState(QStringLiteral("Famicom")), 1);
+        QCOMPARE(preview->systemTickState(QStringLiteral("Super Famicom")), 0);
+        QCOMPARE(preview->systemTickState(QStringLiteral("PlayStation")), 2);
+        preview->toggleSystem(QStringLiteral("Famicom"));  // some ticked: all
+        QCOMPARE(preview->systemTickState(QStringLiteral("Famicom")), 2);
+        preview->toggleSystem(QStringLiteral("Famicom"));  // all ticked: none
+        QCOMPARE(preview->systemTickedCount(QStringLiteral("Famicom")), 0);
         preview->setSystemTicked(QStringLiteral("Famicom"), true);
         QCOMPARE(preview->tickedCount(), 3);
         QCOMPARE(dialog->confirmText(), QStringLiteral("Import 3 Games"));

@@ -119,6 +119,33 @@ bool preview(UiHarness &ui)
     return true;
 }
 
+// A ROM collection kept by system: the preview heads each system with its count and tick box;
+// copies of one title differ by their tags; Super Famicom is unticked as a whole.
+bool romPreview(UiHarness &ui)
+{
+    ImportDialogState *state = openImport(ui);
+    if (!state)
+        return false;
+    const QString roms = TestEnvironment::makeFolder(QStringLiteral("import-collection"));
+    for (const char *file : {"nes/Super Mario Bros. 3 (USA).nes", "nes/Super Mario Bros. 3 (USA) (Rev 1).nes",
+                             "nes/Super Mario Bros. 3 (Europe).nes", "nes/Legend of Zelda, The (USA).nes",
+                             "snes/Super Metroid (Japan, USA).sfc", "snes/Star Fox (USA) (Rev 2).sfc",
+                             "psx/Final Fantasy VII (USA) (Disc 1).chd", "psx/Final Fantasy VII (USA) (Disc 2).chd",
+                             "gba/Metroid Fusion (USA).gba", "gba/gba_bios.bin", "gba/._Metroid Fusion (USA).gba"})
+        FixtureHome::write(roms + u'/' + QString::fromUtf8(file), {});
+    ui.click(QStringLiteral("importSource_ROM Folder"));
+    UiHarness::settle(300);
+    dialogs().answers << FakeFileDialogs::Prepared{roms, {}};
+    ui.click(QStringLiteral("importRomFolderButton"));
+    state->scanRomFolder();
+    if (!UiHarness::waitFor([state] { return state->stage() == ImportDialogState::Stage::preview; }))
+        return false;
+    state->preview()->setSystemTicked(QStringLiteral("Super Famicom"), false);
+    state->setTicked(1, false);
+    UiHarness::settle(600);
+    return true;
+}
+
 // Heroic's games: one installed from a store, one added by hand, one whose folder is gone.
 void seedHeroic(bool dark)
 {
@@ -208,3 +235,5 @@ QUELO_SCREEN(QStringLiteral("import-preview-heroic"), [] { seedHeroic(false); },
 QUELO_SCREEN(QStringLiteral("import-preview-heroic-dark"), [] { seedHeroic(true); }, heroicPreview)
 QUELO_SCREEN(QStringLiteral("import-done-dark"), [] { seed(true); }, imported)
 QUELO_SCREEN(QStringLiteral("import-done-finding-covers"), [] { seedSlowCovers(false); }, findingCovers)
+QUELO_SCREEN(QStringLiteral("import-preview-roms"), [] { seed(false); }, romPreview)
+QUELO_SCREEN(QStringLiteral("import-preview-roms-dark"), [] { seed(true); }, romPreview)
