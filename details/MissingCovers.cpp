@@ -116,7 +116,10 @@ void MissingCovers::ask(Step step, const QUrl &url)
 {
     m_step = step;
     m_url = url;
-    QTimer::singleShot(int(m_nextRequest.remainingTime()), m_run, [this] { send(); });
+    // Whole milliseconds rounded up, on a precise timer: a request sent a fraction early would
+    // come before the wait the service asked for is over.
+    const qint64 waitMs = (m_nextRequest.remainingTimeNSecs() + 999999) / 1000000;
+    QTimer::singleShot(int(waitMs), Qt::PreciseTimer, m_run, [this] { send(); });
 }
 
 void MissingCovers::send()
