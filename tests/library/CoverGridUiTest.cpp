@@ -134,9 +134,12 @@ private slots:
         turnWheel(ui->window(), grid, 1);
         turnWheel(ui->window(), grid, 1);
         QTRY_COMPARE(grid->property("contentY").toReal(), 4.5 * row);
-        const qreal end = grid->property("contentHeight").toReal() - grid->height();
         turnWheel(ui->window(), grid, 1000);
-        QTRY_COMPARE(grid->property("contentY").toReal(), end);
+        // At the end, to the pixel: where the view comes to rest there may be rounded to one.
+        const auto distanceToEnd = [grid] {
+            return qAbs(grid->property("contentHeight").toReal() - grid->height() - grid->property("contentY").toReal());
+        };
+        QTRY_VERIFY2(distanceToEnd() < 1, qPrintable(QString::number(distanceToEnd())));
     }
 
     // Dragged through fast, the grid asks for no cover on the way; where it stops, every cover shows.
