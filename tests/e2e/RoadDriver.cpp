@@ -48,7 +48,7 @@ bool RoadDriver::showsSame(const QString &objectName, int timeoutMs)
 
 QRectF RoadDriver::matchingArea(const QString &objectName, int timeoutMs)
 {
-    const QRectF area = m_twin.settledArea(objectName);
+    const QRectF area = m_twin.settledArea(objectName, timeoutMs);
     if (area.isEmpty()) {
         fail(QStringLiteral("the twin never showed ") + objectName);
         return {};
