@@ -183,6 +183,16 @@ ColumnLayout {
         Item { Layout.fillWidth: true }
 
         GlassIconButton {
+            objectName: "detailOutputLogButton"
+            visible: root.detail.offersOutputLog
+            Layout.rightMargin: 10
+            icon: "article"
+            theme: root.theme
+            tooltip: qsTr("Game Output")
+            onTap: root.detail.openOutputLog()
+        }
+
+        GlassIconButton {
             objectName: "detailFavouriteButton"
             Layout.rightMargin: 10
             icon: root.detail.favouriteIcon

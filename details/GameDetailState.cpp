@@ -1,6 +1,11 @@
 #include "GameDetailState.h"
 
+#include "AddressOpener.h"
+#include "DiagnosticLog.h"
+#include "Paths.h"
+
 #include <QLocale>
+#include <QUrl>
 
 void GameDetailState::setGame(Game *game)
 {
@@ -15,6 +20,7 @@ void GameDetailState::setGame(Game *game)
     }
     emit gameChanged();
     emit playTextsChanged();
+    emit offersOutputLogChanged();
     emit favouriteChanged();
 }
 
@@ -22,8 +28,25 @@ void GameDetailState::setGameActions(GameActions *actions)
 {
     if (actions == m_gameActions)
         return;
+    if (m_gameActions)
+        disconnect(m_gameActions, &GameActions::failedGameChanged, this, &GameDetailState::offersOutputLogChanged);
     m_gameActions = actions;
+    if (m_gameActions)
+        connect(m_gameActions, &GameActions::failedGameChanged, this, &GameDetailState::offersOutputLogChanged);
     emit gameActionsChanged();
+    emit offersOutputLogChanged();
+}
+
+bool GameDetailState::offersOutputLog() const
+{
+    return m_game && m_gameActions && m_gameActions->failedGame() == m_game;
+}
+
+void GameDetailState::openOutputLog()
+{
+    AddressOpener::open(QUrl::fromLocalFile(Paths::gameOutputLogFile()), this, [](const QString &error) {
+        DiagnosticLog::write(QStringLiteral("Game output log not opened: "), error);
+    });
 }
 
 void GameDetailState::toggleFavourite()

@@ -22,6 +22,7 @@ class GameDetailState : public QObject
     Q_PROPERTY(GameActions *gameActions READ gameActions WRITE setGameActions NOTIFY gameActionsChanged)
     Q_PROPERTY(QString favouriteText READ favouriteText NOTIFY favouriteChanged)
     Q_PROPERTY(QString favouriteIcon READ favouriteIcon NOTIFY favouriteChanged)
+    Q_PROPERTY(bool offersOutputLog READ offersOutputLog NOTIFY offersOutputLogChanged)
 
 public:
     using QObject::QObject;
@@ -42,6 +43,10 @@ public:
     QString favouriteIcon() const { return GameActions::favouriteActionIcon(m_game); }
     // The favourite button: marks or unmarks the game.
     Q_INVOKABLE void toggleFavourite();
+    // The game's last start ended at once with an error: the game output log tells why.
+    bool offersOutputLog() const;
+    // Opens the game output log in the desktop's viewer for text files.
+    Q_INVOKABLE void openOutputLog();
 
 signals:
     void gameChanged();
@@ -49,6 +54,7 @@ signals:
     void playTextsChanged();
     void gameActionsChanged();
     void favouriteChanged();
+    void offersOutputLogChanged();
 
 private:
     QPointer<Game> m_game;

@@ -1,13 +1,15 @@
 import QtQuick
 import Quelo
 
-// "Game Settings": the cover preview, the title field, and the buttons that change the game's
-// cover and executable at once. "Save" applies the typed title.
+// "Game Settings": the cover preview, the title field and the buttons that change the game's
+// cover and executable at once; beside them how the game starts (system, emulator, ROM, or
+// working folder and compatibility tool) changed at once too, and extra arguments. "Save" applies
+// the typed title and arguments.
 QueloDialog {
     id: dialog
     objectName: "gameSettingsDialog"
-    // The title, the three actions, then the buttons.
-    focusRows: [1, 1, 1, 1]
+    // The title, the three actions, then how the game starts, then the buttons.
+    focusRows: editor && editor.isEmulated ? [1, 1, 1, 1, 1, 1, 1, 1] : [1, 1, 1, 1, 1, 1]
 
     property GameSettingsState editor
     property QueloShellState shell
@@ -22,12 +24,16 @@ QueloDialog {
         function onIsOpenChanged() {
             if (dialog.editor.isOpen) {
                 titleField.text = dialog.editor.pendingTitle
+                argumentsField.text = dialog.editor.pendingArguments
                 dialog.open()
             } else if (dialog.opened) {
                 dialog.accept()
             }
         }
     }
+
+    Row {
+    spacing: 32
 
     Column {
         width: 320
@@ -83,6 +89,101 @@ QueloDialog {
             onTap: dialog.editor.changeExecutable()
             FocusRing { zone: dialog.focusZone; index: 3; theme: dialog.theme; gap: -3; parentRadius: 10; onActivated: parent.tap() }
         }
+    }
+
+    Column {
+        objectName: "gameSettingsLaunch"
+        width: 340
+        spacing: 16
+
+        OutlinedChoice {
+            objectName: "gameSettingsSystem"
+            width: parent.width
+            visible: dialog.editor.isEmulated
+            theme: dialog.theme
+            label: qsTr("System")
+            options: dialog.editor.systemNames.map(name => ({ name: name }))
+            currentIndex: dialog.editor.systemIndex
+            onChosen: index => dialog.editor.chooseSystem(index)
+            FocusRing { zone: dialog.editor.isEmulated ? dialog.focusZone : null; index: 4; theme: dialog.theme; gap: -3; parentRadius: 8; onActivated: parent.popup.open() }
+        }
+
+        OutlinedChoice {
+            objectName: "gameSettingsEmulator"
+            width: parent.width
+            visible: dialog.editor.isEmulated
+            theme: dialog.theme
+            label: qsTr("Emulator")
+            options: dialog.editor.emulatorOptions
+            currentIndex: dialog.editor.emulatorIndex
+            onChosen: index => dialog.editor.chooseEmulator(index)
+            FocusRing { zone: dialog.editor.isEmulated ? dialog.focusZone : null; index: 5; theme: dialog.theme; gap: -3; parentRadius: 8; onActivated: parent.popup.open() }
+        }
+
+        SettingsActionButton {
+            objectName: "gameSettingsRom"
+            visible: dialog.editor.isEmulated
+            icon: "gamepad"
+            text: dialog.editor.romText
+            fill: Tint.of(dialog.theme.text, 0.1)
+            ink: dialog.theme.text
+            onTap: dialog.editor.changeRom()
+            FocusRing { zone: dialog.editor.isEmulated ? dialog.focusZone : null; index: 6; theme: dialog.theme; gap: -3; parentRadius: 10; onActivated: parent.tap() }
+        }
+
+        TextLinkButton {
+            objectName: "gameSettingsRomFolder"
+            visible: dialog.editor.isEmulated
+            theme: dialog.theme
+            text: qsTr("…or choose a game folder")
+            onTap: dialog.editor.changeRomFolder()
+        }
+
+        Text {
+            objectName: "gameSettingsProgram"
+            visible: !dialog.editor.isEmulated
+            width: parent.width
+            textFormat: Text.PlainText
+            text: dialog.editor.programText
+            color: Tint.of(dialog.theme.text, 0.7)
+            font.pixelSize: 14
+            elide: Text.ElideMiddle
+        }
+
+        SettingsActionButton {
+            objectName: "gameSettingsWorkingFolder"
+            visible: !dialog.editor.isEmulated
+            icon: "folder_open"
+            text: dialog.editor.workingFolderText
+            fill: Tint.of(dialog.theme.text, 0.1)
+            ink: dialog.theme.text
+            onTap: dialog.editor.changeWorkingFolder()
+            FocusRing { zone: dialog.editor.isEmulated ? null : dialog.focusZone; index: 4; theme: dialog.theme; gap: -3; parentRadius: 10; onActivated: parent.tap() }
+        }
+
+        OutlinedChoice {
+            objectName: "gameSettingsTool"
+            width: parent.width
+            visible: dialog.editor.needsCompatibilityTool
+            theme: dialog.theme
+            label: qsTr("Compatibility Tool")
+            options: dialog.editor.toolOptions
+            currentIndex: dialog.editor.toolIndex
+            onChosen: index => dialog.editor.chooseTool(index)
+        }
+
+        OutlinedField {
+            id: argumentsField
+            objectName: "gameSettingsArguments"
+            width: parent.width
+            theme: dialog.theme
+            label: qsTr("Extra Arguments")
+            placeholderText: dialog.editor.isEmulated ? "--max-frames=600" : "-windowed"
+            placeholderTextColor: Tint.of(dialog.theme.text, 0.3)
+            onTextEdited: dialog.editor.pendingArguments = text
+            FocusRing { zone: dialog.focusZone; index: dialog.editor.isEmulated ? 7 : 5; theme: dialog.theme; gap: -3; parentRadius: 8; takesKeys: argumentsField }
+        }
+    }
     }
 
     CoverPicker {

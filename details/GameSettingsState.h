@@ -4,6 +4,8 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QVariantList>
+#include <functional>
 #include <QtQml/qqmlregistration.h>
 
 // The game settings editor: a pending title that the Save button applies, and three buttons that
@@ -17,6 +19,21 @@ class GameSettingsState : public QObject
     Q_PROPERTY(bool isOpen READ isOpen NOTIFY isOpenChanged)
     Q_PROPERTY(QString pendingTitle READ pendingTitle WRITE setPendingTitle NOTIFY pendingTitleChanged)
     Q_PROPERTY(QString coverSearchTitle READ coverSearchTitle NOTIFY coverSearchTitleChanged)
+    // How the game starts: for an emulated game its system, emulator and ROM; for a PC game its
+    // program, working folder and (a Windows program on Linux) compatibility tool; for both extra
+    // arguments, applied by Save like the title.
+    Q_PROPERTY(bool isEmulated READ isEmulated NOTIFY launchChanged)
+    Q_PROPERTY(QStringList systemNames READ systemNames NOTIFY launchChanged)
+    Q_PROPERTY(int systemIndex READ systemIndex NOTIFY launchChanged)
+    Q_PROPERTY(QVariantList emulatorOptions READ emulatorOptions NOTIFY launchChanged)
+    Q_PROPERTY(int emulatorIndex READ emulatorIndex NOTIFY launchChanged)
+    Q_PROPERTY(QString romText READ romText NOTIFY launchChanged)
+    Q_PROPERTY(QString programText READ programText NOTIFY launchChanged)
+    Q_PROPERTY(QString workingFolderText READ workingFolderText NOTIFY launchChanged)
+    Q_PROPERTY(bool needsCompatibilityTool READ needsCompatibilityTool NOTIFY launchChanged)
+    Q_PROPERTY(QVariantList toolOptions READ toolOptions NOTIFY launchChanged)
+    Q_PROPERTY(int toolIndex READ toolIndex NOTIFY launchChanged)
+    Q_PROPERTY(QString pendingArguments READ pendingArguments WRITE setPendingArguments NOTIFY pendingArgumentsChanged)
 
 public:
     explicit GameSettingsState(QObject *parent = nullptr);
@@ -28,6 +45,28 @@ public:
     void setPendingTitle(const QString &title);
     // What the cover search looks for: the typed title trimmed, or the stored title when blank.
     QString coverSearchTitle() const;
+
+    bool isEmulated() const;
+    QStringList systemNames() const;
+    int systemIndex() const;
+    QVariantList emulatorOptions() const;
+    int emulatorIndex() const;
+    QString romText() const;
+    QString programText() const;
+    QString workingFolderText() const;
+    bool needsCompatibilityTool() const;
+    QVariantList toolOptions() const;
+    int toolIndex() const;
+    QString pendingArguments() const { return m_pendingArguments; }
+    void setPendingArguments(const QString &arguments);
+
+    // Each of these changes the game and stores it at once.
+    Q_INVOKABLE void chooseSystem(int index);
+    Q_INVOKABLE void chooseEmulator(int index);
+    Q_INVOKABLE void changeRom();
+    Q_INVOKABLE void changeRomFolder();
+    Q_INVOKABLE void changeWorkingFolder();
+    Q_INVOKABLE void chooseTool(int index);
 
     // Plays the click and opens the editor with the game's title as the pending title.
     Q_INVOKABLE void showEditSettings();
@@ -47,6 +86,8 @@ signals:
     void isOpenChanged();
     void pendingTitleChanged();
     void coverSearchTitleChanged();
+    void launchChanged();
+    void pendingArgumentsChanged();
     // The game's title or cover changed; the store already has it.
     void updated();
 
@@ -54,8 +95,11 @@ private:
     void applyLocalCover(const QString &path);
     void applyExecutable(const QString &path);
     void setOpen(bool open);
+    void changeLaunch(const std::function<void(Game::Launch &)> &apply);
+    QString systemId() const;
 
     QPointer<Game> m_game;
     bool m_isOpen = false;
     QString m_pendingTitle;
+    QString m_pendingArguments;
 };

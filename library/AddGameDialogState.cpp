@@ -113,19 +113,25 @@ QString AddGameDialogState::placeholderCover(const QString &title)
 
 bool AddGameDialogState::confirm(GameActions *actions)
 {
-    if (m_title.isEmpty() || m_executablePath.isEmpty() || !actions)
-        return false;
     const bool emulated = m_type == GameType::emulation;
+    // An emulated game may leave the emulator to its system's choice, but needs its ROM then.
+    const bool startable = !m_executablePath.isEmpty() || (emulated && !m_romPath.isEmpty());
+    if (m_title.isEmpty() || !startable || !actions)
+        return false;
     const QString console = emulated ? normalizeConsoleName(m_consoleText) : QStringLiteral("PC");
-    if (emulated)
+    if (emulated && !m_executablePath.isEmpty())
         DataService::saveEmulator(console, m_executablePath);
 
     Game::Fields fields;
     fields.title = m_title;
     fields.console = console;
     fields.imagePath = m_coverAddress.isEmpty() ? placeholderCover(m_title) : m_coverAddress;
-    fields.description = emulated ? QStringLiteral("An Emulated Game.\nEmulator: ") + m_executablePath
-                                  : QStringLiteral("A local PC Game.");
+    if (!emulated)
+        fields.description = QStringLiteral("A local PC Game.");
+    else if (m_executablePath.isEmpty())
+        fields.description = QStringLiteral("An Emulated Game.");
+    else
+        fields.description = QStringLiteral("An Emulated Game.\nEmulator: ") + m_executablePath;
     fields.executablePath = m_executablePath;
     fields.romPath = m_romPath;
     fields.type = m_type;

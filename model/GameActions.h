@@ -12,9 +12,13 @@ class GameActions : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Implemented by the main screen")
+    Q_PROPERTY(Game *failedGame READ failedGame NOTIFY failedGameChanged)
 
 public:
     using QObject::QObject;
+
+    // The game whose last start ended at once with an error: its details offer the output log.
+    virtual Game *failedGame() const { return nullptr; }
 
     // A click on a card: selects the game, or plays it at once with quick launch on.
     Q_INVOKABLE virtual void handleGameSelection(Game *game) = 0;
@@ -37,6 +41,10 @@ public:
     virtual void releaseGames() = 0;
 
     // The words and icon of the action that marks or unmarks the game as a favourite.
+signals:
+    void failedGameChanged();
+
+public:
     static QString favouriteActionText(const Game *game)
     {
         return game && game->isFavourite() ? QStringLiteral("Remove from Favourites") : QStringLiteral("Add to Favourites");

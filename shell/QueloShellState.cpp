@@ -28,6 +28,7 @@ QueloShellState::QueloShellState(QObject *parent)
     m_startupDecision.setInterval(startupDelayMs);
     connect(&m_startupDecision, &QTimer::timeout, this, &QueloShellState::decideStartup);
     connect(&m_launcher, &GameLauncher::runningGameChanged, this, &QueloShellState::runningGameChanged);
+    connect(&m_launcher, &GameLauncher::failedGameChanged, this, &QueloShellState::failedGameChanged);
     connect(&m_launcher, &GameLauncher::statusChanged, this, &QueloShellState::setStatusMessage);
     // On the next turn of the event loop: the change that added or removed games ends first, and
     // several changes in one turn make the page once.

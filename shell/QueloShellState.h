@@ -72,6 +72,8 @@ public:
     QPointF mousePosition() const { return m_mousePosition; }
     Game *selectedGame() const { return m_selectedGame.get(); }
     Game *runningGame() const { return m_launcher.runningGame(); }
+    Game *failedGame() const override { return m_launcher.failedGame(); }
+    GameLauncher &launcher() { return m_launcher; }
     Game *hoveredGame() const { return m_hoveredGame.get(); }
     bool isSearchOpen() const { return m_isSearchOpen; }
     bool showControlCenter() const { return m_showControlCenter; }

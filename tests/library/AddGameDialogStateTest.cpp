@@ -176,6 +176,22 @@ private slots:
         QCOMPARE(shell->statusMessage(), statusBefore);
     }
 
+    void anEmulatedGameMayLeaveTheEmulatorToItsSystem()
+    {
+        dialog->chooseType(GameType::emulation);
+        dialog->setConsoleText(QStringLiteral("nes"));
+        dialog->setTitle(QStringLiteral("Metroid"));
+        QVERIFY(!dialog->confirm(shell.get()));  // neither an emulator nor a ROM
+        answerNextDialog(QStringLiteral("/roms/Metroid (USA).nes"));
+        dialog->pickRom();
+        QVERIFY(dialog->confirm(shell.get()));
+        Game *game = DataService::library()->at(0);
+        QCOMPARE(game->console(), QStringLiteral("Famicom"));
+        QCOMPARE(game->executablePath(), QString());
+        QCOMPARE(game->description(), QStringLiteral("An Emulated Game."));
+        QVERIFY(DataService::loadEmulators().isEmpty());  // nothing to remember
+    }
+
     void confirmedPcGameGoesFirstWithItsDefaults()
     {
         TestEnvironment::writeConfig({{QStringLiteral("placeholderBaseUrl"), QStringLiteral("https://img.example")}});

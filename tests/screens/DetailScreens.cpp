@@ -2,6 +2,7 @@
 
 #include "DataService.h"
 #include "DetailSeed.h"
+#include "EmulatorSetup.h"
 #include "QueloShellState.h"
 
 #include "GameContextMenuState.h"
@@ -57,11 +58,52 @@ void seedDark()
     DetailSeed::seedLibrary();
     DataService::saveThemeMode(true);
 }
+
+// An emulated game on a machine with RetroArch and mGBA, its settings open.
+void seedEmulated()
+{
+    DetailSeed::seedLibrary();
+    DataService::saveFoundEmulators(QStringLiteral(R"([{"id":"retroarch","program":"/usr/bin/retroarch","how":"PATH",)"
+                                                   R"("cores":["/usr/lib/x86_64-linux-gnu/libretro/nestopia_libretro.so"]},)"
+                                                   R"({"id":"mgba","program":"/usr/games/mgba-qt","how":"PATH"}])"));
+    EmulatorSetup::instance()->load(EmulatorFinder::Places{});
+    Game::Fields fields;
+    fields.title = QStringLiteral("Metroid");
+    fields.console = QStringLiteral("Famicom");
+    fields.type = GameType::emulation;
+    fields.romPath = QStringLiteral("/roms/nes/Metroid (USA).nes");
+    fields.imagePath = DetailSeed::paintCover(QStringLiteral("metroid"), QColor(0xFF1D2B53), QColor(0xFF7E2553));
+    fields.isCustomImage = true;
+    fields.arguments = QStringLiteral("--max-frames=600");
+    DataService::library()->insert(0, new Game(fields));
+}
+
+void seedEmulatedDark()
+{
+    seedEmulated();
+    DataService::saveThemeMode(true);
+}
+
+bool emulatedSettings(UiHarness &ui)
+{
+    if (!ui.waitUntilReady())
+        return false;
+    UiHarness::settle(600);
+    shellOf(ui)->openDetails(DetailSeed::gameTitled(QStringLiteral("Metroid")));
+    UiHarness::settle(900);
+    if (!ui.click(QStringLiteral("detailSettingsButton")))
+        return false;
+    UiHarness::settle(600);
+    return ui.item(QStringLiteral("gameSettingsEmulator")) != nullptr;
+}
 }
 
 QUELO_SCREEN(QStringLiteral("detail-overlay"), DetailSeed::seedLibrary, overlayOpen)
 QUELO_SCREEN(QStringLiteral("detail-overlay-dark"), seedDark, overlayOpen)
 QUELO_SCREEN(QStringLiteral("detail-settings"), DetailSeed::seedLibrary, settingsEditor)
+QUELO_SCREEN(QStringLiteral("detail-settings-pc-dark"), seedDark, settingsEditor)
+QUELO_SCREEN(QStringLiteral("detail-settings-emulated"), seedEmulated, emulatedSettings)
+QUELO_SCREEN(QStringLiteral("detail-settings-emulated-dark"), seedEmulatedDark, emulatedSettings)
 QUELO_SCREEN(QStringLiteral("detail-context-menu"), seedDark, contextMenuInCorner)
 QUELO_SCREEN(QStringLiteral("detail-context-menu-light"), DetailSeed::seedLibrary, contextMenuInCorner)
 QUELO_SCREEN(QStringLiteral("detail-remove-question"), DetailSeed::seedLibrary, removeQuestion)
