@@ -1,4 +1,5 @@
 #include "DataService.h"
+#include "EmulatorSetup.h"
 #include "FakeFileDialogs.h"
 #include "GameSettingsState.h"
 #include "QueloAudio.h"
@@ -193,6 +194,57 @@ private slots:
         EditorFixture f;
         f.editor.setPendingTitle(typed);
         QCOMPARE(f.editor.coverSearchTitle(), searched);
+    }
+
+    void anEmulatedGamesSystemEmulatorAndArgumentsAreStored()
+    {
+        TestEnvironment::freshStore();
+        DataService::saveFoundEmulators(QStringLiteral(R"([{"id":"mgba","program":"/usr/games/mgba-qt","how":"PATH"}])"));
+        EmulatorSetup::instance()->load(EmulatorFinder::Places{});
+        Game::Fields fields;
+        fields.title = QStringLiteral("Metroid");
+        fields.console = QStringLiteral("Gameboy");
+        fields.type = GameType::emulation;
+        fields.executablePath = QStringLiteral("/emu/old-emu");
+        fields.romPath = QStringLiteral("/roms/Metroid II.gb");
+        auto *game = new Game(fields);
+        DataService::library()->append(game);
+        GameSettingsState editor;
+        editor.setGame(game);
+        editor.showEditSettings();
+        QVERIFY(editor.isEmulated());
+        QCOMPARE(editor.romText(), QStringLiteral("ROM: Metroid II.gb"));
+        // The program picked by hand is the game's emulator until another is chosen.
+        QCOMPARE(editor.emulatorOptions().at(editor.emulatorIndex()).toMap().value(QStringLiteral("name")).toString(),
+                 QStringLiteral("old-emu"));
+
+        editor.chooseSystem(int(editor.systemNames().indexOf(QStringLiteral("Game Boy Advance"))));
+        QCOMPARE(game->console(), QStringLiteral("Game Boy Advance"));
+        const QVariantList options = editor.emulatorOptions();
+        int mgba = -1;
+        for (int i = 0; i < options.size(); ++i) {
+            if (options.at(i).toMap().value(QStringLiteral("id")) == QStringLiteral("mgba"))
+                mgba = i;
+        }
+        QVERIFY(mgba > 0);
+        editor.chooseEmulator(mgba);
+        QCOMPARE(editor.emulatorIndex(), mgba);
+        editor.setPendingArguments(QStringLiteral("-f \"two words\""));
+        QCOMPARE(game->arguments(), QString());  // only Save applies them
+        editor.save();
+
+        const Game *stored = storedGame();
+        QCOMPARE(stored->console(), QStringLiteral("Game Boy Advance"));
+        QCOMPARE(stored->emulator(), QStringLiteral("mgba"));
+        QCOMPARE(stored->arguments(), QStringLiteral("-f \"two words\""));
+        QCOMPARE(stored->executablePath(), QStringLiteral("/emu/old-emu"));
+
+        // Back to the system's choice: the program picked by hand goes too.
+        GameSettingsState again;
+        again.setGame(DataService::library()->at(0));
+        again.chooseEmulator(0);
+        QCOMPARE(storedGame()->executablePath(), QString());
+        QCOMPARE(DataService::library()->at(0)->emulator(), QString());
     }
 };
 
