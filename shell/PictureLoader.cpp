@@ -55,8 +55,10 @@ PictureLoader &PictureLoader::shared()
 {
     static PictureLoader *const loader = [] {
         auto *made = new PictureLoader;
-        // Made with the application, on its thread, where the web answers are fetched.
+        // Lives on the application's thread, where the web answers are fetched, and goes with the
+        // application: its workers finish the picture at hand before the process ends.
         made->moveToThread(QCoreApplication::instance()->thread());
+        made->setParent(QCoreApplication::instance());
         return made;
     }();
     return *loader;
