@@ -1,5 +1,6 @@
 #include "FocusNavigator.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -55,6 +56,9 @@ FocusNavigator::FocusNavigator(QObject *parent) : QObject(parent)
     m_settleTimer.setSingleShot(true);
     m_settleTimer.setInterval(0);
     connect(&m_settleTimer, &QTimer::timeout, this, &FocusNavigator::settle);
+    m_refocusTimer.setSingleShot(true);
+    m_refocusTimer.setInterval(0);
+    connect(&m_refocusTimer, &QTimer::timeout, this, &FocusNavigator::giveQtFocus);
 }
 
 FocusNavigator::~FocusNavigator()
@@ -77,9 +81,17 @@ void FocusNavigator::attach(QQuickWindow *window)
 {
     if (m_window)
         m_window->removeEventFilter(this);
+    disconnect(m_focusWatch);
     m_window = window;
-    if (m_window)
-        m_window->installEventFilter(this);
+    if (!m_window)
+        return;
+    m_window->installEventFilter(this);
+    m_focusWatch = connect(m_window, &QQuickWindow::activeFocusItemChanged, this, [this] {
+        QQuickItem *focused = m_window->activeFocusItem();
+        if (!focused || focused == m_window->contentItem())
+            m_refocusTimer.start();
+    });
+    giveQtFocus();
 }
 
 bool FocusNavigator::eventFilter(QObject *watched, QEvent *event)
@@ -88,6 +100,8 @@ bool FocusNavigator::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (event->type() == QEvent::MouseButtonPress) {
         setRingVisible(false);
+        if (m_shell.screenShown && !m_shell.screenShown() && m_shell.endSplash)
+            m_shell.endSplash();
     } else if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (handleKey(*key, m_window->activeFocusItem())) {
@@ -115,6 +129,11 @@ bool FocusNavigator::handleKey(const QKeyEvent &event, QQuickItem *focusItem)
     if (plain && key == Qt::Key_F11) {
         if (m_shell.toggleFullScreen)
             m_shell.toggleFullScreen();
+        return true;
+    }
+    if (m_shell.screenShown && !m_shell.screenShown()) {
+        if (m_shell.endSplash)
+            m_shell.endSplash();
         return true;
     }
     const bool ownKeys = holder != KeyHolder::foreign && holder != KeyHolder::webPage;
@@ -431,6 +450,38 @@ void FocusNavigator::zoneChanged(FocusZone *zone)
         m_layers.removeAll(zone);
     }
     m_settleTimer.start();
+}
+
+void FocusNavigator::focusControl(QQuickItem *item)
+{
+    QQuickItem *control = item;
+    // An item that keeps keys of its own must have them; any other speaks through its element.
+    if (holderOf(item, true) == KeyHolder::none) {
+        for (QQuickItem *at = item; at; at = at->parentItem()) {
+            if (QAccessible::queryAccessibleInterface(at)) {
+                control = at;
+                break;
+            }
+        }
+    }
+    m_control = control;
+    giveQtFocus();
+}
+
+void FocusNavigator::giveQtFocus()
+{
+    m_refocusTimer.stop();
+    if (!m_control || !m_window || m_control->window() != m_window)
+        return;
+    QQuickItem *focused = m_window->activeFocusItem();
+    if (focused == m_control)
+        return;
+    // What keeps keys of its own (a text field, a slider, a web page, a popup without a zone) keeps
+    // Qt's focus until a key moves the ring away from it (which lets it go first), even when the
+    // ring changes under it as the screen does (a search narrowing the grid).
+    if (holderOf(focused, topLayer() != nullptr) != KeyHolder::none)
+        return;
+    m_control->forceActiveFocus(Qt::OtherFocusReason);
 }
 
 void FocusNavigator::pointTo(FocusZone *zone, int index)

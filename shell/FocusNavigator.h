@@ -21,7 +21,8 @@ Q_MOC_INCLUDE(<QQuickWindow>)
 // the keys into moves: arrows inside a zone and on to the zone or region beyond its edge, Tab and
 // Shift+Tab from region to region (top bar, page, dock) or from item to item inside a layer, Enter
 // (or Space) and the Menu key (or Shift+F10) on the focused item, Escape on the topmost layer, F6 out
-// of a web page that has the keys. The window's shortcuts go to the shell.
+// of a web page that has the keys. The window's shortcuts go to the shell; on the splash, any other
+// key and any click end it.
 class FocusNavigator : public QObject
 {
     Q_OBJECT
@@ -37,6 +38,7 @@ public:
         std::function<bool()> closePopup;  // Escape with no layer open: true when something closed
         // False while the splash covers the screen made behind it, whose zones then take no focus.
         std::function<bool()> screenShown;
+        std::function<void()> endSplash;  // a key or a click on the splash
         std::function<bool()> pageKeysAllowed;  // the ready screen shows
         std::function<void()> openSearch;
         std::function<void()> rescan;
@@ -83,6 +85,10 @@ public:
     void removeZone(FocusZone *zone);
     void zoneChanged(FocusZone *zone);
     void pointTo(FocusZone *zone, int index);
+    // The item whose ring is current: Qt's keyboard focus goes to its control (the item itself when
+    // it takes keys, else the nearest item around it that screen readers know), so that assistive
+    // technology hears of every move of the ring.
+    void focusControl(QQuickItem *item);
 
 signals:
     void ringVisibleChanged();
@@ -104,6 +110,7 @@ private:
     bool showRing();
     void setRingVisible(bool visible);
     void releaseHeldKeys();
+    void giveQtFocus();
 
     QList<QPointer<FocusZone>> m_zones;
     QList<QPointer<FocusZone>> m_layers;  // open layers, the newest last
@@ -117,4 +124,9 @@ private:
     QPointer<QQuickWindow> m_window;
     ShellKeys m_shell;
     QTimer m_settleTimer;  // zones come and go in bursts as a screen is made
+    QPointer<QQuickItem> m_control;  // the current item's control, which has Qt's focus
+    QMetaObject::Connection m_focusWatch;
+    // Qt's focus fell back on the window itself (a popup closed, a web page gave the keys back):
+    // the control takes it again once the change is over.
+    QTimer m_refocusTimer;
 };

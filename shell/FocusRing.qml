@@ -3,7 +3,8 @@ import Quelo
 
 // The keyboard focus ring around its parent, in the theme's `active` colour, shown while the parent
 // is item `index` of `zone` and the ring is on. Enter and the menu key on that item come out as
-// activated() and menuRequested(); `current` says the item has the focus (ring shown or not).
+// activated() and menuRequested(); `current` says the item has the focus (ring shown or not), and
+// then its control (or `takesKeys`) has Qt's keyboard focus too.
 Rectangle {
     id: ring
     property FocusZone zone
@@ -30,7 +31,9 @@ Rectangle {
     visible: liveZone !== null && liveZone.ringIndex === index
     z: 100
 
-    onCurrentChanged: if (current && takesKeys) takesKeys.forceActiveFocus()
+    // Qt's keyboard focus follows the ring, so screen readers hear of every move.
+    onCurrentChanged: if (current) liveZone.takeQtFocus(takesKeys ? takesKeys : parent)
+    Component.onCompleted: if (current) liveZone.takeQtFocus(takesKeys ? takesKeys : parent)
 
     Connections {
         target: ring.liveZone

@@ -144,6 +144,12 @@ void FocusZone::focusItem(int index)
         m_navigator->pointTo(this, index);
 }
 
+void FocusZone::takeQtFocus(QQuickItem *item)
+{
+    if (m_navigator && item)
+        m_navigator->focusControl(item);
+}
+
 void FocusZone::changed()
 {
     if (m_navigator)

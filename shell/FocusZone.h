@@ -10,6 +10,8 @@
 #include <QtQml/qqmlregistration.h>
 
 class FocusNavigator;
+class QQuickItem;
+Q_MOC_INCLUDE(<QQuickItem>)
 Q_MOC_INCLUDE("FocusNavigator.h")
 
 // One group of items the keyboard focus moves through with the arrow keys: a grid of cards, a row
@@ -84,6 +86,8 @@ public:
 
     // The pointer chose the item: the focus goes there without showing the ring.
     Q_INVOKABLE void focusItem(int index);
+    // The ring on `item` is current: Qt's keyboard focus follows it there.
+    Q_INVOKABLE void takeQtFocus(QQuickItem *item);
 
     void classBegin() override {}
     void componentComplete() override;

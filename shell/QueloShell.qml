@@ -52,7 +52,8 @@ Item {
     // The ready screen and the onboarding are made from their files when they are wanted, so the
     // first frame (the splash) does not wait for their views to be read. With a user stored, the
     // ready screen is made behind the splash, a little between its frames, and shows the moment
-    // the splash goes (what is left of it is then made at once).
+    // the splash goes (what is left of it is then made at once). A key, a click or a controller
+    // button on the splash shows it as soon as it is complete.
     ScreenPlace {
         objectName: "readyScreen"
         anchors.fill: parent
@@ -62,6 +63,7 @@ Item {
         visible: shown
         file: Qt.resolvedUrl("ReadyScreen.qml")
         properties: ({ shellState: shellState, screen: screen })
+        onLoaded: shellState.readyScreenMade()
     }
 
     ScreenPlace {

@@ -112,6 +112,25 @@ void QueloShellState::decideStartup()
     StartupTrace::markWithNextFrame("ready screen made", "ready frame swapped");
 }
 
+void QueloShellState::endSplash()
+{
+    if (m_appState != AppState::booting)
+        return;
+    if (m_readyScreenAhead && !m_readyScreenMade) {
+        m_splashEnded = true;
+        return;
+    }
+    m_startupDecision.stop();
+    decideStartup();
+}
+
+void QueloShellState::readyScreenMade()
+{
+    m_readyScreenMade = true;
+    if (std::exchange(m_splashEnded, false))
+        endSplash();
+}
+
 void QueloShellState::tick()
 {
     m_now = QDateTime::currentDateTime();
@@ -309,6 +328,7 @@ void QueloShellState::takeKeys()
     FocusNavigator::ShellKeys keys;
     keys.closePopup = [this] { return closeOnePopup(); };
     keys.screenShown = [this] { return m_appState != AppState::booting; };
+    keys.endSplash = [this] { endSplash(); };
     keys.pageKeysAllowed = [this] { return m_appState == AppState::ready && !runningGame(); };
     keys.openSearch = [this] { setSearchOpen(true); };
     keys.rescan = [this] { rescan(); };

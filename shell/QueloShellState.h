@@ -107,6 +107,11 @@ public:
     // The shell left the screen: the clock stops and a pending start-up decision is dropped.
     Q_INVOKABLE void hidden();
     void decideStartup();
+    // A key, a click or a controller button on the splash: the screen behind it shows as soon as
+    // it is made, without waiting for the rest of the 3 seconds.
+    Q_INVOKABLE void endSplash();
+    // The ready screen made behind the splash is complete.
+    Q_INVOKABLE void readyScreenMade();
 
     Q_INVOKABLE void switchTab(int index);
     void handleGameHover(Game *game) override;
@@ -190,6 +195,8 @@ private:
 
     AppState m_appState = AppState::booting;
     bool m_readyScreenAhead = false;
+    bool m_readyScreenMade = false;
+    bool m_splashEnded = false;  // by the user, while the ready screen was still being made
     int m_currentTab = 0;
     QPointF m_mousePosition;
     // A game the screen refers to; it reads as none once the game object is gone.

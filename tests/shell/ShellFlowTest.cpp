@@ -7,7 +7,9 @@
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 #include "UiHarness.h"
+#include "VirtualGamepad.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QQuickItem>
 #include <QTest>
@@ -110,7 +112,8 @@ private slots:
     }
 
     // With a user stored, the ready screen is made while the splash shows and is there the moment
-    // the splash goes, with its status in place; keys pressed meanwhile reach none of it.
+    // the splash goes, with its status in place. A key pressed meanwhile ends the splash as soon as
+    // the ready screen is complete, and does nothing more: the ring stays hidden.
     void readyScreenIsMadeBehindTheSplash()
     {
         DataService::saveUserName(QStringLiteral("Mira"));
@@ -121,16 +124,64 @@ private slots:
         QCOMPARE(shell(ui)->property("appState").toInt(), int(AppState::booting));
         QQuickItem *card = ui.item(QStringLiteral("gameCard_0"));
         QVERIFY(!card->isVisible());
-        ui.press({Qt::Key_Down, Qt::Key_Down, Qt::Key_Tab});
-        QVERIFY(ui.find(QStringLiteral("splash")));
-        QCOMPARE(ui.focusedItem(), QStringLiteral("none"));
+        QTRY_VERIFY_WITH_TIMEOUT(ui.property(QStringLiteral("readyScreen"), "status").toInt() == 1, 2500);
+        QCOMPARE(shell(ui)->property("appState").toInt(), int(AppState::booting));
+        ui.press(Qt::Key_Down);
 
-        QVERIFY(ui.waitUntilReady());
+        QCOMPARE(shell(ui)->property("appState").toInt(), int(AppState::ready));
         QCOMPARE(ui.item(QStringLiteral("gameCard_0")), card);
         QVERIFY(card->isVisible());
         QTRY_VERIFY(ui.focusedItem() != QStringLiteral("none"));
-        QVERIFY(!ui.find(QStringLiteral("splash")));
+        QVERIFY(!qobject_cast<QueloShellState *>(shell(ui))->navigator()->ringVisible());
+        QTRY_VERIFY(!ui.find(QStringLiteral("splash")));
         QCOMPARE(ui.property(QStringLiteral("statusPill"), "shownText").toString(), QStringLiteral("Ready."));
+    }
+
+    // A key, a click or a controller button on the splash goes straight on to the screen behind
+    // it: the onboarding on a first run, else the ready screen once it is made.
+    void inputOnTheSplashGoesStraightOn_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<bool>("userStored");
+        QTest::newRow("key, first run") << QStringLiteral("key") << false;
+        QTest::newRow("click, first run") << QStringLiteral("click") << false;
+        QTest::newRow("controller, first run") << QStringLiteral("controller") << false;
+        QTest::newRow("key, user stored") << QStringLiteral("key") << true;
+        QTest::newRow("click, user stored") << QStringLiteral("click") << true;
+        QTest::newRow("controller, user stored") << QStringLiteral("controller") << true;
+    }
+    void inputOnTheSplashGoesStraightOn()
+    {
+        QFETCH(QString, input);
+        QFETCH(bool, userStored);
+        if (userStored)
+            DataService::saveUserName(QStringLiteral("Mira"));
+        std::unique_ptr<VirtualGamepad> pad;
+        if (input == QLatin1String("controller")) {
+            pad = std::make_unique<VirtualGamepad>();
+            QTRY_COMPARE(GamepadInput::shared()->controllerCount(), 1);
+        }
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        UiHarness ui;
+        QVERIFY(ui.find(QStringLiteral("splash")));
+        QCOMPARE(shell(ui)->property("appState").toInt(), int(AppState::booting));
+        if (input == QLatin1String("key"))
+            ui.press(Qt::Key_Return);
+        else if (input == QLatin1String("click"))
+            QVERIFY(ui.click(QStringLiteral("splash")));
+        else
+            pad->tap(GamepadInput::Button::a);
+
+        const AppState next = userStored ? AppState::ready : AppState::onboarding;
+        QTRY_COMPARE(shell(ui)->property("appState").toInt(), int(next));
+        QVERIFY2(sinceStart.elapsed() < QueloShellState::startupDelayMs, "the splash waited its full time");
+        QTRY_VERIFY(!ui.find(QStringLiteral("splash")));
+        QVERIFY(ui.find(userStored ? QStringLiteral("cloudDock") : QStringLiteral("onboardingState")));
+        if (userStored)
+            QCOMPARE(ui.property(QStringLiteral("statusPill"), "shownText").toString(), QStringLiteral("Ready."));
+        else
+            QCOMPARE(ui.find(QStringLiteral("onboardingState"))->property("page").toInt(), 0);
     }
 
     // Without one, the onboarding follows the splash and the ready screen is not made meanwhile.
