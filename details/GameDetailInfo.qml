@@ -31,7 +31,7 @@ ColumnLayout {
             radius: 10
             color: Tint.of(root.theme.orb2, 0.3)
 
-            Text {
+            StaticText {
                 id: consoleText
                 anchors.centerIn: parent
                 text: root.game ? root.game.console : ""
@@ -72,7 +72,7 @@ ColumnLayout {
         }
     }
 
-    Text {
+    StaticText {
         objectName: "detailTitle"
         Layout.fillWidth: true
         Layout.topMargin: 10
@@ -115,7 +115,7 @@ ColumnLayout {
                 border.width: 1
                 border.color: Tint.of(root.theme.text, 0.3)
 
-                Text {
+                StaticText {
                     id: tagText
                     anchors.centerIn: parent
                     text: modelData
@@ -137,7 +137,7 @@ ColumnLayout {
         boundsBehavior: Flickable.DragAndOvershootBounds
         clip: true
 
-        Text {
+        StaticText {
             id: description
             width: parent.width
             text: root.game ? root.game.description : ""
@@ -163,14 +163,14 @@ ColumnLayout {
             Layout.leftMargin: 20
             spacing: 2
 
-            Text {
+            StaticText {
                 objectName: "detailPlaytime"
                 textFormat: Text.PlainText
                 text: root.detail.playtimeText
                 color: Tint.of(root.theme.text, 0.5)
                 font.pixelSize: 14
             }
-            Text {
+            StaticText {
                 objectName: "detailLastPlayed"
                 visible: text !== ""
                 textFormat: Text.PlainText

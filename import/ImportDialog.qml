@@ -122,7 +122,7 @@ QueloDialog {
                     FocusRing { zone: dialog.focusZone; index: 2; theme: dialog.theme; gap: 2; parentRadius: 20; onActivated: parent.clicked() }
                 }
             }
-            Text {
+            StaticText {
                 width: parent.width
                 text: importState.consoleHint
                 textFormat: Text.PlainText
@@ -147,7 +147,7 @@ QueloDialog {
             spacing: 14
             visible: dialog.stage === ImportDialogState.Stage.scanning
 
-            Text {
+            StaticText {
                 objectName: "importProgressText"
                 width: parent.width
                 text: importState.progressText
@@ -176,7 +176,7 @@ QueloDialog {
             spacing: 10
             visible: dialog.stage === ImportDialogState.Stage.preview
 
-            Text {
+            StaticText {
                 objectName: "importSummary"
                 width: parent.width
                 text: importState.summaryText
@@ -208,7 +208,7 @@ QueloDialog {
                     FocusRing { zone: dialog.focusZone; index: parent.index; theme: dialog.theme; gap: -3; parentRadius: 10; onActivated: parent.toggle() }
                 }
             }
-            Text {
+            StaticText {
                 objectName: "importMessage"
                 visible: text !== ""
                 width: parent.width
@@ -245,7 +245,7 @@ QueloDialog {
                     size: 24
                     color: dialog.theme.active
                 }
-                Text {
+                StaticText {
                     objectName: "importDoneText"
                     anchors.verticalCenter: parent.verticalCenter
                     text: importState.importedText
@@ -265,7 +265,7 @@ QueloDialog {
                 onTap: MissingCovers.running ? MissingCovers.cancel() : MissingCovers.start()
                 FocusRing { zone: dialog.focusZone; index: 0; theme: dialog.theme; gap: 2; parentRadius: 10; onActivated: parent.tap() }
             }
-            Text {
+            StaticText {
                 objectName: "importCoversText"
                 visible: text !== ""
                 width: parent.width

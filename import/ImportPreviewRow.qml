@@ -60,7 +60,7 @@ Rectangle {
         Row {
             width: parent.width
             spacing: 8
-            Text {
+            StaticText {
                 width: Math.min(implicitWidth, parent.width - (variantTag.visible ? variantTag.width + parent.spacing : 0))
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.title
@@ -79,7 +79,7 @@ Rectangle {
                 textColor: Tint.of(row.theme.text, 0.75)
             }
         }
-        Text {
+        StaticText {
             width: parent.width
             text: row.consoleName + "  \u00b7  " + row.location
             textFormat: Text.PlainText
@@ -100,7 +100,7 @@ Rectangle {
         height: 22
         radius: 11
         color: Tint.of(row.theme.text, 0.1)
-        Text {
+        StaticText {
             id: tagText
             anchors.centerIn: parent
             text: row.inLibrary ? qsTr("In library") : qsTr("Folder not found")

@@ -74,7 +74,7 @@ Item {
         width: parent.width - 100
         height: 44
 
-        Text {
+        StaticText {
             objectName: "libraryHeading"
             textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
@@ -89,7 +89,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 12
 
-            Text {
+            StaticText {
                 objectName: "libraryCoversText"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: text !== ""

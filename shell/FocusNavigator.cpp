@@ -100,7 +100,7 @@ bool FocusNavigator::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (event->type() == QEvent::MouseButtonPress) {
         setRingVisible(false);
-        if (m_shell.screenShown && !m_shell.screenShown() && m_shell.endSplash)
+        if (m_shell.endSplash)
             m_shell.endSplash();
     } else if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
@@ -131,11 +131,8 @@ bool FocusNavigator::handleKey(const QKeyEvent &event, QQuickItem *focusItem)
             m_shell.toggleFullScreen();
         return true;
     }
-    if (m_shell.screenShown && !m_shell.screenShown()) {
-        if (m_shell.endSplash)
-            m_shell.endSplash();
+    if (m_shell.endSplash && m_shell.endSplash())
         return true;
-    }
     const bool ownKeys = holder != KeyHolder::foreign && holder != KeyHolder::webPage;
     const bool pageKeys = !topLayer() && ownKeys && m_shell.pageKeysAllowed
                           && m_shell.pageKeysAllowed();

@@ -38,7 +38,8 @@ public:
         std::function<bool()> closePopup;  // Escape with no layer open: true when something closed
         // False while the splash covers the screen made behind it, whose zones then take no focus.
         std::function<bool()> screenShown;
-        std::function<void()> endSplash;  // a key or a click on the splash
+        // A key or a click while the splash shows ends it: true when it did.
+        std::function<bool()> endSplash;
         std::function<bool()> pageKeysAllowed;  // the ready screen shows
         std::function<void()> openSearch;
         std::function<void()> rescan;

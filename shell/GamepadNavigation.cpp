@@ -119,10 +119,8 @@ bool GamepadNavigation::listening() const
 void GamepadNavigation::buttonChanged(Button button, bool down)
 {
     // Any button on the splash goes on to the screen behind it, and does nothing more.
-    if (down && listening() && m_shell->appState() == AppState::booting) {
-        m_shell->endSplash();
+    if (down && listening() && m_shell->endSplash())
         return;
-    }
     if (button == Button::guide) {
         if (down && m_shell && m_shell->runningGame())
             m_returnHold.start();

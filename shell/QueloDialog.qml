@@ -71,7 +71,7 @@ Popup {
     contentItem: Column {
         spacing: 20
 
-        Text {
+        StaticText {
             objectName: dialog.objectName + "Title"
             textFormat: Text.PlainText
             visible: dialog.title !== ""

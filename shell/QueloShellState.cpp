@@ -112,16 +112,17 @@ void QueloShellState::decideStartup()
     StartupTrace::markWithNextFrame("ready screen made", "ready frame swapped");
 }
 
-void QueloShellState::endSplash()
+bool QueloShellState::endSplash()
 {
-    if (m_appState != AppState::booting)
-        return;
+    if (m_appState != AppState::booting || !m_startupDecision.isActive())
+        return false;
     if (m_readyScreenAhead && !m_readyScreenMade) {
         m_splashEnded = true;
-        return;
+        return true;
     }
     m_startupDecision.stop();
     decideStartup();
+    return true;
 }
 
 void QueloShellState::readyScreenMade()
@@ -328,7 +329,7 @@ void QueloShellState::takeKeys()
     FocusNavigator::ShellKeys keys;
     keys.closePopup = [this] { return closeOnePopup(); };
     keys.screenShown = [this] { return m_appState != AppState::booting; };
-    keys.endSplash = [this] { endSplash(); };
+    keys.endSplash = [this] { return endSplash(); };
     keys.pageKeysAllowed = [this] { return m_appState == AppState::ready && !runningGame(); };
     keys.openSearch = [this] { setSearchOpen(true); };
     keys.rescan = [this] { rescan(); };

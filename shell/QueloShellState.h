@@ -107,9 +107,10 @@ public:
     // The shell left the screen: the clock stops and a pending start-up decision is dropped.
     Q_INVOKABLE void hidden();
     void decideStartup();
-    // A key, a click or a controller button on the splash: the screen behind it shows as soon as
-    // it is made, without waiting for the rest of the 3 seconds.
-    Q_INVOKABLE void endSplash();
+    // A key, a click or a controller button while the splash is on screen: the screen behind it
+    // shows as soon as it is made, without waiting for the rest of the 3 seconds. False when no
+    // splash is on screen (the input is then not about it).
+    Q_INVOKABLE bool endSplash();
     // The ready screen made behind the splash is complete.
     Q_INVOKABLE void readyScreenMade();
 

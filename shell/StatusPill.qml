@@ -53,6 +53,8 @@ Item {
         }
 
         anchors.bottom: parent.bottom
+        // A pill faded out is gone for screen readers too.
+        visible: opacity > 0
         transform: Translate { y: pill.shift }
         width: Math.min(label.implicitWidth + 40, status.maximumWidth)
         height: label.implicitHeight + 20
@@ -68,7 +70,7 @@ Item {
             strength: 0.2 * pill.color.a
         }
 
-        Text {
+        StaticText {
             id: label
             objectName: "statusPillText"
             textFormat: Text.PlainText

@@ -23,7 +23,7 @@ Rectangle {
             size: 20
             color: header.theme.active
         }
-        Text {
+        StaticText {
             textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: header.title
