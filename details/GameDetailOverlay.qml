@@ -55,6 +55,8 @@ Item {
         anchors.verticalCenterOffset: 200 * root.entrance
         opacity: 1 - Math.max(0, Math.min(1, root.entrance))
         radius: 30
+        Accessible.role: Accessible.Dialog
+        Accessible.name: root.game ? root.game.title : ""
         color: Tint.of(root.theme.glass, 0.9)
         border.width: 1
         border.color: Tint.of(root.theme.text, 0.2)

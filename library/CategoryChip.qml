@@ -7,6 +7,8 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.name: chip.text
     Accessible.onPressAction: chip.clicked()
+    Accessible.checkable: true
+    Accessible.checked: selected
 
     property string text
     property bool selected: false

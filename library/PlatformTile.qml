@@ -7,6 +7,8 @@ Item {
     id: tile
     Accessible.role: Accessible.Button
     Accessible.onPressAction: tile.clicked()
+    Accessible.checkable: true
+    Accessible.checked: selected
 
     property int pictureKind
     property url iconSource

@@ -12,6 +12,7 @@ packages=(
   nlohmann-json3-dev libcanberra-dev libglib2.0-dev gsettings-desktop-schemas sound-theme-freedesktop pkg-config
   xvfb xauth libgl1-mesa-dri libqt6sql6-sqlite
   desktop-file-utils appstream man-db dpkg-dev file x11-utils xdotool openbox
+  python3-pyatspi at-spi2-core dbus-daemon
   libsdl2-dev libxcb1-dev
 )
 missing=()

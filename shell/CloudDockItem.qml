@@ -7,6 +7,8 @@ Item {
     id: root
     Accessible.role: Accessible.PageTab
     Accessible.onPressAction: root.tap()
+    Accessible.selectable: true
+    Accessible.selected: isActive
     property string icon
     property bool isActive: false
     property QueloTheme theme

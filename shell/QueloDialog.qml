@@ -34,6 +34,8 @@ Popup {
     }
 
     parent: Overlay.overlay
+    // Screen readers see the popup's own item as the dialog (it holds the focus): it carries the title.
+    Component.onCompleted: contentItem.parent.Accessible.name = Qt.binding(() => dialog.title)
     anchors.centerIn: parent
     modal: true
     dim: true

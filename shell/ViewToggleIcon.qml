@@ -6,6 +6,8 @@ Item {
     id: root
     Accessible.role: Accessible.Button
     Accessible.onPressAction: root.tap()
+    Accessible.checkable: true
+    Accessible.checked: isActive
     property string icon
     property bool isActive: false
     property QueloTheme theme

@@ -5,7 +5,8 @@ import dialog. At every step the control that got the focus event is the one the
 with its name, and the texts that carry information are there as static text.
 
 Usage: dbus-run-session -- /usr/bin/python3 screen_reader_walk.py QUELO_EXECUTABLE
-It starts its own X server (Xvfb) and gives the program a fresh home folder.
+on the X display in DISPLAY (one of its own: nothing else may type there); the program gets a
+fresh home folder and a session bus of its own.
 """
 
 import os
@@ -74,27 +75,14 @@ def make_home(home):
     }
 
 
-def start_x_server():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-displayfd", str(write_end)],
-        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as answer:
-        display = answer.readline().strip()
-    if not display:
-        server.kill()
-        raise RuntimeError("Xvfb gave no display")
-    return server, ":" + display
-
-
 class Failure(Exception):
     pass
 
 
 class Walk:
-    def __init__(self, executable):
-        self.executable = executable
+    app_of_last_run = None
+
+    def __init__(self):
         self.focus_events = []
         self.app = None
 
@@ -177,13 +165,22 @@ class Walk:
             if self.focus_events:
                 raise Failure(f"{name} moved the focus to {[s.name for s in self.focus_events]}")
         focused = self.wait_for(f"{expect!r} focused", lambda: [n for n in self.focused_nodes() if n.name == expect])
-        if len(self.focused_nodes()) != 1:
-            raise Failure(f"after {name} the focused nodes are {[n.name for n in self.focused_nodes()]}")
+        # Besides the control, only the dialog that holds it may count as focused.
+        others = [n.name for n in self.focused_nodes() if n.name != expect and n.getRole() != pyatspi.ROLE_DIALOG]
+        if others:
+            raise Failure(f"after {name} {others} are focused too")
         source = focused[0]
         if role is not None and source.getRole() != role:
             raise Failure(f"{expect!r} is a {source.getRoleName()}")
         print(f"ok: {name} -> {source.getRoleName()} {expect!r}")
         return source
+
+    def expect_marked(self, where, state, marked, unmarked):
+        """The showing nodes named in `marked` have the state; those named in `unmarked` do not."""
+        having = {n.name for n in self.showing() if self.has(n, state)}
+        if set(marked) - having or set(unmarked) & having:
+            raise Failure(f"{where}: marked {state} are {sorted(having)}, not {marked} (nor {unmarked})")
+        print(f"ok: {where} marks {marked} {state}")
 
     def expect_texts(self, where, wanted):
         missing = self.wait_for(f"the texts of {where}", lambda: not (set(wanted) - self.texts()) or None,
@@ -192,27 +189,48 @@ class Walk:
             raise Failure(f"{where}: no static text {sorted(missing)}")
         print(f"ok: {where} shows {sorted(wanted)}")
 
+    def dialog(self, name):
+        return self.wait_for(f"a dialog named {name!r}", lambda: next(
+            (n for n in self.showing(pyatspi.ROLE_DIALOG) if n.name == name), None))
+
     def run(self):
         pyatspi.Registry.registerEventListener(self.on_focus, "object:state-changed:focused")
         self.app = self.wait_for("Quelo on the accessibility bus", self.find_app, timeout=30)
+        Walk.app_of_last_run = self.app
         # No window manager runs: the keyboard goes to the window that is given it.
         window = subprocess.run(["xdotool", "search", "--sync", "--name", "^Project Quelo$"],
                                 check=True, capture_output=True, text=True).stdout.split()[0]
         subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+
+        # The library page: the heading and the status; the first key shows the ring on the
+        # first card, the arrows move it from card to card and up to the page's controls.
         self.expect_texts("the library page", ["Ready.", "Your Sanctuary"])
+        self.expect_marked("the view and category", pyatspi.STATE_CHECKED, ["Grid View", "All"],
+                           ["List View", "Carousel View", "PC", "Emulation", "Favourites"])
+        self.expect_marked("the dock", pyatspi.STATE_SELECTED, ["Library"], ["Network", "Web Engine", "Notes"])
         self.key("Down", "Lantern Fall, PC", pyatspi.ROLE_PUSH_BUTTON, moves=False)
         self.key("Right", "Sky Fort, Super Famicom", pyatspi.ROLE_PUSH_BUTTON)
-        subprocess.run(["xdotool", "key", "Return"], check=True)
-        self.pump(1.5)
-        dump(self.app)
-        subprocess.run(["xdotool", "key", "Escape"], check=True)
-        self.pump(1)
-        for k in ["Up", "Right", "Right", "Right", "Right", "Return"]:
-            subprocess.run(["xdotool", "key", k], check=True)
-            self.pump(0.3)
-        self.pump(1.5)
-        dump(self.app)
-        print([n.name for n in self.focused_nodes()])
+        self.key("Right", "Moon Hopper, Nintendo DS", pyatspi.ROLE_PUSH_BUTTON)
+        self.key("Left", "Sky Fort, Super Famicom", pyatspi.ROLE_PUSH_BUTTON)
+
+        # A game's details: a dialog named after the game, its title, console and play time, the
+        # focus on "Play"; Escape gives the focus back to the card.
+        self.key("Return", "Play", pyatspi.ROLE_PUSH_BUTTON)
+        self.dialog("Sky Fort")
+        self.expect_texts("the details", ["Sky Fort", "Super Famicom", "0h 0m played", "Viewing Sky Fort."])
+        self.key("Right", "Add to Favourites", pyatspi.ROLE_PUSH_BUTTON)
+        self.key("Escape", "Sky Fort, Super Famicom", pyatspi.ROLE_PUSH_BUTTON)
+
+        # The import dialog, from the row above the grid: its sources, then Steam's games found.
+        self.key("Up", "All", pyatspi.ROLE_PUSH_BUTTON)
+        for control in ["PC", "Emulation", "Favourites", "Import Games"]:
+            self.key("Right", control, pyatspi.ROLE_PUSH_BUTTON)
+        self.key("Return", "ROM Folder", pyatspi.ROLE_PUSH_BUTTON)
+        self.dialog("Import Games")
+        self.key("Down", "Steam", pyatspi.ROLE_PUSH_BUTTON)
+        self.key("Return", STEAM_GAME, pyatspi.ROLE_CHECK_BOX)
+        self.expect_texts("the games found", [STEAM_GAME])
+        self.key("Escape", "Import Games", pyatspi.ROLE_PUSH_BUTTON)
 
 
 def dump(node, depth=0):
@@ -230,26 +248,25 @@ def dump(node, depth=0):
 def main():
     executable = sys.argv[1]
     home = tempfile.mkdtemp(prefix="quelo-screen-reader-")
-    server, display = start_x_server()
     program = None
     try:
-        environment = dict(os.environ, DISPLAY=display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                            QT_QUICK_CONTROLS_STYLE="Basic", **make_home(home))
-        os.environ["DISPLAY"] = display
+        # The accessibility bus first: the program finds it at its start.
+        pyatspi.Registry.getDesktop(0)
         program = subprocess.Popen([executable], env=environment)
-        Walk(executable).run()
+        Walk().run()
         print("1 passed, 0 failed")
         return 0
     except Failure as failure:
         print(f"FAIL: {failure}")
+        dump(Walk.app_of_last_run) if Walk.app_of_last_run else None
         print("0 passed, 1 failed")
         return 1
     finally:
         if program is not None:
             program.kill()
             program.wait()
-        server.kill()
-        server.wait()
         shutil.rmtree(home, ignore_errors=True)
 
 
