@@ -9,8 +9,9 @@
 #include "UiHarness.h"
 #include "VirtualGamepad.h"
 
-#include <QElapsedTimer>
 #include <QImage>
+#include <QQuickWindow>
+#include <QSignalSpy>
 #include <QQuickItem>
 #include <QTest>
 
@@ -137,51 +138,44 @@ private slots:
         QCOMPARE(ui.property(QStringLiteral("statusPill"), "shownText").toString(), QStringLiteral("Ready."));
     }
 
-    // A key, a click or a controller button on the splash goes straight on to the screen behind
-    // it: the onboarding on a first run, else the ready screen once it is made.
+    // A key, a click or a controller button on the splash of a first run goes straight on to the
+    // onboarding. (With a user stored, the ready screen: above, and in ShellStateTest.)
     void inputOnTheSplashGoesStraightOn_data()
     {
         QTest::addColumn<QString>("input");
-        QTest::addColumn<bool>("userStored");
-        QTest::newRow("key, first run") << QStringLiteral("key") << false;
-        QTest::newRow("click, first run") << QStringLiteral("click") << false;
-        QTest::newRow("controller, first run") << QStringLiteral("controller") << false;
-        QTest::newRow("key, user stored") << QStringLiteral("key") << true;
-        QTest::newRow("click, user stored") << QStringLiteral("click") << true;
-        QTest::newRow("controller, user stored") << QStringLiteral("controller") << true;
+        QTest::newRow("key") << QStringLiteral("key");
+        QTest::newRow("click") << QStringLiteral("click");
+        QTest::newRow("controller") << QStringLiteral("controller");
     }
     void inputOnTheSplashGoesStraightOn()
     {
         QFETCH(QString, input);
-        QFETCH(bool, userStored);
-        if (userStored)
-            DataService::saveUserName(QStringLiteral("Mira"));
         std::unique_ptr<VirtualGamepad> pad;
         if (input == QLatin1String("controller")) {
             pad = std::make_unique<VirtualGamepad>();
             QTRY_COMPARE(GamepadInput::shared()->controllerCount(), 1);
         }
-        QElapsedTimer sinceStart;
-        sinceStart.start();
         UiHarness ui;
         QVERIFY(ui.find(QStringLiteral("splash")));
+        // The splash counts as shown from its first frame on.
+        QSignalSpy frames(ui.window(), &QQuickWindow::frameSwapped);
+        QVERIFY(frames.wait());
+        QCoreApplication::processEvents();
         QCOMPARE(shell(ui)->property("appState").toInt(), int(AppState::booting));
-        if (input == QLatin1String("key"))
+        if (input == QLatin1String("key")) {
             ui.press(Qt::Key_Return);
-        else if (input == QLatin1String("click"))
+            QCOMPARE(shell(ui)->property("appState").toInt(), int(AppState::onboarding));
+        } else if (input == QLatin1String("click")) {
             QVERIFY(ui.click(QStringLiteral("splash")));
-        else
+            QCOMPARE(shell(ui)->property("appState").toInt(), int(AppState::onboarding));
+        } else {
             pad->tap(GamepadInput::Button::a);
-
-        const AppState next = userStored ? AppState::ready : AppState::onboarding;
-        QTRY_COMPARE(shell(ui)->property("appState").toInt(), int(next));
-        QVERIFY2(sinceStart.elapsed() < QueloShellState::startupDelayMs, "the splash waited its full time");
+            QTRY_COMPARE_WITH_TIMEOUT(shell(ui)->property("appState").toInt(), int(AppState::onboarding), 1000);
+        }
         QTRY_VERIFY(!ui.find(QStringLiteral("splash")));
-        QVERIFY(ui.find(userStored ? QStringLiteral("cloudDock") : QStringLiteral("onboardingState")));
-        if (userStored)
-            QCOMPARE(ui.property(QStringLiteral("statusPill"), "shownText").toString(), QStringLiteral("Ready."));
-        else
-            QCOMPARE(ui.find(QStringLiteral("onboardingState"))->property("page").toInt(), 0);
+        // The input did nothing more: the onboarding is on its first page.
+        QTRY_VERIFY(ui.find(QStringLiteral("onboardingState")));
+        QCOMPARE(ui.find(QStringLiteral("onboardingState"))->property("page").toInt(), 0);
     }
 
     // Without one, the onboarding follows the splash and the ready screen is not made meanwhile.

@@ -361,6 +361,31 @@ private slots:
         QVERIFY(!QueloShellState().fullScreen());
     }
 
+    // Input on the splash ends it, but only once the ready screen made behind it is complete; no
+    // input counts before the splash is on screen, nor after it.
+    void inputEndsTheSplashOnceTheReadyScreenIsMade()
+    {
+        DataService::saveUserName(QStringLiteral("Mira"));
+        QueloShellState shell;
+        QVERIFY(!shell.endSplash());
+        shell.shown();
+        QVERIFY(shell.readyScreenAhead());
+        QVERIFY(shell.endSplash());
+        QCOMPARE(shell.appState(), AppState::booting);
+        shell.readyScreenMade();
+        QCOMPARE(shell.appState(), AppState::ready);
+        QCOMPARE(shell.statusMessage(), QStringLiteral("Ready."));
+        QVERIFY(!shell.endSplash());
+
+        // Made first, it shows at the first input.
+        QueloShellState later;
+        later.shown();
+        later.readyScreenMade();
+        QCOMPARE(later.appState(), AppState::booting);
+        QVERIFY(later.endSplash());
+        QCOMPARE(later.appState(), AppState::ready);
+    }
+
     // Escape with no dialog open: the control centre first, then the search; never more.
     void escapeClosesOnePopupAtATime()
     {
