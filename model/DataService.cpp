@@ -57,12 +57,11 @@ ParsedList<Record> unreadableList(const QString &why, QThread *home)
     return parsed;
 }
 
-// The folder for the user: the home folder as "~".
-QString shownFolder(const QString &folder)
+// A folder by its own name and its parent's: "Quelo/store".
+QString shortFolder(const QString &folder)
 {
-    const QString home = QDir::homePath();
     const QString path = QDir::cleanPath(folder);
-    return QDir::toNativeSeparators(path.startsWith(home + u'/') ? QStringLiteral("~") + path.mid(home.size()) : path);
+    return QDir::toNativeSeparators(path.section(u'/', -2));
 }
 }
 
@@ -221,7 +220,9 @@ QString DataService::saveFailureText(int error, const QString &folder)
 {
     const QString why = error == ENOSPC || error == EDQUOT ? tr("Could not save your changes: the disk is full.")
                                                            : tr("Could not save your changes: the folder cannot be written.");
-    return why + u' ' + tr("Folder: %1").arg(shownFolder(folder));
+    // Short enough for the status pill of a window of the default size: the folder by the last two
+    // parts of its path.
+    return why + u' ' + tr("(%1)").arg(shortFolder(folder));
 }
 
 QString DataService::takeSaveNotice()

@@ -3,7 +3,8 @@ import Quelo
 
 // The one-line status message. When the text changes, the new pill slides up into place from half
 // its height below while fading in, and the old one slides down by half its height while fading out.
-// A pill grows with its text up to maximumWidth; a longer text ends in an ellipsis.
+// A pill grows with its text up to maximumWidth; a longer text takes a second line (the pill grows
+// upwards), and one longer still ends in an ellipsis.
 Item {
     id: status
     property string message
@@ -76,6 +77,8 @@ Item {
             textFormat: Text.PlainText
             anchors.centerIn: parent
             width: pill.width - 40
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
             color: Tint.of(status.theme.text, 0.9)

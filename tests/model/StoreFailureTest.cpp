@@ -105,7 +105,7 @@ class StoreFailureTest : public QObject
 
     static QString failureText(const char *why)
     {
-        return QString::fromLatin1(why) + QStringLiteral(" Folder: ") + QDir::toNativeSeparators(Paths::storeDir());
+        return QString::fromLatin1(why) + QStringLiteral(" (Quelo/store)");
     }
 
 private slots:

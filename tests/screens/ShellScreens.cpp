@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QTest>
+#include <cerrno>
 
 namespace {
 void darkMode()
@@ -81,6 +82,18 @@ bool longStatus(UiHarness &ui)
     UiHarness::settle(900);
     return true;
 }
+// What the status pill says when a save failed for that reason.
+std::function<bool(UiHarness &)> saveFailed(int error)
+{
+    return [error](UiHarness &ui) {
+        if (!ready(ui))
+            return false;
+        auto *shell = qobject_cast<QueloShellState *>(ui.find(QStringLiteral("shellState")));
+        shell->setStatusMessage(DataService::saveFailureText(error, Paths::storeDir()));
+        UiHarness::settle(900);
+        return true;
+    };
+}
 bool searchOpen(UiHarness &ui)
 {
     if (!ready(ui) || !ui.click(QStringLiteral("searchButton")))
@@ -123,6 +136,10 @@ QUELO_SCREEN(QStringLiteral("shell-status-long"), namedUser, longStatus)
 QUELO_SCREEN(QStringLiteral("shell-status-long-dark"), namedUserDark, longStatus)
 QUELO_SCREEN(QStringLiteral("shell-ready-damaged-store"), damagedLibrary, ready)
 QUELO_SCREEN(QStringLiteral("shell-ready-damaged-store-dark"), damagedLibraryDark, ready)
+QUELO_SCREEN(QStringLiteral("shell-save-failed-disk-full"), namedUser, saveFailed(ENOSPC))
+QUELO_SCREEN(QStringLiteral("shell-save-failed-disk-full-dark"), namedUserDark, saveFailed(ENOSPC))
+QUELO_SCREEN(QStringLiteral("shell-save-failed-read-only"), namedUser, saveFailed(EROFS))
+QUELO_SCREEN(QStringLiteral("shell-save-failed-read-only-dark"), namedUserDark, saveFailed(EROFS))
 QUELO_SCREEN(QStringLiteral("shell-search-open"), namedUser, searchOpen)
 QUELO_SCREEN(QStringLiteral("shell-search-open-dark"), namedUserDark, searchOpen)
 QUELO_SCREEN(QStringLiteral("shell-control-centre"), namedUser, controlCentre)
