@@ -218,8 +218,13 @@ void DataService::reportDamage(const QString &name, const QString &why, const Ke
 
 QString DataService::saveFailureText(int error, const QString &folder)
 {
-    const QString why = error == ENOSPC || error == EDQUOT ? tr("Could not save your changes: the disk is full.")
-                                                           : tr("Could not save your changes: the folder cannot be written.");
+#ifdef EDQUOT
+    const bool full = error == ENOSPC || error == EDQUOT;  // a quota full counts as a full disk
+#else
+    const bool full = error == ENOSPC;
+#endif
+    const QString why = full ? tr("Could not save your changes: the disk is full.")
+                             : tr("Could not save your changes: the folder cannot be written.");
     // Short enough for the status pill of a window of the default size: the folder by the last two
     // parts of its path.
     return why + u' ' + tr("(%1)").arg(shortFolder(folder));

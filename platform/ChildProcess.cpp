@@ -8,10 +8,12 @@
 #include <QProcess>
 #include <QTimer>
 
-#include <unistd.h>
-
 #include <memory>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 ChildProcess::ChildProcess(QObject *parent)
     : QObject(parent)
@@ -55,6 +57,7 @@ QString writableOutput(const QString &path)
 }
 }
 
+#ifdef Q_OS_UNIX
 namespace {
 // A program, arguments and working folder by their exact bytes, for paths that are not UTF-8,
 // which QProcess would hand over as U+FFFD. Made before the fork: the child only reads it.
@@ -90,16 +93,19 @@ bool needsExactBytes(const ChildProcess::Launch &launch)
     return std::any_of(launch.arguments.cbegin(), launch.arguments.cend(), &FileNameBytes::holdsRawBytes);
 }
 }
+#endif
 
 void ChildProcess::start(const Launch &launch)
 {
     m_process->setProgram(launch.program);
     m_process->setArguments(launch.arguments);
     m_process->setWorkingDirectory(launch.workingDirectory);
+#ifdef Q_OS_UNIX
     if (needsExactBytes(launch)) {
         m_process->setWorkingDirectory({});  // Qt would change into the folder's U+FFFD form and fail
         m_process->setChildProcessModifier([command = std::make_shared<const ExactCommand>(launch)] { command->exec(); });
     }
+#endif
     m_process->setStandardInputFile(QProcess::nullDevice());
     m_process->setProcessChannelMode(QProcess::MergedChannels);
     m_outputFile = writableOutput(launch.outputFile);

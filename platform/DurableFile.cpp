@@ -2,10 +2,28 @@
 
 #include "FileNameBytes.h"
 
+#include <cerrno>
+
+#ifdef Q_OS_WIN
+#include <QSaveFile>
+
+namespace DurableFile {
+
+// Qt's save file flushes the file to disk and replaces the old one in one step on Windows.
+Outcome replace(const QString &path, const QByteArray &contents)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {EACCES, QStringLiteral("create")};
+    if (file.write(contents) != contents.size() || !file.flush())
+        return {ENOSPC, QStringLiteral("write")};
+    return file.commit() ? Outcome{} : Outcome{EIO, QStringLiteral("rename")};
+}
+
+}
+#else
 #include <fcntl.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 namespace {
 using DurableFile::Outcome;
@@ -74,3 +92,4 @@ Outcome replace(const QString &path, const QByteArray &contents)
 }
 
 }
+#endif

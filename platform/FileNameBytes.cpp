@@ -2,8 +2,12 @@
 
 #include <QStringDecoder>
 
+#ifdef Q_OS_WIN
+#include <QFileInfo>
+#else
 #include <dirent.h>
 #include <sys/stat.h>
+#endif
 
 #include <climits>
 #include <cstdlib>
@@ -112,6 +116,24 @@ QString shown(const QString &path)
     return text;
 }
 
+#ifdef Q_OS_WIN
+// Windows names are UTF-16 texts, which Qt holds whole: there are no raw bytes to look after.
+Kind kindOf(const QString &path)
+{
+    const QFileInfo info(path);
+    return !info.exists() ? Kind::missing : info.isFile() ? Kind::file : info.isDir() ? Kind::folder : Kind::other;
+}
+
+QString canonicalPath(const QString &path)
+{
+    return QFileInfo(path).canonicalFilePath();
+}
+
+QStringList namesQtSkips(const QString &)
+{
+    return {};
+}
+#else
 Kind kindOf(const QString &path)
 {
     struct stat status {};
@@ -146,5 +168,6 @@ QStringList namesQtSkips(const QString &folder)
     }
     return names;
 }
+#endif
 
 }
