@@ -53,6 +53,33 @@ bool removeQuestion(UiHarness &ui)
     return ui.item(QStringLiteral("removeGameQuestion")) != nullptr;
 }
 
+// A game imported from a ROM folder: its tags beside the console, its ROM file under the title.
+void seedRomGame(bool dark)
+{
+    DetailSeed::seedLibrary();
+    Game::Fields fields;
+    fields.title = QStringLiteral("Super Mario Bros. 3");
+    fields.console = QStringLiteral("Famicom");
+    fields.type = GameType::emulation;
+    fields.romPath = QStringLiteral("/home/mira/roms/nes/Super Mario Bros. 3 (USA) (Rev 1).nes");
+    fields.variant = QStringLiteral("USA, Rev 1");
+    fields.source = QStringLiteral("rom");
+    fields.tags = {QStringLiteral("Famicom"), QStringLiteral("ROM Folder")};
+    DataService::library()->append(new Game(fields));
+    DataService::saveLibrary();
+    DataService::saveThemeMode(dark);
+}
+
+bool romOverlayOpen(UiHarness &ui)
+{
+    if (!ui.waitUntilReady())
+        return false;
+    UiHarness::settle(600);
+    shellOf(ui)->openDetails(DetailSeed::gameTitled(QStringLiteral("Super Mario Bros. 3")));
+    UiHarness::settle(900);
+    return ui.item(QStringLiteral("detailRomFile")) != nullptr;
+}
+
 void seedDark()
 {
     DetailSeed::seedLibrary();
@@ -107,3 +134,5 @@ QUELO_SCREEN(QStringLiteral("detail-settings-emulated-dark"), seedEmulatedDark, 
 QUELO_SCREEN(QStringLiteral("detail-context-menu"), seedDark, contextMenuInCorner)
 QUELO_SCREEN(QStringLiteral("detail-context-menu-light"), DetailSeed::seedLibrary, contextMenuInCorner)
 QUELO_SCREEN(QStringLiteral("detail-remove-question"), DetailSeed::seedLibrary, removeQuestion)
+QUELO_SCREEN(QStringLiteral("detail-overlay-rom"), [] { seedRomGame(false); }, romOverlayOpen)
+QUELO_SCREEN(QStringLiteral("detail-overlay-rom-dark"), [] { seedRomGame(true); }, romOverlayOpen)

@@ -59,6 +59,8 @@ void seedSystems(bool dark)
         fields.title = QStringLiteral("Game %1").arg(++index);
         fields.console = QString::fromLatin1(console);
         fields.type = GameType::emulation;
+        if (index <= 3)  // copies told apart by their tags
+            fields.variant = index == 1 ? QStringLiteral("USA, Rev 1") : QStringLiteral("Europe");
         DataService::library()->append(new Game(fields));
     }
     DataService::library()->append(new Game({QStringLiteral("Lanternfall"), QStringLiteral("PC")}));
