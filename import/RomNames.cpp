@@ -72,7 +72,11 @@ bool isBiosFileName(const QString &lowerName)
 {
     static const QRegularExpression pattern(QStringLiteral(
         "^(scph[-_ ]?\\d+.*\\.bin|bios([^a-z].*)?\\.[a-z0-9]+|kick.*\\.rom|ps2-\\d+[a-z]-\\d+\\.bin)$"));
-    return biosNames().contains(lowerName) || pattern.match(lowerName).hasMatch();
+    if (biosNames().contains(lowerName))
+        return true;
+    const bool mayMatch = lowerName.startsWith(QLatin1StringView("scph")) || lowerName.startsWith(QLatin1StringView("bios"))
+                          || lowerName.startsWith(QLatin1StringView("kick")) || lowerName.startsWith(QLatin1StringView("ps2-"));
+    return mayMatch && pattern.match(lowerName).hasMatch();
 }
 
 // The articles a set name moves behind its title: "Legend of Zelda, The".
@@ -125,18 +129,25 @@ Group classify(const QString &text, bool square)
     static const QRegularExpression goodToolsHack(QStringLiteral("^(?:h\\d*[A-Za-z]*|[tT][+-]?[A-Za-z]+.*|a\\d*|b\\d*|f\\d*|o\\d*|p\\d*|!)$"));
 
     const QString trimmed = text.trimmed();
+    // Regions first: most groups are one.
+    if (regions().contains(trimmed))
+        return {GroupKind::tag, trimmed};
+    if (const QString region = goodToolsRegion(trimmed); !region.isEmpty())
+        return {GroupKind::tag, region};
     if (trimmed.compare(QLatin1StringView("BIOS"), Qt::CaseInsensitive) == 0)
         return {GroupKind::bios};
     if (trimmed.compare(QLatin1StringView("UPD"), Qt::CaseInsensitive) == 0
         || trimmed.compare(QLatin1StringView("Update"), Qt::CaseInsensitive) == 0
         || trimmed.compare(QLatin1StringView("DLC"), Qt::CaseInsensitive) == 0)
         return {GroupKind::switchExtra};
-    if (titleId.match(trimmed).hasMatch())
+    if (trimmed.size() == 16 && trimmed.startsWith(QLatin1StringView("01")) && titleId.match(trimmed).hasMatch())
         return {trimmed.endsWith(QLatin1StringView("000")) ? GroupKind::dropped : GroupKind::switchExtra};
-    if (const auto match = disc.match(trimmed); match.hasMatch())
+    const QChar first = trimmed.isEmpty() ? QChar() : trimmed.at(0).toLower();
+    if (const auto match = first == u'd' || first == u'c' ? disc.match(trimmed) : QRegularExpressionMatch(); match.hasMatch())
         return {GroupKind::disc, {}, match.captured(1).toInt()};
     // Versions in square brackets are those of Switch and scene files, not of the game.
-    if (revision.match(trimmed).hasMatch() || (!square && version.match(trimmed).hasMatch()) || status.match(trimmed).hasMatch())
+    if ((first == u'r' && revision.match(trimmed).hasMatch()) || (!square && first == u'v' && version.match(trimmed).hasMatch())
+        || status.match(trimmed).hasMatch())
         return {GroupKind::tag, trimmed};
     if (square && goodToolsHack.match(trimmed).hasMatch()) {
         if (trimmed.startsWith(u'h'))
@@ -145,9 +156,8 @@ Group classify(const QString &text, bool square)
             return {GroupKind::tag, QStringLiteral("Translation")};
         return {};
     }
-    const QString region = goodToolsRegion(trimmed);
-    if (!region.isEmpty())
-        return {GroupKind::tag, region};
+    if (!trimmed.contains(QLatin1StringView(", ")))
+        return {};
     const QStringList parts = trimmed.split(QStringLiteral(", "));
     for (const QString &part : parts) {
         if (!regions().contains(part))
