@@ -18,7 +18,8 @@ private slots:
         QCOMPARE(ui.window()->title(), QStringLiteral("Project Quelo"));
         QVERIFY(ui.window()->flags() & Qt::FramelessWindowHint);
         QCOMPARE(ui.window()->minimumSize(), QSize(1000, 600));
-        UiHarness::settle(500);
+        QVERIFY(ui.waitUntilReady());
+        QVERIFY(ui.waitUntilStill());
     }
 
     void paintsTheStoredModesTheme()

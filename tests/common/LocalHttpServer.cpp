@@ -1,5 +1,6 @@
 #include "LocalHttpServer.h"
 
+#include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <memory>
@@ -50,8 +51,11 @@ LocalHttpServer::LocalHttpServer()
                     return;
                 const QByteArray received = socket->property("received").toByteArray() + socket->readAll();
                 socket->setProperty("received", received);
-                if (const auto request = parseHead(received)) {
+                if (auto request = parseHead(received)) {
                     socket->setProperty("answered", true);
+                    QElapsedTimer now;
+                    now.start();
+                    request->receivedMs = now.msecsSinceReference();
                     m_requests << *request;
                     answer(socket, *request);
                 }

@@ -30,6 +30,7 @@ public:
         QByteArray method;
         QByteArray target;                   // e.g. "/api/v2/grids/game/7?types=static"
         QHash<QByteArray, QByteArray> headers;  // names in lower case
+        qint64 receivedMs = 0;  // when it was read, on QElapsedTimer's clock (msecsSinceReference())
         QByteArray header(const QByteArray &name) const { return headers.value(name.toLower()); }
         bool hasHeader(const QByteArray &name) const { return headers.contains(name.toLower()); }
     };

@@ -1,6 +1,7 @@
 #include "SceneMotion.h"
 
 #include <QColor>
+#include <QDebug>
 #include <QPointF>
 #include <QQmlProperty>
 #include <QQuickItem>
@@ -10,8 +11,7 @@
 #include <cmath>
 
 namespace {
-constexpr int infiniteLoops = -2;  // Animation.Infinite
-constexpr int loadingStatus = 2;   // Image.Loading and Loader.Loading
+constexpr int infiniteLoops = -1;  // Animation.Infinite
 
 bool near(double a, double b)
 {
@@ -25,9 +25,11 @@ bool reached(const QVariant &value, const QVariant &target)
         return value == target;
     switch (target.metaType().id()) {
     case QMetaType::QColor: {
+        // A colour may be kept with 8 bits a channel, the target with 16.
         const QColor a = value.value<QColor>().toRgb(), b = target.value<QColor>().toRgb();
-        return near(a.redF(), b.redF()) && near(a.greenF(), b.greenF()) && near(a.blueF(), b.blueF())
-               && near(a.alphaF(), b.alphaF());
+        const auto close = [](float x, float y) { return std::abs(x - y) <= 1.01f / 255; };
+        return close(a.redF(), b.redF()) && close(a.greenF(), b.greenF()) && close(a.blueF(), b.blueF())
+               && close(a.alphaF(), b.alphaF());
     }
     case QMetaType::QPointF: {
         const QPointF a = value.toPointF(), b = target.toPointF();
@@ -91,6 +93,21 @@ QString describe(const char *what, QObject *object, const QQuickItem *target)
     return line;
 }
 
+// A list that keeps its current item in the highlight range slides there on its own (no animation
+// object to ask): it is at rest once the current item starts where the range begins.
+bool centred(QQuickItem *view)
+{
+    constexpr int strictlyEnforceRange = 2;
+    constexpr int horizontal = Qt::Horizontal;
+    auto *current = view->property("currentItem").value<QQuickItem *>();
+    if (view->property("highlightRangeMode").toInt() != strictlyEnforceRange || !current)
+        return true;
+    const bool across = view->property("orientation").toInt() == horizontal;
+    const qreal start = across ? current->x() - view->property("contentX").toReal()
+                               : current->y() - view->property("contentY").toReal();
+    return std::abs(start - view->property("preferredHighlightBegin").toReal()) < 0.5;
+}
+
 // A running animation's line, or an empty string. Parts of a group, a Behavior or a transition
 // count through it.
 QString animationMotion(QObject *animation, const QQuickItem *concerning)
@@ -102,7 +119,9 @@ QString animationMotion(QObject *animation, const QQuickItem *concerning)
         return {};
     QObject *target = animation->property("target").value<QObject *>();
     QQuickItem *item = itemOf(target ? target : animation->parent());
-    return touches(item, concerning) ? describe("animation", animation, item) : QString();
+    return touches(item, concerning)
+               ? describe("animation", animation, item) + QStringLiteral(" (loops %1)").arg(animation->property("loops").toInt())
+               : QString();
 }
 
 QString behaviourMotion(QObject *behaviour, const QQuickItem *concerning)
@@ -112,10 +131,14 @@ QString behaviourMotion(QObject *behaviour, const QQuickItem *concerning)
     const QQmlProperty property = behaviour->property("targetProperty").value<QQmlProperty>();
     if (!property.isValid())
         return {};
+    // A Behavior learns its target only when it animates: the first value is set around it.
+    const QVariant target = behaviour->property("targetValue");
     QQuickItem *item = itemOf(property.object());
-    if (!touches(item, concerning) || reached(property.read(), behaviour->property("targetValue")))
+    if (!target.isValid() || !touches(item, concerning) || reached(property.read(), target))
         return {};
-    return describe("Behavior", behaviour, item) + QStringLiteral(" (") + property.name() + QLatin1Char(')');
+    QString line;
+    QDebug(&line).nospace() << " (" << property.name() << " " << property.read() << " to " << target << ")";
+    return describe("Behavior", behaviour, item) + line;
 }
 
 QString motionOf(QObject *object, const QQuickItem *concerning)
@@ -133,15 +156,15 @@ QString motionOf(QObject *object, const QQuickItem *concerning)
         return {};
     if ((item->inherits("QQuickFlickable") || item->inherits("QQuickPathView")) && item->property("moving").toBool())
         return touches(item, concerning) ? describe("view moving", item, item) : QString();
-    if ((item->inherits("QQuickImageBase") || item->inherits("QQuickLoader"))
-        && item->property("status").toInt() == loadingStatus)
-        return touches(item, concerning) ? describe("loading", item, item) : QString();
+    if (item->inherits("QQuickListView") && !centred(item))
+        return touches(item, concerning) ? describe("view sliding to its current item", item, item) : QString();
     return {};
 }
 
-void collect(QObject *object, const QQuickItem *concerning, QSet<QObject *> &seen, QStringList &lines)
+void collect(QObject *object, const QQuickItem *concerning, const QStringList &ignored, QSet<QObject *> &seen,
+             QStringList &lines)
 {
-    if (!object || seen.contains(object))
+    if (!object || seen.contains(object) || (!object->objectName().isEmpty() && ignored.contains(object->objectName())))
         return;
     seen.insert(object);
     const QString line = motionOf(object, concerning);
@@ -149,20 +172,20 @@ void collect(QObject *object, const QQuickItem *concerning, QSet<QObject *> &see
         lines << line;
     if (auto *item = qobject_cast<QQuickItem *>(object)) {
         for (QQuickItem *child : item->childItems())
-            collect(child, concerning, seen, lines);
+            collect(child, concerning, ignored, seen, lines);
     }
     for (QObject *child : object->children())
-        collect(child, concerning, seen, lines);
+        collect(child, concerning, ignored, seen, lines);
 }
 }
 
 namespace SceneMotion {
 
-QStringList moving(QObject *root, const QQuickItem *concerning)
+QStringList moving(QObject *root, const QQuickItem *concerning, const QStringList &ignored)
 {
     QSet<QObject *> seen;
     QStringList lines;
-    collect(root, concerning, seen, lines);
+    collect(root, concerning, ignored, seen, lines);
     return lines;
 }
 

@@ -6,10 +6,12 @@
 #include "SceneMotion.h"
 #include "WindowControl.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -87,6 +89,7 @@ bool UiHarness::click(const QString &objectName, Qt::MouseButton button)
     QQuickItem *target = item(objectName);
     if (!target || !target->isVisible())
         return false;
+    waitUntilAtRest(target);
     clickAt(centreOf(target), button);
     return true;
 }
@@ -96,6 +99,7 @@ bool UiHarness::doubleClick(const QString &objectName)
     QQuickItem *target = item(objectName);
     if (!target || !target->isVisible())
         return false;
+    waitUntilAtRest(target);
     QTest::mouseDClick(m_window, Qt::LeftButton, {}, centreOf(target).toPoint());
     return true;
 }
@@ -104,13 +108,13 @@ void UiHarness::clickAt(QPointF scenePoint, Qt::MouseButton button)
 {
     moveTo(scenePoint);
     QTest::mouseClick(m_window, button, {}, scenePoint.toPoint());
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
 }
 
 void UiHarness::moveTo(QPointF scenePoint)
 {
     QTest::mouseMove(m_window, scenePoint.toPoint());
-    QTest::qWait(10);
+    QCoreApplication::processEvents();
 }
 
 void UiHarness::type(const QString &text)
@@ -127,7 +131,7 @@ void UiHarness::key(Qt::Key key)
 void UiHarness::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(m_window, key, modifiers);
-    QTest::qWait(30);
+    QCoreApplication::processEvents();
 }
 
 void UiHarness::press(std::initializer_list<Qt::Key> keys)
@@ -178,9 +182,39 @@ QQuickItem *shownItem(QObject *object)
 }
 }
 
+bool UiHarness::waitForFrame(int timeoutMs)
+{
+    QSignalSpy drawn(m_window, &QQuickWindow::frameSwapped);
+    m_window->update();
+    return drawn.wait(timeoutMs);
+}
+
+// A frame drawn after the motion ended lays out what it changed (positioners and layouts place
+// their items only then), which may start new motion.
+bool UiHarness::waitForRest(const std::function<bool()> &atRest, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        const int left = timeoutMs - int(timer.elapsed());
+        if (left <= 0 || !waitFor(atRest, left) || !waitForFrame(std::max(1, timeoutMs - int(timer.elapsed()))))
+            return false;
+        if (atRest())
+            return true;
+    }
+}
+
+// A person clicks a control where it comes to rest, not where it passes on its way.
+void UiHarness::waitUntilAtRest(QQuickItem *target)
+{
+    if (!waitForRest([&] { return SceneMotion::moving(m_window, target).isEmpty(); }, 5000))
+        qWarning().noquote() << target->objectName() << "still moves where it is clicked:"
+                             << SceneMotion::moving(m_window, target).join(QStringLiteral("; "));
+}
+
 bool UiHarness::waitUntilShown(const QString &objectName, int timeoutMs)
 {
-    const bool shown = waitFor([&] {
+    const bool shown = waitForRest([&] {
         QQuickItem *item = shownItem(find(objectName));
         return item && SceneMotion::moving(m_window, item).isEmpty();
     }, timeoutMs);
@@ -192,11 +226,14 @@ bool UiHarness::waitUntilShown(const QString &objectName, int timeoutMs)
     return shown;
 }
 
-bool UiHarness::waitUntilStill(int timeoutMs)
+bool UiHarness::waitUntilStill(Orbs orbs, int timeoutMs)
 {
-    const bool still = waitFor([this] { return SceneMotion::moving(m_window).isEmpty(); }, timeoutMs);
+    const QStringList ignored = orbs == Orbs::ignored ? QStringList{QStringLiteral("firstOrb"), QStringLiteral("secondOrb")}
+                                                      : QStringList();
+    const bool still = waitForRest([&] { return SceneMotion::moving(m_window, nullptr, ignored).isEmpty(); }, timeoutMs);
     if (!still)
-        qWarning().noquote() << "The window still moves:" << SceneMotion::moving(m_window).join(QStringLiteral("; "));
+        qWarning().noquote() << "The window still moves:"
+                             << SceneMotion::moving(m_window, nullptr, ignored).join(QStringLiteral("; "));
     return still;
 }
 
@@ -210,7 +247,7 @@ bool UiHarness::waitUntilReady(int timeoutMs)
 
 bool UiHarness::saveScreenshot(const QString &path)
 {
-    settle(50);
+    waitUntilStill(Orbs::awaited);
     const QImage image = m_window->grabWindow();
     return !image.isNull() && image.save(path);
 }

@@ -28,7 +28,8 @@ public:
     QQuickItem *item(const QString &objectName) const { return qobject_cast<QQuickItem *>(find(objectName)); }
     QVariant property(const QString &objectName, const char *name) const;
 
-    // Real mouse events at the centre of the item (false when it is missing or not visible).
+    // Real mouse events at the centre of the item once it is laid out and nothing moves it (false
+    // when it is missing or not visible).
     bool click(const QString &objectName, Qt::MouseButton button = Qt::LeftButton);
     bool doubleClick(const QString &objectName);
     void clickAt(QPointF scenePoint, Qt::MouseButton button = Qt::LeftButton);
@@ -37,7 +38,7 @@ public:
     // Types the text into the focused item.
     void type(const QString &text);
     void key(Qt::Key key);
-    // Key presses, each given a moment for the window to answer.
+    // Key presses, each answered by the window before the next.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void press(std::initializer_list<Qt::Key> keys);
     // Where the keyboard focus is, as "zone index" ("none" when nowhere).
@@ -52,14 +53,20 @@ public:
     // when visible and not fully transparent, a popup once opened. Says what still moved if the
     // time runs out.
     bool waitUntilShown(const QString &objectName, int timeoutMs = 5000);
-    // Waits until nothing in the window moves.
-    bool waitUntilStill(int timeoutMs = 5000);
+    // Waits until nothing in the window moves. The glow orbs behind the frost drift after every move
+    // of the pointer for over a second; only a picture of the whole window waits for them.
+    enum class Orbs { ignored, awaited };
+    bool waitUntilStill(Orbs orbs = Orbs::ignored, int timeoutMs = 5000);
 
     // Waits until the shell leaves its splash (store a user name first to skip onboarding).
     bool waitUntilReady(int timeoutMs = 6000);
     bool saveScreenshot(const QString &path);
 
 private:
+    bool waitForFrame(int timeoutMs = 5000);
+    void waitUntilAtRest(QQuickItem *target);
+    bool waitForRest(const std::function<bool()> &atRest, int timeoutMs);
+
     QQmlApplicationEngine m_engine;
     QQuickWindow *m_window = nullptr;
     std::unique_ptr<QtWindowControl> m_control;

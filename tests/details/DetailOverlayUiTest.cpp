@@ -33,11 +33,7 @@ class DetailOverlayUiTest : public QObject
     void openDetails(const QString &title)
     {
         shell->openDetails(DetailSeed::gameTitled(title));
-        QVERIFY(UiHarness::waitFor([this] {
-            QQuickItem *panel = item("detailPanel");
-            return panel && panel->opacity() == 1.0;
-        }));
-        UiHarness::settle(400);  // the entrance settles after its overshoot
+        QVERIFY(ui->waitUntilShown(QStringLiteral("detailPanel")));  // the entrance settles after its overshoot
         QueloAudio::resetCounts();
     }
 
@@ -57,7 +53,7 @@ private slots:
         if (shell->selectedGame())
             shell->closeDetails();
         ui->moveTo(QPointF(5, 400));
-        UiHarness::settle(300);
+        QVERIFY(ui->waitUntilStill());
         QueloAudio::resetCounts();
     }
 
@@ -94,16 +90,15 @@ private slots:
         QFETCH(Enums::ViewMode, mode);
         QFETCH(QString, card);
         shell->setViewMode(mode);
-        UiHarness::settle(600);
+        QVERIFY(ui->waitUntilStill());
         if (mode == ViewMode::list)
             QVERIFY(ui->click(QStringLiteral("folderHeader_PC")));
-        UiHarness::settle(500);
+        QVERIFY(ui->waitUntilShown(card));
         QQuickItem *tile = ui->item(card);
-        QVERIFY(tile);
         Game *game = qvariant_cast<Game *>(tile->property("game"));
         const QPointF pointer = ui->centreOf(tile);
         ui->clickAt(pointer, Qt::RightButton);
-        QVERIFY(UiHarness::waitFor([this] { return isShown("gameContextMenu"); }));
+        QVERIFY(ui->waitUntilShown(QStringLiteral("gameContextMenu")));
         QCOMPARE(shell->gameContextMenu()->game(), game);
         QObject *menu = ui->find(QStringLiteral("gameContextMenu"));
         QCOMPARE(QPointF(menu->property("x").toReal(), menu->property("y").toReal()), pointer.toPoint());
@@ -111,7 +106,7 @@ private slots:
         ui->key(Qt::Key_Escape);
         QVERIFY(UiHarness::waitFor([this] { return !isShown("gameContextMenu"); }));
         shell->setViewMode(ViewMode::grid);
-        UiHarness::settle(600);
+        QVERIFY(ui->waitUntilStill());
     }
 
     void playAndCloseActOnTheShownGame()
@@ -145,7 +140,7 @@ private slots:
         Game *moss = shell->selectedGame();
 
         QVERIFY(ui->click(QStringLiteral("detailSettingsButton")));
-        QVERIFY(UiHarness::waitFor([this] { return isShown("gameSettingsDialog"); }));
+        QVERIFY(ui->waitUntilShown(QStringLiteral("gameSettingsDialog")));
         QQuickItem *field = item("gameSettingsTitleField");
         QCOMPARE(field->property("text").toString(), QStringLiteral("Moss Garden"));
         ui->clickAt(ui->centreOf(field));
@@ -178,15 +173,14 @@ private slots:
         Game *moss = shell->selectedGame();
         const QString ownCover = moss->imagePath();
         QVERIFY(ui->click(QStringLiteral("detailSettingsButton")));
-        QVERIFY(UiHarness::waitFor([this] { return isShown("gameSettingsDialog"); }));
+        QVERIFY(ui->waitUntilShown(QStringLiteral("gameSettingsDialog")));
         QQuickItem *field = item("gameSettingsTitleField");
         ui->clickAt(ui->centreOf(field));
         QTest::keyClick(ui->window(), Qt::Key_A, Qt::ControlModifier);
         ui->type(QStringLiteral("   "));
 
         QVERIFY(ui->click(QStringLiteral("gameSettingsFindCover")));
-        QVERIFY(UiHarness::waitFor([this] { return item("coverTile0") && item("coverTile0")->isVisible(); }));
-        UiHarness::settle(300);
+        QVERIFY(ui->waitUntilShown(QStringLiteral("coverTile0")));
         QVERIFY(ui->click(QStringLiteral("coverTile0")));
         QVERIFY(UiHarness::waitFor([this] { return !isShown("coverPicker"); }));
 
@@ -207,7 +201,7 @@ private slots:
     {
         openDetails(QStringLiteral("Moss Garden"));
         QVERIFY(ui->click(QStringLiteral("detailSettingsButton")));
-        QVERIFY(UiHarness::waitFor([this] { return isShown("gameSettingsDialog"); }));
+        QVERIFY(ui->waitUntilShown(QStringLiteral("gameSettingsDialog")));
         ui->clickAt(ui->centreOf(item("gameSettingsTitleField")));
         ui->type(QStringLiteral("zzz"));
         QueloAudio::resetCounts();
@@ -222,7 +216,7 @@ private slots:
         openDetails(QStringLiteral("Lantern Tides"));
         Game *moss = DetailSeed::gameTitled(QStringLiteral("Moss Garden"));
         shell->gameContextMenu()->showGameContextMenu(moss, QPointF(1275, 715));
-        QVERIFY(UiHarness::waitFor([this] { return isShown("gameContextMenu"); }));
+        QVERIFY(ui->waitUntilShown(QStringLiteral("gameContextMenu")));
         QObject *menu = ui->find(QStringLiteral("gameContextMenu"));
         const QRectF placed(menu->property("x").toReal(), menu->property("y").toReal(),
                             menu->property("width").toReal(), menu->property("height").toReal());
@@ -239,7 +233,7 @@ private slots:
     void escapeDismissesTheMenuWithoutAChoice()
     {
         shell->gameContextMenu()->showGameContextMenu(DetailSeed::gameTitled(QStringLiteral("Moss Garden")), QPointF(400, 300));
-        QVERIFY(UiHarness::waitFor([this] { return isShown("gameContextMenu"); }));
+        QVERIFY(ui->waitUntilShown(QStringLiteral("gameContextMenu")));
         ui->key(Qt::Key_Escape);
         QVERIFY(UiHarness::waitFor([this] { return !shell->gameContextMenu()->isOpen(); }));
         QCOMPARE(shell->selectedGame(), nullptr);
@@ -252,9 +246,9 @@ private slots:
         const int before = DataService::library()->count();
         for (const char *answer : {"removeGameDialogDismiss", "removeGameDialogConfirm"}) {
             shell->gameContextMenu()->showGameContextMenu(best, QPointF(400, 300));
-            QVERIFY(UiHarness::waitFor([this] { return isShown("gameContextMenu"); }));
+            QVERIFY(ui->waitUntilShown(QStringLiteral("gameContextMenu")));
             QVERIFY(ui->click(QStringLiteral("contextMenuRemove")));
-            QVERIFY(UiHarness::waitFor([this] { return isShown("removeGameDialog"); }));
+            QVERIFY(ui->waitUntilShown(QStringLiteral("removeGameDialog")));
             QCOMPARE(item("removeGameQuestion")->property("text").toString(),
                      QStringLiteral("Remove \"The \"Best\" Game\" from your library?\n"
                                     "This won't delete any files on your disk."));

@@ -43,15 +43,13 @@ QString serveCachedPicture(SteamGridFixture &api, const QByteArray &path, const 
     return api.server.url(QString::fromLatin1(path)).toString();
 }
 
-// The times (ms from `clock`) at which the server received each request, watched until `count`.
+// The times (ms from `clock`'s start) at which the server read each request, once `count` came.
 QList<qint64> arrivals(const LocalHttpServer &server, int count, const QElapsedTimer &clock, int timeoutMs = 8000)
 {
+    QTest::qWaitFor([&] { return server.requests().size() >= count; }, timeoutMs);
     QList<qint64> times;
-    while (times.size() < count && clock.elapsed() < timeoutMs) {
-        QTest::qWait(5);
-        while (times.size() < server.requests().size())
-            times << clock.elapsed();
-    }
+    for (const LocalHttpServer::Request &request : server.requests())
+        times << request.receivedMs - clock.msecsSinceReference();
     return times;
 }
 }

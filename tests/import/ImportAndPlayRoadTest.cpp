@@ -36,8 +36,7 @@ private slots:
 
         UiHarness ui;
         QVERIFY(ui.waitUntilReady());
-        QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("importGamesButton")); }));
-        UiHarness::settle(500);
+        QVERIFY(ui.waitUntilShown(QStringLiteral("importGamesButton")));
         QVERIFY(ui.click(QStringLiteral("importGamesButton")));
         QTRY_VERIFY(ui.property(QStringLiteral("importDialog"), "opened").toBool());
         QCOMPARE(ui.property(QStringLiteral("importDialogTitle"), "text").toString(), QStringLiteral("Import Games"));
@@ -48,7 +47,7 @@ private slots:
         QTRY_VERIFY(ui.item(QStringLiteral("importRow_1")) && ui.item(QStringLiteral("importRow_1"))->isVisible());
         QCOMPARE(ui.property(QStringLiteral("importSummary"), "text").toString(), QStringLiteral("2 games found."));
         QCOMPARE(ui.property(QStringLiteral("importDialogConfirm"), "visible").toBool(), true);
-        UiHarness::settle(300);
+        QVERIFY(ui.waitUntilStill());
         const int moonRow = ui.property(QStringLiteral("importRow_0"), "title").toString() == QLatin1String("Moon Hopper") ? 0 : 1;
         QVERIFY(ui.click(QStringLiteral("importRow_") + QString::number(moonRow)));  // untick it
         QTRY_COMPARE(ui.property(QStringLiteral("importRowTick_") + QString::number(moonRow), "color").value<QColor>().alpha(), 0);
@@ -60,11 +59,9 @@ private slots:
         QVERIFY(ui.click(QStringLiteral("importDialogDismiss")));
         QTRY_VERIFY(!ui.property(QStringLiteral("importDialog"), "visible").toBool());
 
-        QTRY_VERIFY(ui.item(QStringLiteral("gameCard_0")));
-        UiHarness::settle(600);
+        QVERIFY(ui.waitUntilShown(QStringLiteral("gameCard_0")));
         QVERIFY(ui.click(QStringLiteral("gameCard_0")));
-        QTRY_VERIFY(ui.item(QStringLiteral("detailPlayButton")) && ui.item(QStringLiteral("detailPlayButton"))->isVisible());
-        UiHarness::settle(600);
+        QVERIFY(ui.waitUntilShown(QStringLiteral("detailPlayButton")));
         QVERIFY(ui.click(QStringLiteral("detailPlayButton")));
         QTRY_VERIFY(probe.hasStarted());
         QCOMPARE(client.address(), QStringLiteral("steam://rungameid/620"));
@@ -89,8 +86,7 @@ private slots:
 
         UiHarness ui;
         QVERIFY(ui.waitUntilReady());
-        QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("importGamesButton")); }));
-        UiHarness::settle(500);
+        QVERIFY(ui.waitUntilShown(QStringLiteral("importGamesButton")));
         QObject *importer = ui.find(QStringLiteral("importState"));
         QVERIFY(importer);
         const auto stage = [importer] { return importer->property("stage").toInt(); };

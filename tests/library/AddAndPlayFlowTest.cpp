@@ -30,8 +30,7 @@ private slots:
 
         UiHarness ui;
         QVERIFY(ui.waitUntilReady());
-        QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("addGameButton")); }));
-        UiHarness::settle(500);
+        QVERIFY(ui.waitUntilShown(QStringLiteral("addGameButton")));
         QVERIFY(ui.click(QStringLiteral("addGameButton")));
         QTRY_VERIFY(ui.property(QStringLiteral("addGameDialog"), "opened").toBool());
 
@@ -47,8 +46,7 @@ private slots:
         QCOMPARE(ui.property(QStringLiteral("addGameState"), "coverAddress").toString(), QString());
 
         QVERIFY(ui.click(QStringLiteral("findCoverArtButton")));
-        QTRY_VERIFY(ui.item(QStringLiteral("coverTile0")) && ui.item(QStringLiteral("coverTile0"))->isVisible());
-        UiHarness::settle(300);
+        QVERIFY(ui.waitUntilShown(QStringLiteral("coverTile0")));
         QVERIFY(ui.click(QStringLiteral("coverTile0")));
         QTRY_VERIFY(!ui.property(QStringLiteral("coverPicker"), "opened").toBool());
         QCOMPARE(ui.property(QStringLiteral("addGameState"), "coverAddress").toString(), cover);
@@ -62,8 +60,7 @@ private slots:
         QTRY_VERIFY(!ui.find(QStringLiteral("addGameDialog")) || !ui.property(QStringLiteral("addGameDialog"), "opened").toBool());
 
         probe.arm(QStringLiteral("wait"));
-        UiHarness::settle(600);
-        QTRY_VERIFY(ui.item(QStringLiteral("gameCard_0")));
+        QVERIFY(ui.waitUntilShown(QStringLiteral("gameCard_0")));
         QVERIFY(ui.click(QStringLiteral("gameCard_0")));
         QTRY_VERIFY(probe.hasStarted());
         QVERIFY(ui.item(QStringLiteral("nowPlayingCurtain")));

@@ -30,8 +30,8 @@ class LibraryViewUiTest : public QObject
     // Waits for the page transition to end, so only the new page is left.
     LibraryViewState *pageAfterChange(LibraryViewState *old) const
     {
-        UiHarness::waitFor([&] { return library() && library() != old; });
-        UiHarness::settle(600);
+        if (!UiHarness::waitFor([&] { return library() && library() != old; }) || !ui->waitUntilStill())
+            return nullptr;
         return library();
     }
 
@@ -59,12 +59,12 @@ private slots:
         QCOMPARE(library()->gridGames()->count(), 2);
         QCOMPARE(ui->property(QStringLiteral("libraryHeading"), "text").toString(), QStringLiteral("Search Results"));
 
-        UiHarness::settle(400);  // two clicks in quick succession would make a double click
+        QVERIFY(ui->waitUntilShown(QStringLiteral("searchButton")));
         QVERIFY(ui->click(QStringLiteral("searchButton")));
         QTRY_VERIFY(!shell()->isSearchOpen());
         QCOMPARE(library()->gridGames()->count(), 2);
 
-        UiHarness::settle(400);  // two clicks in quick succession would make a double click
+        QVERIFY(ui->waitUntilShown(QStringLiteral("searchButton")));
         QVERIFY(ui->click(QStringLiteral("searchButton")));
         QTRY_VERIFY(shell()->isSearchOpen());
         for (int i = 0; i < 5; ++i)
@@ -142,13 +142,11 @@ private slots:
         QTRY_COMPARE(ui->item(QStringLiteral("carouselCard_PlayStation 2"))->width(), 300.0);
 
         QVERIFY(ui->click(QStringLiteral("carouselCard_PlayStation 2")));
-        QTRY_VERIFY(ui->find(QStringLiteral("expanded_carousel_PlayStation 2")));
-        UiHarness::settle(600);
+        QVERIFY(ui->waitUntilShown(QStringLiteral("expanded_carousel_PlayStation 2")));
         QCOMPARE(ui->property(QStringLiteral("expandedCount"), "text").toString(), QStringLiteral("3 Games"));
 
         QVERIFY(ui->click(QStringLiteral("expandedHeader")));
-        QTRY_VERIFY(ui->find(QStringLiteral("consoleCarousel")));
-        UiHarness::settle(600);
+        QVERIFY(ui->waitUntilShown(QStringLiteral("consoleCarousel")));
         QCOMPARE(state->carouselPage(), playStation2);
         QCOMPARE(ui->item(QStringLiteral("consoleCarousel"))->property("currentIndex").toInt(), playStation2);
         QTRY_COMPARE(ui->item(QStringLiteral("carouselCard_PlayStation 2"))->width(), 300.0);
@@ -166,11 +164,9 @@ private slots:
         QCOMPARE(state->carouselPage(), 0);
 
         QVERIFY(ui->click(QStringLiteral("carouselCard_All")));
-        QTRY_VERIFY(ui->find(QStringLiteral("expanded_carousel_All")));
-        UiHarness::settle(600);
+        QVERIFY(ui->waitUntilShown(QStringLiteral("expanded_carousel_All")));
         QVERIFY(ui->click(QStringLiteral("expandedHeader")));
-        QTRY_VERIFY(ui->find(QStringLiteral("consoleCarousel")));
-        UiHarness::settle(600);
+        QVERIFY(ui->waitUntilShown(QStringLiteral("consoleCarousel")));
         QCOMPARE(state->carouselPage(), 0);
         QTRY_COMPARE(ui->item(QStringLiteral("carouselCard_All"))->width(), 300.0);
         QVERIFY(ui->item(QStringLiteral("carouselCard_PC"))->width() < 300);
@@ -183,8 +179,7 @@ private slots:
         shell()->setViewMode(ViewMode::carousel);
         LibraryViewState *state = pageAfterChange(grid);
         state->openConsole(QStringLiteral("PlayStation 2"));
-        QTRY_VERIFY(ui->find(QStringLiteral("expanded_carousel_PlayStation 2")));
-        UiHarness::settle(600);
+        QVERIFY(ui->waitUntilShown(QStringLiteral("expanded_carousel_PlayStation 2")));
         QPointer<QQuickItem> outgoing = ui->item(QStringLiteral("expanded_carousel_PlayStation 2"));
 
         state->closeConsole();

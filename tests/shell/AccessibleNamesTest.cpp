@@ -70,7 +70,8 @@ void collect(QQuickItem *item, QStringList &unnamed)
 
 QStringList unnamedControls(UiHarness &ui)
 {
-    UiHarness::settle(500);
+    if (!ui.waitUntilStill())
+        return {QStringLiteral("(the window did not come to rest)")};
     QStringList unnamed;
     collect(ui.window()->contentItem(), unnamed);
     return unnamed;
@@ -186,8 +187,7 @@ private slots:
         LibrarySeed::storeMixedLibrary();
         UiHarness ui;
         QVERIFY(ui.waitUntilReady());
-        QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("themeSelectorChip")); }));
-        UiHarness::settle(500);
+        QVERIFY(ui.waitUntilShown(QStringLiteral("themeSelectorChip")));
         QVERIFY(ui.click(QStringLiteral("themeSelectorChip")));
         QTRY_VERIFY(ui.property(QStringLiteral("themeMenu"), "opened").toBool());
         QVERIFY(ui.click(QStringLiteral("themeMenuStudioEntry")));
@@ -210,8 +210,7 @@ private slots:
         DataService::saveUserName(QStringLiteral("Mira"));
         UiHarness ui;
         QVERIFY(ui.waitUntilReady());
-        QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("importGamesButton")); }));
-        UiHarness::settle(500);
+        QVERIFY(ui.waitUntilShown(QStringLiteral("importGamesButton")));
         QVERIFY(ui.click(QStringLiteral("importGamesButton")));
         QTRY_VERIFY(ui.property(QStringLiteral("importDialog"), "opened").toBool());
         QVERIFY_NONE_UNNAMED(ui);

@@ -221,7 +221,7 @@ private slots:
         QTRY_COMPARE(library()->property("selectedPlatform").toString(), QStringLiteral("All"));
 
         shell()->setViewMode(ViewMode::carousel);
-        UiHarness::settle(600);  // the grid page has faded out
+        QVERIFY(m_ui->waitUntilStill());  // the grid page has faded out
         QObject *carousel = m_ui->find(QStringLiteral("consoleCarousel"));
         QVERIFY(carousel);
         const int page = library()->property("carouselPage").toInt();
@@ -229,7 +229,7 @@ private slots:
         QTRY_COMPARE(library()->property("carouselPage").toInt(), page + 1);
         QTRY_COMPARE(carousel->property("currentIndex").toInt(), page + 1);
         shell()->setViewMode(ViewMode::grid);
-        UiHarness::settle(600);
+        QVERIFY(m_ui->waitUntilStill());
     }
 
     void heldKeyRepeats_data()

@@ -8,9 +8,11 @@
 #include "UiHarness.h"
 
 #include <QImage>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QTest>
 #include <algorithm>
+#include <memory>
 
 // Text the user typed (a game's title and console, the user's name, a note, a theme's name, a
 // picked file's name) is shown exactly as typed on every screen: markup in it is neither
@@ -71,8 +73,7 @@ QueloShellState *shellOf(UiHarness &ui)
 bool setViewMode(UiHarness &ui, ViewMode mode)
 {
     shellOf(ui)->setViewMode(mode);
-    UiHarness::settle(900);
-    return true;
+    return ui.waitUntilStill();
 }
 
 bool carouselOnConsole(UiHarness &ui, const Seeded &seeded)
@@ -83,38 +84,31 @@ bool carouselOnConsole(UiHarness &ui, const Seeded &seeded)
     if (!carousel || !state)
         return false;
     carousel->setProperty("currentIndex", state->property("platforms").toStringList().indexOf(seeded.game->console()));
-    UiHarness::settle(700);
-    return true;
+    return ui.waitUntilStill();
 }
 
 bool openDetails(UiHarness &ui, const Seeded &seeded)
 {
     shellOf(ui)->openDetails(seeded.strayGame);
-    UiHarness::settle(700);
-    return ui.item(QStringLiteral("detailPanel")) != nullptr;
+    return ui.waitUntilShown(QStringLiteral("detailPanel"));
 }
 
 // Types the name on the onboarding's name page and goes on to its last page.
 bool finishOnboardingPages(UiHarness &ui, const Seeded &seeded)
 {
-    if (!ui.click(QStringLiteral("getStartedButton")))
+    if (!ui.click(QStringLiteral("getStartedButton")) || !ui.waitUntilShown(QStringLiteral("onboardingNameField")))
         return false;
-    UiHarness::settle(600);
     ui.item(QStringLiteral("onboardingNameField"))->setProperty("text", seeded.typed.value(QStringLiteral("name")));
-    if (!ui.click(QStringLiteral("nameContinueButton")))
+    if (!ui.click(QStringLiteral("nameContinueButton")) || !ui.waitUntilShown(QStringLiteral("pictureSkipButton")))
         return false;
-    UiHarness::settle(600);
     if (!ui.click(QStringLiteral("pictureSkipButton")))
         return false;
-    UiHarness::settle(700);
-    return ui.item(QStringLiteral("finishGreeting"))->isVisible();
+    return ui.waitUntilShown(QStringLiteral("finishGreeting"));
 }
 
 bool openDockPage(UiHarness &ui, int index)
 {
-    const bool clicked = ui.click(QStringLiteral("dockItem%1").arg(index));
-    UiHarness::settle(800);
-    return clicked;
+    return ui.click(QStringLiteral("dockItem%1").arg(index)) && ui.waitUntilStill();
 }
 
 // Whether one of the objects of that name (a dialog may be made in several places) is showing.
@@ -126,9 +120,7 @@ bool anyShown(UiHarness &ui, const QString &objectName)
 
 bool openThemeMenu(UiHarness &ui)
 {
-    const bool clicked = ui.click(QStringLiteral("themeSelectorChip"));
-    UiHarness::settle(500);
-    return clicked && ui.property(QStringLiteral("themeMenu"), "visible").toBool();
+    return ui.click(QStringLiteral("themeSelectorChip")) && ui.waitUntilShown(QStringLiteral("themeMenu"));
 }
 
 const QList<Screen> &screens()
@@ -138,84 +130,65 @@ const QList<Screen> &screens()
         {"welcome in the status pill", false, [](UiHarness &ui, const Seeded &seeded) {
              if (!finishOnboardingPages(ui, seeded) || !ui.click(QStringLiteral("enterQueloButton")))
                  return false;
-             UiHarness::settle(900);
-             return ui.find(QStringLiteral("cloudDock")) != nullptr;
+             return ui.waitUntilShown(QStringLiteral("cloudDock"));
          }, {"name"}},
         {"library grid", true, [](UiHarness &ui, const Seeded &) { return setViewMode(ui, ViewMode::grid); }, {"title"}},
         {"library list, folder opened", true, [](UiHarness &ui, const Seeded &) {
-             setViewMode(ui, ViewMode::list);
-             const bool opened = ui.click(QStringLiteral("folderHeader_All"));
-             UiHarness::settle(700);
-             return opened;
+             return setViewMode(ui, ViewMode::list) && ui.click(QStringLiteral("folderHeader_All")) && ui.waitUntilStill();
          }, {"title"}},
         {"opened console", true, [](UiHarness &ui, const Seeded &seeded) {
              if (!carouselOnConsole(ui, seeded) || !ui.click(QStringLiteral("carouselCard_") + seeded.game->console()))
                  return false;
-             UiHarness::settle(900);
-             return ui.find(QStringLiteral("expanded_carousel_") + seeded.game->console()) != nullptr;
+             return ui.waitUntilShown(QStringLiteral("expanded_carousel_") + seeded.game->console());
          }, {"title"}},
         {"game details and status pill", true, openDetails, {"title", "console"}},
         {"game settings", true, [](UiHarness &ui, const Seeded &seeded) {
              if (!openDetails(ui, seeded) || !ui.click(QStringLiteral("detailSettingsButton")))
                  return false;
-             UiHarness::settle(600);
-             return true;
+             return ui.waitUntilShown(QStringLiteral("gameSettingsDialog"));
          }, {"title"}},
         {"cover picker heading", true, [](UiHarness &ui, const Seeded &seeded) {
-             if (!openDetails(ui, seeded) || !ui.click(QStringLiteral("detailSettingsButton")))
+             if (!openDetails(ui, seeded) || !ui.click(QStringLiteral("detailSettingsButton"))
+                 || !ui.waitUntilShown(QStringLiteral("gameSettingsFindCover")))
                  return false;
-             UiHarness::settle(600);
-             const bool clicked = ui.click(QStringLiteral("gameSettingsFindCover"));
-             UiHarness::settle(700);
-             return clicked && anyShown(ui, QStringLiteral("coverPicker"));
+             return ui.click(QStringLiteral("gameSettingsFindCover"))
+                    && UiHarness::waitFor([&ui] { return anyShown(ui, QStringLiteral("coverPicker")); }) && ui.waitUntilStill();
          }, {"title"}},
         {"remove question", true, [](UiHarness &ui, const Seeded &seeded) {
              shellOf(ui)->confirmRemoveGame(seeded.game);
-             UiHarness::settle(500);
-             return ui.item(QStringLiteral("removeGameQuestion")) != nullptr;
+             return ui.waitUntilShown(QStringLiteral("removeGameQuestion"));
          }, {"title"}},
         {"now playing", true, [](UiHarness &ui, const Seeded &seeded) {
              shellOf(ui)->launchGame(seeded.game);
-             UiHarness::settle(900);
-             return ui.item(QStringLiteral("nowPlayingCurtain")) != nullptr;
+             return ui.waitUntilShown(QStringLiteral("nowPlayingCurtain"));
          }, {"title"}},
         {"add game, file picked", true, [](UiHarness &ui, const Seeded &) {
              ScopedDouble<FakeFileDialogs, FileDialogs> dialogs;
              dialogs.fake.answers << FakeFileDialogs::Prepared{QStringLiteral("/games/<b>Boss.exe"), {}};
-             if (!ui.click(QStringLiteral("addGameButton")))
+             if (!ui.click(QStringLiteral("addGameButton")) || !ui.waitUntilShown(QStringLiteral("addGameExecutableButton")))
                  return false;
-             UiHarness::settle(500);
-             const bool picked = ui.click(QStringLiteral("addGameExecutableButton"));
-             UiHarness::settle(300);
-             return picked;
+             return ui.click(QStringLiteral("addGameExecutableButton")) && ui.waitUntilStill();
          }, {"file"}},
         {"control centre", true, [](UiHarness &ui, const Seeded &) {
-             const bool opened = ui.click(QStringLiteral("profileAvatar"));
-             UiHarness::settle(600);
-             return opened;
+             return ui.click(QStringLiteral("profileAvatar")) && ui.waitUntilShown(QStringLiteral("controlCenter"));
          }, {"name"}},
         {"edit profile", true, [](UiHarness &ui, const Seeded &) {
-             if (!ui.click(QStringLiteral("profileAvatar")))
+             if (!ui.click(QStringLiteral("profileAvatar")) || !ui.waitUntilShown(QStringLiteral("profileRow")))
                  return false;
-             UiHarness::settle(600);
-             const bool opened = ui.click(QStringLiteral("profileRow"));
-             UiHarness::settle(600);
-             return opened;
+             return ui.click(QStringLiteral("profileRow")) && ui.waitUntilShown(QStringLiteral("editProfileDialog"));
          }, {"name"}},
         {"notes page", true, [](UiHarness &ui, const Seeded &) { return openDockPage(ui, 3); }, {"note title", "note text"}},
         {"note dialog", true, [](UiHarness &ui, const Seeded &) {
              if (!openDockPage(ui, 3) || !ui.click(QStringLiteral("noteCard_0")))
                  return false;
-             UiHarness::settle(600);
-             return true;
+             return ui.waitUntilShown(QStringLiteral("noteDialog"));
          }, {"note title", "note text"}},
         {"network page", true, [](UiHarness &ui, const Seeded &) { return openDockPage(ui, 1); }, {"title", "note title", "note text"}},
         {"theme menu", true, [](UiHarness &ui, const Seeded &) { return openThemeMenu(ui); }, {"theme"}},
         {"theme studio", true, [](UiHarness &ui, const Seeded &) {
              if (!openThemeMenu(ui) || !ui.click(QStringLiteral("themeMenuStudioEntry")))
                  return false;
-             UiHarness::settle(600);
-             return ui.property(QStringLiteral("themeStudio"), "visible").toBool();
+             return ui.waitUntilShown(QStringLiteral("themeStudio"));
          }, {"theme"}},
     };
     return all;
@@ -289,9 +262,9 @@ private slots:
         const Seeded seeded = seed(under.userNamed);
         UiHarness ui;
         QVERIFY(ui.waitUntilReady());
-        UiHarness::settle(600);
+        QVERIFY(ui.waitUntilStill());
         QVERIFY2(under.arrange(ui, seeded), "the screen could not be reached");
-        UiHarness::settle(300);
+        QVERIFY(ui.waitUntilStill());
 
         QList<ShownText> texts;
         collectTexts(ui.window()->contentItem(), 1, texts);
@@ -306,8 +279,19 @@ private slots:
             if (text.text.contains(QStringLiteral("<b>")))
                 QVERIFY2(text.plain, qPrintable(QStringLiteral("drawn as markup: ") + text.text));
         }
-        QTest::qWait(300);
-        QVERIFY2(server.requests().isEmpty(), server.requests().isEmpty() ? "" : server.targets().first().constData());
+        // A picture in markup drawn on purpose, after everything on screen: once its request has
+        // arrived, one from markup drawn before it would have arrived as well.
+        const QByteArray controlTarget = "/control.png";
+        const qsizetype controlsBefore = server.targets().count(controlTarget);
+        QQmlComponent control(&ui.engine());
+        control.setData("import QtQuick\nText { textFormat: Text.RichText }", QUrl());
+        std::unique_ptr<QObject> rich(control.create());
+        QVERIFY(rich);
+        qobject_cast<QQuickItem *>(rich.get())->setParentItem(ui.window()->contentItem());
+        rich->setProperty("text", QStringLiteral("<img src=\"%1\">").arg(server.url(QString::fromLatin1(controlTarget)).toString()));
+        QTRY_COMPARE(server.targets().count(controlTarget), controlsBefore + 1);
+        for (const QByteArray &target : server.targets())
+            QVERIFY2(target == controlTarget, target.constData());
     }
 };
 

@@ -40,9 +40,7 @@ class ShellFlowTest : public QObject
 
     bool readyWithName(UiHarness &ui)
     {
-        const bool ready = ui.waitUntilReady() && ui.find(QStringLiteral("cloudDock"));
-        UiHarness::settle(300);
-        return ready;
+        return ui.waitUntilReady() && ui.find(QStringLiteral("cloudDock")) && ui.waitUntilStill();
     }
 
 private slots:
@@ -81,13 +79,13 @@ private slots:
         QTRY_VERIFY(!nameField->hasActiveFocus());
 
         // Back to the name page takes the focus again; forward once more.
-        UiHarness::settle(500);
+        QVERIFY(ui.waitUntilShown(QStringLiteral("onboardingBack")));
         QVERIFY(ui.click(QStringLiteral("onboardingBack")));
         QCOMPARE(flow->property("page").toInt(), 1);
         QTRY_VERIFY(nameField->hasActiveFocus());
-        UiHarness::settle(600);
+        QVERIFY(ui.waitUntilShown(QStringLiteral("nameContinueButton")));
         QVERIFY(ui.click(QStringLiteral("nameContinueButton")));
-        UiHarness::settle(500);
+        QVERIFY(ui.waitUntilShown(QStringLiteral("onboardingAvatar")));
 
         // A picked picture relabels the buttons; removing it brings the old labels back.
         dialogs.fake.answers << FakeFileDialogs::Prepared{picture, {}};
@@ -101,7 +99,7 @@ private slots:
         QCOMPARE(ui.property(QStringLiteral("pictureSkipButton"), "text").toString(), QStringLiteral("Skip for now"));
         QVERIFY(ui.click(QStringLiteral("pictureSkipButton")));
         QCOMPARE(flow->property("page").toInt(), 3);
-        UiHarness::settle(500);
+        QVERIFY(ui.waitUntilShown(QStringLiteral("finishGreeting")));
 
         QCOMPARE(ui.property(QStringLiteral("finishGreeting"), "text").toString(), QStringLiteral("You're all set, Mira!"));
         QVERIFY(ui.click(QStringLiteral("enterQueloButton")));
@@ -183,9 +181,12 @@ private slots:
     {
         UiHarness ui;
         QVERIFY(ui.find(QStringLiteral("splash")));
-        UiHarness::settle(1500);
-        QVERIFY(!ui.find(QStringLiteral("cloudDock")));
-        QVERIFY(ui.waitUntilReady());
+        bool dockMeanwhile = false;
+        QVERIFY(UiHarness::waitFor([&] {
+            dockMeanwhile = dockMeanwhile || ui.find(QStringLiteral("cloudDock"));
+            return shell(ui)->property("appState").toInt() != int(AppState::booting);
+        }, 6000));
+        QVERIFY(!dockMeanwhile);
         QCOMPARE(shell(ui)->property("appState").toInt(), int(AppState::onboarding));
         QVERIFY(!ui.find(QStringLiteral("cloudDock")));
     }
@@ -239,7 +240,7 @@ private slots:
         DataService::saveUserName(QStringLiteral("Mira"));
         UiHarness ui;
         QVERIFY(readyWithName(ui));
-        UiHarness::settle();
+        QVERIFY(ui.waitUntilStill(UiHarness::Orbs::awaited));
         const auto brightness = [](const QImage &frame, int x, int y) {
             const QRgb pixel = frame.pixel(x, y);
             return qRed(pixel) + qGreen(pixel) + qBlue(pixel);
@@ -291,14 +292,14 @@ private slots:
         UiHarness ui;
         QVERIFY(readyWithName(ui));
         shell(ui)->setProperty("viewMode", QVariant::fromValue(mode));
-        UiHarness::settle(600);
+        QVERIFY(ui.waitUntilStill());
         QVERIFY(ui.click(QStringLiteral("searchButton")));
         QTRY_VERIFY(ui.item(QStringLiteral("searchField"))->hasActiveFocus());
         ui.type(QStringLiteral("lan"));
         QCOMPARE(shell(ui)->property("searchQuery").toString(), QStringLiteral("lan"));
         QVERIFY(ui.click(QStringLiteral("profileAvatar")));
         QVERIFY(shell(ui)->property("showControlCenter").toBool());
-        UiHarness::settle(400);
+        QVERIFY(ui.waitUntilShown(QStringLiteral("volumeLevel")));
 
         // Clicks inside the panel keep it open.
         QVERIFY(ui.click(QStringLiteral("volumeLevel")));
@@ -306,10 +307,10 @@ private slots:
         // A page change keeps both open, and so do the page's controls.
         QVERIFY(ui.click(QStringLiteral("dockItem1")));
         QVERIFY(ui.click(QStringLiteral("dockItem0")));
-        UiHarness::settle(600);
+        QVERIFY(ui.waitUntilStill());
         if (!firstClick.isEmpty()) {
             QVERIFY(ui.click(firstClick));
-            UiHarness::settle(600);
+            QVERIFY(ui.waitUntilStill());
         }
         QVERIFY(shell(ui)->property("isSearchOpen").toBool());
         QVERIFY(shell(ui)->property("showControlCenter").toBool());
@@ -330,7 +331,7 @@ private slots:
         // Hidden, the panel takes no clicks.
         QVERIFY(!ui.click(QStringLiteral("quickLaunchSwitch")));
         QVERIFY(ui.click(QStringLiteral("profileAvatar")));
-        UiHarness::settle(400);
+        QVERIFY(ui.waitUntilShown(QStringLiteral("quickLaunchSwitch")));
         QVERIFY(ui.click(QStringLiteral("quickLaunchSwitch")));
         QVERIFY(shell(ui)->property("quickLaunch").toBool());
         QVERIFY(DataService::loadQuickLaunch());
@@ -412,7 +413,7 @@ private slots:
         QVERIFY(window.calls.isEmpty());
 
         QVERIFY(ui.click(QStringLiteral("profileAvatar")));
-        UiHarness::settle(400);
+        QVERIFY(ui.waitUntilShown(QStringLiteral("quitButton")));
         QVERIFY(ui.click(QStringLiteral("quitButton")));
         QCOMPARE(window.calls, QStringList({QStringLiteral("close")}));
         WindowControl::setCurrent(nullptr);
@@ -462,7 +463,7 @@ private slots:
         QObject *shown = shownLayer();
         // Another game with the same picture keeps it without a fade.
         QMetaObject::invokeMethod(shell(ui), "handleGameHover", Q_ARG(Game *, second));
-        UiHarness::settle(100);
+        QVERIFY(ui.waitUntilStill());
         QCOMPARE(shownLayer(), shown);
         QMetaObject::invokeMethod(shell(ui), "handleGameHover", Q_ARG(Game *, nullptr));
         QTRY_COMPARE(shown->property("opacity").toReal(), 0.0);
@@ -476,7 +477,7 @@ private slots:
         UiHarness ui;
         QVERIFY(readyWithName(ui));
         QVERIFY(ui.click(QStringLiteral("profileAvatar")));
-        UiHarness::settle(400);
+        QVERIFY(ui.waitUntilShown(QStringLiteral("profileRow")));
         QObject *dialog = ui.find(QStringLiteral("editProfileDialog"));
 
         // Cancel forgets a picture chosen meanwhile.

@@ -242,7 +242,7 @@ private slots:
         ui.clickAt(ui.centreOf(child(emberChip, "deleteCustomTheme")));
         QCOMPARE(DataService::themes()->count(), 3);
         QCOMPARE(currentTheme(ui)->name(), QStringLiteral("Lagoon"));
-        UiHarness::settle(200);
+        QVERIFY(ui.waitUntilStill());
         QVERIFY(isOpen(ui, QStringLiteral("themeStudio")));
         QCOMPARE(studioState(ui)->paintTheme()->name(), QStringLiteral("Ember"));
     }

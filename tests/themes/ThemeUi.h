@@ -33,16 +33,14 @@ inline bool isOpen(UiHarness &ui, const QString &popup)
 
 inline bool waitOpen(UiHarness &ui, const QString &popup, bool open = true)
 {
-    return UiHarness::waitFor([&] { return isOpen(ui, popup) == open; });
+    if (open)
+        return ui.waitUntilShown(popup);
+    return UiHarness::waitFor([&] { return !isOpen(ui, popup); });
 }
 
 inline bool openMenu(UiHarness &ui)
 {
-    const bool chipShown = UiHarness::waitFor([&] {
-        QQuickItem *chip = ui.item(QStringLiteral("themeSelectorChip"));
-        return chip && chip->isVisible();
-    }, 8000);
-    return chipShown && ui.click(QStringLiteral("themeSelectorChip")) && waitOpen(ui, QStringLiteral("themeMenu"));
+    return ui.waitUntilShown(QStringLiteral("themeSelectorChip"), 8000) && ui.click(QStringLiteral("themeSelectorChip")) && waitOpen(ui, QStringLiteral("themeMenu"));
 }
 
 inline bool openStudio(UiHarness &ui)

@@ -34,8 +34,7 @@ class NetworkPageTest : public QObject
             QVERIFY(UiHarness::waitFor([&] { return page.isNull(); }));
         }
         QVERIFY(ui->click(QStringLiteral("dockItem1")));
-        QVERIFY(UiHarness::waitFor([this] { return ui->find(QStringLiteral("networkView")) != nullptr; }));
-        UiHarness::settle(500);
+        QVERIFY(ui->waitUntilShown(QStringLiteral("networkView")));
         QueloAudio::resetCounts();
     }
 
@@ -44,7 +43,7 @@ class NetworkPageTest : public QObject
     {
         QObject *scroller = ui->find(QStringLiteral("networkScroller"));
         scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->property("height").toReal());
-        UiHarness::settle(100);
+        QVERIFY(ui->waitUntilStill());
     }
 
     QString picture(const QString &name)

@@ -38,8 +38,7 @@ class NotesPageTest : public QObject
             notes << new Note(title, title + QStringLiteral(" content"));
         DataService::notes()->reset(notes);
         QVERIFY(ui->click(QStringLiteral("dockItem3")));
-        QVERIFY(UiHarness::waitFor([this] { return ui->find(QStringLiteral("notesView")) != nullptr; }));
-        UiHarness::settle(500);
+        QVERIFY(ui->waitUntilShown(QStringLiteral("notesView")));
         QueloAudio::resetCounts();
     }
 
