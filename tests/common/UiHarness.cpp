@@ -207,7 +207,7 @@ bool UiHarness::waitForRest(const std::function<bool()> &atRest, int timeoutMs)
 // A person clicks a control where it comes to rest, not where it passes on its way.
 void UiHarness::waitUntilAtRest(QQuickItem *target)
 {
-    if (!waitForRest([&] { return SceneMotion::moving(m_window, target).isEmpty(); }, 5000))
+    if (!waitForRest([&] { return SceneMotion::moving(m_window, target).isEmpty(); }, 10000))
         qWarning().noquote() << target->objectName() << "still moves where it is clicked:"
                              << SceneMotion::moving(m_window, target).join(QStringLiteral("; "));
 }

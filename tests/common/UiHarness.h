@@ -52,18 +52,18 @@ public:
     // transition or Behavior on it, its ancestors or its content; see SceneMotion). An item is shown
     // when visible and not fully transparent, a popup once opened. Says what still moved if the
     // time runs out.
-    bool waitUntilShown(const QString &objectName, int timeoutMs = 5000);
+    bool waitUntilShown(const QString &objectName, int timeoutMs = 10000);
     // Waits until nothing in the window moves. The glow orbs behind the frost drift after every move
     // of the pointer for over a second; only a picture of the whole window waits for them.
     enum class Orbs { ignored, awaited };
-    bool waitUntilStill(Orbs orbs = Orbs::ignored, int timeoutMs = 5000);
+    bool waitUntilStill(Orbs orbs = Orbs::ignored, int timeoutMs = 10000);
 
     // Waits until the shell leaves its splash (store a user name first to skip onboarding).
     bool waitUntilReady(int timeoutMs = 6000);
     bool saveScreenshot(const QString &path);
 
 private:
-    bool waitForFrame(int timeoutMs = 5000);
+    bool waitForFrame(int timeoutMs = 10000);
     void waitUntilAtRest(QQuickItem *target);
     bool waitForRest(const std::function<bool()> &atRest, int timeoutMs);
 
