@@ -9,7 +9,7 @@ packages=(
   qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-templates
   qml6-module-qtquick-shapes qml6-module-qt5compat-graphicaleffects qml6-module-qtwebengine
   qml6-module-qttest qml6-module-qtquick-dialogs
-  nlohmann-json3-dev libcanberra-dev libglib2.0-dev gsettings-desktop-schemas sound-theme-freedesktop pkg-config
+  nlohmann-json3-dev libsimdjson-dev libcanberra-dev libglib2.0-dev gsettings-desktop-schemas sound-theme-freedesktop pkg-config
   xvfb xauth libgl1-mesa-dri libqt6sql6-sqlite
   desktop-file-utils appstream man-db dpkg-dev file x11-utils xdotool openbox
   python3-pyatspi at-spi2-core dbus-daemon
