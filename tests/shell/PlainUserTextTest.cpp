@@ -279,19 +279,17 @@ private slots:
             if (text.text.contains(QStringLiteral("<b>")))
                 QVERIFY2(text.plain, qPrintable(QStringLiteral("drawn as markup: ") + text.text));
         }
-        // A picture in markup drawn on purpose, after everything on screen: once its request has
-        // arrived, one from markup drawn before it would have arrived as well.
-        const QByteArray controlTarget = "/control.png";
-        const qsizetype controlsBefore = server.targets().count(controlTarget);
+        // A picture in markup drawn on purpose, after everything on screen, from a file: once it is
+        // in (the text grows to hold it), a picture asked by markup drawn before it would have been
+        // asked as well.
         QQmlComponent control(&ui.engine());
         control.setData("import QtQuick\nText { textFormat: Text.RichText }", QUrl());
         std::unique_ptr<QObject> rich(control.create());
         QVERIFY(rich);
         qobject_cast<QQuickItem *>(rich.get())->setParentItem(ui.window()->contentItem());
-        rich->setProperty("text", QStringLiteral("<img src=\"%1\">").arg(server.url(QString::fromLatin1(controlTarget)).toString()));
-        QTRY_COMPARE(server.targets().count(controlTarget), controlsBefore + 1);
-        for (const QByteArray &target : server.targets())
-            QVERIFY2(target == controlTarget, target.constData());
+        rich->setProperty("text", QStringLiteral("<img src=\"%1\">").arg(QUrl::fromLocalFile(makePicture()).toString()));
+        QTRY_VERIFY(rich->property("contentHeight").toReal() >= 48);
+        QVERIFY2(server.requests().isEmpty(), server.requests().isEmpty() ? "" : server.targets().first().constData());
     }
 };
 
