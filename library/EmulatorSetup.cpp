@@ -215,7 +215,7 @@ QString EmulatorSetup::foundText() const
             ++emulators;
         cores += int(one.cores.size());
     }
-    return tr("%n emulator(s) found", nullptr, emulators) + QStringLiteral(", ") + tr("%n RetroArch core(s)", nullptr, cores);
+    return tr("Emulators found: %1 · RetroArch cores: %2").arg(emulators).arg(cores);
 }
 
 QVariantList EmulatorSetup::emulatorOptions(const QString &systemId, const QString &console, const QString &usualLabel) const

@@ -226,6 +226,20 @@ Item {
             }
 
             Gap { height: 20 }
+            SettingsActionButton {
+                objectName: "emulatorsButton"
+                width: parent.width
+                icon: "sports_esports"
+                text: qsTr("Emulators")
+                fill: Tint.of(centre.theme.text, 0.1)
+                ink: centre.theme.text
+                onTap: {
+                    QueloAudio.playClick()
+                    emulatorsDialog.open()
+                }
+            }
+
+            Gap { height: 20 }
             Rectangle {
                 objectName: "quitButton"
                 Accessible.role: Accessible.Button
@@ -252,6 +266,11 @@ Item {
                 FocusRing { zone: centreZone; index: 3; theme: centre.theme; gap: 3; parentRadius: 15; onActivated: centre.quit() }
             }
         }
+    }
+
+    EmulatorsDialog {
+        id: emulatorsDialog
+        theme: centre.theme
     }
 
     EditProfileDialog {

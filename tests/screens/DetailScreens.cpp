@@ -136,3 +136,43 @@ QUELO_SCREEN(QStringLiteral("detail-context-menu-light"), DetailSeed::seedLibrar
 QUELO_SCREEN(QStringLiteral("detail-remove-question"), DetailSeed::seedLibrary, removeQuestion)
 QUELO_SCREEN(QStringLiteral("detail-overlay-rom"), [] { seedRomGame(false); }, romOverlayOpen)
 QUELO_SCREEN(QStringLiteral("detail-overlay-rom-dark"), [] { seedRomGame(true); }, romOverlayOpen)
+
+namespace {
+// The emulator page from the control centre, on a machine with RetroArch, mGBA and Wine, and one
+// emulator of the user's own.
+void seedEmulatorPage()
+{
+    seedEmulated();
+    DataService::saveFoundEmulators(QStringLiteral(
+        R"([{"id":"retroarch","program":"/usr/bin/retroarch","how":"PATH","cores":["/usr/lib/x86_64-linux-gnu/libretro/nestopia_libretro.so",)"
+        R"("/usr/lib/x86_64-linux-gnu/libretro/mgba_libretro.so"]},{"id":"mgba","program":"/usr/games/mgba-qt","how":"PATH"},)"
+        R"({"id":"dolphin","program":"/usr/bin/flatpak","how":"Flatpak","arguments":["run","org.DolphinEmu.dolphin-emu"]},)"
+        R"({"id":"wine","program":"/usr/bin/wine","how":"PATH"}])"));
+    DataService::saveEmulatorChoices(QStringLiteral(
+        R"({"systems":{"gba":"mgba"},"own":[{"id":"own:1","name":"Sharp Eye","program":"/opt/sharp eye/run","arguments":["-f","{rom}"]}]})"));
+    EmulatorSetup::instance()->load(EmulatorFinder::Places{});
+}
+
+void seedEmulatorPageDark()
+{
+    seedEmulatorPage();
+    DataService::saveThemeMode(true);
+}
+
+bool emulatorPage(UiHarness &ui)
+{
+    if (!ui.waitUntilReady())
+        return false;
+    UiHarness::settle(600);
+    shellOf(ui)->setShowControlCenter(true);
+    UiHarness::settle(600);
+    if (!ui.click(QStringLiteral("emulatorsButton")))
+        return false;
+    UiHarness::settle(700);
+    ui.moveTo(QPointF(5, 700));
+    return ui.item(QStringLiteral("emulatorsSystemList")) != nullptr;
+}
+}
+
+QUELO_SCREEN(QStringLiteral("emulators-page"), seedEmulatorPage, emulatorPage)
+QUELO_SCREEN(QStringLiteral("emulators-page-dark"), seedEmulatorPageDark, emulatorPage)
