@@ -76,7 +76,7 @@ Item {
             Item {
                 objectName: "profileRow"
                 Accessible.role: Accessible.Button
-                Accessible.name: "Edit Profile"
+                Accessible.name: qsTr("Edit Profile")
                 Accessible.onPressAction: profileDialog.show()
                 width: parent.width
                 height: 48
@@ -139,16 +139,16 @@ Item {
             }
 
             Gap { height: 25 }
-            SectionLabel { text: "ABOUT" }
+            SectionLabel { text: qsTr("ABOUT") }
             Gap { height: 10 }
             Text {
-                text: "Project Quelo\nThe Digital Sanctuary Frontend."
+                text: qsTr("Project Quelo\nThe Digital Sanctuary Frontend.")
                 color: Tint.of(centre.theme.text, 0.8)
                 font.pixelSize: 13
             }
 
             Gap { height: 25 }
-            SectionLabel { text: "PREFERENCES" }
+            SectionLabel { text: qsTr("PREFERENCES") }
             Gap { height: 10 }
             Item {
                 width: parent.width
@@ -157,13 +157,13 @@ Item {
                     id: quickLaunchTexts
                     anchors.verticalCenter: parent.verticalCenter
                     Text {
-                        text: "Quick Launch"
+                        text: qsTr("Quick Launch")
                         color: centre.theme.text
                         font.pixelSize: 14
                         font.weight: Font.Bold
                     }
                     Text {
-                        text: "Play on single click"
+                        text: qsTr("Play on single click")
                         color: Tint.of(centre.theme.text, 0.5)
                         font.pixelSize: 11
                     }
@@ -172,7 +172,7 @@ Item {
                     id: quickLaunchSwitch
                     objectName: "quickLaunchSwitch"
                     Accessible.role: Accessible.CheckBox
-                    Accessible.name: "Quick Launch"
+                    Accessible.name: qsTr("Quick Launch")
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     theme: centre.theme
@@ -187,7 +187,7 @@ Item {
                 height: fullScreenSwitch.height
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Full Screen"
+                    text: qsTr("Full Screen")
                     color: centre.theme.text
                     font.pixelSize: 14
                     font.weight: Font.Bold
@@ -199,7 +199,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     theme: centre.theme
                     Accessible.role: Accessible.CheckBox
-                    Accessible.name: "Full Screen"
+                    Accessible.name: qsTr("Full Screen")
                     checked: centre.shell.fullScreen
                     onToggled: centre.shell.setFullScreen(checked)
                     FocusRing { zone: centreZone; index: 2; theme: centre.theme; gap: 3; parentRadius: 13; onActivated: centre.shell.setFullScreen(!centre.shell.fullScreen) }
@@ -207,7 +207,7 @@ Item {
             }
 
             Gap { height: 20 }
-            SectionLabel { text: "SYSTEM" }
+            SectionLabel { text: qsTr("SYSTEM") }
             Gap { height: 10 }
             LevelBarRow {
                 objectName: "volumeLevel"
@@ -243,7 +243,7 @@ Item {
             Rectangle {
                 objectName: "quitButton"
                 Accessible.role: Accessible.Button
-                Accessible.name: "Quit Quelo"
+                Accessible.name: qsTr("Quit Quelo")
                 Accessible.onPressAction: centre.quit()
                 width: parent.width
                 height: quitText.implicitHeight + 30
@@ -254,7 +254,7 @@ Item {
                 Text {
                     id: quitText
                     anchors.centerIn: parent
-                    text: "Quit Quelo"
+                    text: qsTr("Quit Quelo")
                     color: "#FFFF5252"
                     font.weight: Font.Bold
                 }

@@ -12,10 +12,10 @@ QueloDialog {
         open()
     }
 
-    title: "Edit Profile"
+    title: qsTr("Edit Profile")
     // The picture, the name, then the buttons.
     focusRows: [1, 1]
-    confirmText: "Save"
+    confirmText: qsTr("Save")
     onConfirmed: {
         edit.workingName = nameField.text
         edit.save()
@@ -35,7 +35,7 @@ QueloDialog {
             id: chooser
             objectName: "profilePictureChooser"
             Accessible.role: Accessible.Button
-            Accessible.name: "Choose a profile picture"
+            Accessible.name: qsTr("Choose a profile picture")
             anchors.horizontalCenter: parent.horizontalCenter
             width: 88
             height: 88
@@ -88,7 +88,7 @@ QueloDialog {
             y: chooser.height + 20
             width: parent.width
             theme: dialog.theme
-            label: "Display Name"
+            label: qsTr("Display Name")
             FocusRing { zone: dialog.focusZone; index: 1; theme: dialog.theme; gap: -3; parentRadius: 8; takesKeys: nameField }
         }
     }

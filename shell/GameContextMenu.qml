@@ -62,7 +62,7 @@ Popup {
         GameContextMenuEntry {
             objectName: "contextMenuPlay"
             icon: "play_arrow_rounded"
-            text: "Play"
+            text: qsTr("Play")
             color: root.theme.text
             theme: root.theme
             onChosen: root.menu.choose("play")
@@ -71,7 +71,7 @@ Popup {
         GameContextMenuEntry {
             objectName: "contextMenuDetails"
             icon: "info_outline_rounded"
-            text: "View Details"
+            text: qsTr("View Details")
             color: root.theme.text
             theme: root.theme
             onChosen: root.menu.choose("details")
@@ -99,7 +99,7 @@ Popup {
         GameContextMenuEntry {
             objectName: "contextMenuRemove"
             icon: "delete_outline_rounded"
-            text: "Remove"
+            text: qsTr("Remove")
             color: "#FFFF5252"
             theme: root.theme
             onChosen: root.menu.choose("remove")

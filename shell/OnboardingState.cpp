@@ -31,17 +31,17 @@ QUrl OnboardingState::picture() const
 
 QString OnboardingState::greeting() const
 {
-    return QStringLiteral("You're all set, ") + QueloShellState::nameOrPlayer(m_name) + QLatin1Char('!');
+    return tr("You're all set, %1!").arg(QueloShellState::nameOrPlayer(m_name));
 }
 
 QString OnboardingState::pictureContinueText() const
 {
-    return hasPic() ? QStringLiteral("Looks Good") : QStringLiteral("Continue");
+    return hasPic() ? tr("Looks Good") : tr("Continue");
 }
 
 QString OnboardingState::pictureAlternativeText() const
 {
-    return hasPic() ? QStringLiteral("Remove picture") : QStringLiteral("Skip for now");
+    return hasPic() ? tr("Remove picture") : tr("Skip for now");
 }
 
 void OnboardingState::go(int index)
@@ -74,7 +74,7 @@ void OnboardingState::pictureAlternative()
 void OnboardingState::pickPic()
 {
     QueloAudio::playClick();
-    const FilePickers::FileRequest request{FilePickers::FileType::image, {}, QStringLiteral("Choose a profile picture")};
+    const FilePickers::FileRequest request{FilePickers::FileType::image, {}, tr("Choose a profile picture")};
     FilePickers::pickFileRemembering(request, this, [this](const QString &path) { setPicPath(path); });
 }
 

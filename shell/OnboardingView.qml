@@ -66,7 +66,7 @@ Rectangle {
         Rectangle {
             objectName: "onboardingBack"
             Accessible.role: Accessible.Button
-            Accessible.name: "Back"
+            Accessible.name: qsTr("Back")
             width: 44
             height: 44
             radius: 22
@@ -141,12 +141,12 @@ Rectangle {
                 }
                 Gap { height: 30 }
                 Heading {
-                    text: "Welcome to Quelo"
+                    text: qsTr("Welcome to Quelo")
                     font.pixelSize: 34
                 }
                 Gap { height: 10 }
                 Subline {
-                    text: "Your games and emulators, gathered\ninto one calm little sanctuary."
+                    text: qsTr("Your games and emulators, gathered\ninto one calm little sanctuary.")
                     font.pixelSize: 16
                     lineHeight: 1.4
                 }
@@ -155,7 +155,7 @@ Rectangle {
                     objectName: "getStartedButton"
                     anchors.horizontalCenter: parent.horizontalCenter
                     theme: view.theme
-                    label: "Get Started"
+                    label: qsTr("Get Started")
                     icon: "arrow_forward_rounded"
                     onTap: flow.go(1)
                     FocusRing { zone: welcomeZone; index: 0; theme: view.theme; parentRadius: height / 2; onActivated: parent.tap() }
@@ -174,21 +174,21 @@ Rectangle {
                     color: view.theme.active
                 }
                 Gap { height: 24 }
-                Heading { text: "What should we call you?" }
+                Heading { text: qsTr("What should we call you?") }
                 Gap { height: 8 }
-                Subline { text: "This is just for your profile — pick anything." }
+                Subline { text: qsTr("This is just for your profile — pick anything.") }
                 Gap { height: 30 }
                 TextField {
                     id: nameField
                     objectName: "onboardingNameField"
                     Accessible.role: Accessible.EditableText
-                    Accessible.name: "Display Name"
+                    Accessible.name: qsTr("Display Name")
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 340
                     color: view.theme.text
                     font.pixelSize: 18
                     horizontalAlignment: TextInput.AlignHCenter
-                    placeholderText: "Your name"
+                    placeholderText: qsTr("Your name")
                     placeholderTextColor: Tint.of(view.theme.text, 0.35)
                     selectByMouse: true
                     padding: 16
@@ -206,7 +206,7 @@ Rectangle {
                     objectName: "nameContinueButton"
                     anchors.horizontalCenter: parent.horizontalCenter
                     theme: view.theme
-                    label: "Continue"
+                    label: qsTr("Continue")
                     icon: "arrow_forward_rounded"
                     enabled: flow.canContinueName
                     onTap: flow.continueFromName()
@@ -219,14 +219,14 @@ Rectangle {
                 width: stripView.width
                 height: stripView.height
 
-                Heading { text: "Add a profile picture" }
+                Heading { text: qsTr("Add a profile picture") }
                 Gap { height: 8 }
-                Subline { text: "Totally optional — you can change it any time." }
+                Subline { text: qsTr("Totally optional — you can change it any time.") }
                 Gap { height: 34 }
                 Item {
                     objectName: "onboardingAvatar"
                     Accessible.role: Accessible.Button
-                    Accessible.name: "Choose a profile picture"
+                    Accessible.name: qsTr("Choose a profile picture")
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 128
                     height: 128
@@ -337,7 +337,7 @@ Rectangle {
                 }
                 Gap { height: 10 }
                 Subline {
-                    text: "Your sanctuary is ready. Add your first\ngame whenever you like."
+                    text: qsTr("Your sanctuary is ready. Add your first\ngame whenever you like.")
                     font.pixelSize: 16
                     lineHeight: 1.4
                 }
@@ -346,7 +346,7 @@ Rectangle {
                     objectName: "enterQueloButton"
                     anchors.horizontalCenter: parent.horizontalCenter
                     theme: view.theme
-                    label: "Enter Quelo"
+                    label: qsTr("Enter Quelo")
                     icon: "login_rounded"
                     onTap: flow.finish()
                     FocusRing { zone: finishZone; index: 0; theme: view.theme; parentRadius: height / 2; onActivated: parent.tap() }

@@ -6,7 +6,7 @@ import Quelo
 Rectangle {
     id: avatar
     Accessible.role: Accessible.Button
-    Accessible.name: "Control Centre"
+    Accessible.name: qsTr("Control Centre")
     Accessible.onPressAction: avatar.shell.toggleControlCenter()
     property QueloShellState shell
     property QueloTheme theme

@@ -39,7 +39,7 @@ void ProfileEditState::begin()
 
 void ProfileEditState::pickPicture()
 {
-    const FilePickers::FileRequest request{FilePickers::FileType::image, {}, QStringLiteral("Choose a profile picture")};
+    const FilePickers::FileRequest request{FilePickers::FileType::image, {}, tr("Choose a profile picture")};
     FilePickers::pickFileRemembering(request, this, [this](const QString &path) {
         m_workingPicture = path;
         emit workingPictureChanged();

@@ -12,7 +12,7 @@ Popup {
     property QueloTheme theme
     property string title
     property int titleSize: 22
-    property string dismissText: "Cancel"
+    property string dismissText: qsTr("Cancel")
     property string confirmText
     property string confirmIcon
     property bool confirmDestructive: false

@@ -2,6 +2,7 @@
 
 #include "DataService.h"
 #include "ImportDialogState.h"
+#include "LocalTime.h"
 #include "QueloAudio.h"
 #include "StartupTrace.h"
 #include "WindowControl.h"
@@ -59,7 +60,7 @@ QString QueloShellState::damageNoticeOr(const QString &message)
 
 QString QueloShellState::displayName() const
 {
-    return m_userName.isEmpty() ? QStringLiteral("Player") : m_userName;
+    return m_userName.isEmpty() ? tr("Player") : m_userName;
 }
 
 QString QueloShellState::pageKey() const
@@ -106,7 +107,7 @@ void QueloShellState::decideStartup()
         return;
     }
     // The message first: the ready screen opens with it in place.
-    setStatusMessage(damageNoticeOr(QStringLiteral("Ready.")));
+    setStatusMessage(damageNoticeOr(tr("Ready.")));
     StartupTrace::mark("ready decided");
     setAppState(AppState::ready);
     StartupTrace::markWithNextFrame("ready screen made", "ready frame swapped");
@@ -177,7 +178,7 @@ void QueloShellState::handleGameSelection(Game *game)
     }
     QueloAudio::playClick();
     setSelectedGame(game);
-    setStatusMessage(QStringLiteral("Viewing ") + game->title() + QLatin1Char('.'));
+    setStatusMessage(tr("Viewing %1.").arg(game->title()));
 }
 
 void QueloShellState::openDetails(Game *game)
@@ -187,7 +188,7 @@ void QueloShellState::openDetails(Game *game)
     QueloAudio::playClick();
     setSelectedGame(game);
     setShowControlCenter(false);
-    setStatusMessage(QStringLiteral("Viewing ") + game->title() + QLatin1Char('.'));
+    setStatusMessage(tr("Viewing %1.").arg(game->title()));
 }
 
 void QueloShellState::closeDetails()
@@ -222,7 +223,7 @@ void QueloShellState::addGameToLibrary(Game *game)
         return;
     DataService::library()->insert(0, game);
     DataService::saveLibrary();
-    setStatusMessage(QStringLiteral("Added ") + game->title() + QLatin1Char('.'));
+    setStatusMessage(tr("Added %1.").arg(game->title()));
 }
 
 void QueloShellState::addGamesToLibrary(const QList<Game *> &games)
@@ -252,7 +253,7 @@ void QueloShellState::removeGame(Game *game)
         setHoveredGame(nullptr);
     DataService::library()->remove(game);
     DataService::saveLibrary();
-    setStatusMessage(QStringLiteral("Removed ") + title + QLatin1Char('.'));
+    setStatusMessage(tr("Removed %1.").arg(title));
 }
 
 void QueloShellState::confirmRemoveGame(Game *game)
@@ -271,7 +272,7 @@ void QueloShellState::removeSelectedGame()
         setHoveredGame(nullptr);
     DataService::library()->remove(game);
     DataService::saveLibrary();
-    setStatusMessage(QStringLiteral("Removed ") + title + QLatin1Char('.'));
+    setStatusMessage(tr("Removed %1.").arg(title));
     setSelectedGame(nullptr);
 }
 
@@ -283,7 +284,7 @@ void QueloShellState::completeOnboarding(const QString &name, const QString &pic
     DataService::saveProfilePic(m_profilePic);
     emit profileChanged();
     refreshProfileImage();
-    setStatusMessage(damageNoticeOr(QStringLiteral("Welcome, ") + m_userName + QLatin1Char('.')));
+    setStatusMessage(damageNoticeOr(tr("Welcome, %1.").arg(m_userName)));
     setAppState(AppState::ready);
 }
 
@@ -373,7 +374,12 @@ void QueloShellState::saveProfile(const QString &name, const QString &picturePat
 
 QString QueloShellState::getFormattedTime() const
 {
-    return formattedTime(m_now.time());
+    return formattedTime(m_now.time(), QLocale());
+}
+
+QString QueloShellState::formattedTime(QTime time, const QLocale &locale)
+{
+    return LocalTime::ownForms(locale) ? formattedTime(time) : LocalTime::clock(time, locale);
 }
 
 QString QueloShellState::formattedTime(QTime time)
@@ -388,17 +394,17 @@ QString QueloShellState::formattedTime(QTime time)
 QString QueloShellState::pageName(int index)
 {
     switch (index) {
-    case 0: return QStringLiteral("Library");
-    case 1: return QStringLiteral("Network");
-    case 2: return QStringLiteral("Web Engine");
-    default: return QStringLiteral("Notes");
+    case 0: return tr("Library");
+    case 1: return tr("Network");
+    case 2: return tr("Web Engine");
+    default: return tr("Notes");
     }
 }
 
 QString QueloShellState::nameOrPlayer(const QString &typed)
 {
     const QString trimmed = typed.trimmed();
-    return trimmed.isEmpty() ? QStringLiteral("Player") : trimmed;
+    return trimmed.isEmpty() ? tr("Player") : trimmed;
 }
 
 QUrl QueloShellState::existingPicture(const QString &path)

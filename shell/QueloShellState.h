@@ -9,6 +9,7 @@
 #include "RemoveGameConfirmation.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
@@ -151,7 +152,10 @@ public:
     Q_INVOKABLE void saveProfile(const QString &name, const QString &picturePath);
 
     Q_INVOKABLE QString getFormattedTime() const;
+    // The clock under English: "9:30 AM".
     static QString formattedTime(QTime time);
+    // The clock in the locale's own form under any other language ("09:30" in German).
+    static QString formattedTime(QTime time, const QLocale &locale);
     Q_INVOKABLE static QString pageName(int index);
     static QString nameOrPlayer(const QString &typed);
     // A local picture file as an image address, or an empty address when there is no such file.
@@ -221,7 +225,7 @@ private:
     QString m_userName;
     QString m_profilePic;
     QUrl m_profileImage;
-    QString m_statusMessage = QStringLiteral("Initializing...");
+    QString m_statusMessage = tr("Initializing...");
     ViewMode m_viewMode = ViewMode::grid;
     QString m_searchQuery;
     QDateTime m_now = QDateTime::currentDateTime();

@@ -15,8 +15,7 @@ QString RemoveGameConfirmation::question() const
 
 QString RemoveGameConfirmation::questionFor(const QString &title)
 {
-    return QStringLiteral("Remove \"") + title
-        + QStringLiteral("\" from your library?\nThis won't delete any files on your disk.");
+    return tr("Remove \"%1\" from your library?\nThis won't delete any files on your disk.").arg(title);
 }
 
 void RemoveGameConfirmation::ask(Game *game)

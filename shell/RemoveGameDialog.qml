@@ -8,8 +8,8 @@ QueloDialog {
 
     property RemoveGameConfirmation confirmation
 
-    title: "Remove Game"
-    confirmText: "Remove"
+    title: qsTr("Remove Game")
+    confirmText: qsTr("Remove")
     confirmDestructive: true
     onConfirmed: confirmation.confirm()
     onDismissed: confirmation.dismiss()

@@ -29,7 +29,7 @@ Rectangle {
         Item {
             objectName: "searchButton"
             Accessible.role: Accessible.Button
-            Accessible.name: "Search"
+            Accessible.name: qsTr("Search")
             Accessible.onPressAction: pill.shell.toggleSearch()
             width: 42
             height: 42
@@ -51,14 +51,14 @@ Rectangle {
             id: field
             objectName: "searchField"
             Accessible.role: Accessible.EditableText
-            Accessible.name: "Search"
+            Accessible.name: qsTr("Search")
             width: 200 - 42 - 12
             anchors.verticalCenter: parent.verticalCenter
             visible: pill.open
             text: pill.shell.searchQuery
             onTextChanged: pill.shell.searchQuery = text
             color: pill.theme.text
-            placeholderText: "Search..."
+            placeholderText: qsTr("Search...")
             placeholderTextColor: Tint.of(pill.theme.text, 0.5)
             font.pixelSize: 14
             leftPadding: 0

@@ -74,7 +74,7 @@ Item {
                     anchors.centerIn: parent
                     ViewToggleIcon {
                         objectName: "viewToggleGrid"
-                        Accessible.name: "Grid View"
+                        Accessible.name: qsTr("Grid View")
                         icon: "grid_view_rounded"
                         theme: bar.theme
                         isActive: bar.shell.viewMode === Enums.ViewMode.grid
@@ -83,7 +83,7 @@ Item {
                     }
                     ViewToggleIcon {
                         objectName: "viewToggleList"
-                        Accessible.name: "List View"
+                        Accessible.name: qsTr("List View")
                         icon: "view_list_rounded"
                         theme: bar.theme
                         isActive: bar.shell.viewMode === Enums.ViewMode.list
@@ -92,7 +92,7 @@ Item {
                     }
                     ViewToggleIcon {
                         objectName: "viewToggleCarousel"
-                        Accessible.name: "Carousel View"
+                        Accessible.name: qsTr("Carousel View")
                         icon: "view_carousel_rounded"
                         theme: bar.theme
                         isActive: bar.shell.viewMode === Enums.ViewMode.carousel
@@ -141,7 +141,7 @@ Item {
             objectName: "modeSwitch"
             anchors.verticalCenter: parent.verticalCenter
             icon: bar.isDarkMode ? "light_mode_rounded" : "dark_mode_rounded"
-            tooltip: "Toggle Mode"
+            tooltip: qsTr("Toggle Mode")
             theme: bar.theme
             onTap: bar.toggleMode()
             FocusRing { zone: barZone; index: bar.viewToggleCount + 1; theme: bar.theme; parentRadius: 20; onActivated: parent.tap() }
@@ -171,7 +171,7 @@ Item {
             spacing: 15
             WindowControlIcon {
                 objectName: "minimizeButton"
-                Accessible.name: "Minimize"
+                Accessible.name: qsTr("Minimize")
                 icon: "remove"
                 color: bar.theme.text
                 onTap: {
@@ -182,7 +182,7 @@ Item {
             }
             WindowControlIcon {
                 objectName: "maximizeButton"
-                Accessible.name: "Maximize"
+                Accessible.name: qsTr("Maximize")
                 icon: "crop_square"
                 color: bar.theme.text
                 onTap: {
@@ -193,7 +193,7 @@ Item {
             }
             WindowControlIcon {
                 objectName: "closeButton"
-                Accessible.name: "Close"
+                Accessible.name: qsTr("Close")
                 icon: "close"
                 isClose: true
                 color: bar.theme.text

@@ -458,6 +458,23 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(QueloShellState::formattedTime(time), text);
     }
+
+    // English keeps its own clock whatever its country writes; other languages write their own.
+    void formattedTimeInALocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("en_US") << "en_US" << "9:30 AM";
+        QTest::newRow("en_GB") << "en_GB" << "9:30 AM";
+        QTest::newRow("de_DE") << "de_DE" << "09:30";
+        QTest::newRow("es_ES") << "es_ES" << "9:30";
+    }
+    void formattedTimeInALocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QCOMPARE(QueloShellState::formattedTime(QTime(9, 30, 12), QLocale(locale)), text);
+    }
 };
 
 QUELO_TEST(ShellStateTest)
