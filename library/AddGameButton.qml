@@ -5,7 +5,7 @@ import Quelo
 Rectangle {
     id: button
     Accessible.role: Accessible.Button
-    Accessible.name: "Add Game"
+    Accessible.name: qsTr("Add Game")
     Accessible.onPressAction: button.clicked()
 
     property QueloTheme theme
@@ -29,7 +29,7 @@ Rectangle {
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: "Add Game"
+            text: qsTr("Add Game")
             color: button.theme.bg
             font.pixelSize: 14
             font.bold: true

@@ -8,8 +8,8 @@ QueloDialog {
     objectName: "addGameDialog"
     property QueloShellState shell
 
-    title: "Add Game to Sanctuary"
-    confirmText: "Add Game"
+    title: qsTr("Add Game to Sanctuary")
+    confirmText: qsTr("Add Game")
     // The two halves of the mode switch, the title, (the console,) the program, (the ROM and the
     // game folder,) and "Find Cover Art", then the buttons.
     readonly property int emulationRows: form.isEmulation ? 1 : 0
@@ -63,7 +63,7 @@ QueloDialog {
                 objectName: "addGameTitleField"
                 width: parent.width
                 theme: dialog.theme
-                label: "Game Title"
+                label: qsTr("Game Title")
                 text: form.title
                 onTextEdited: form.title = text
                 FocusRing { zone: dialog.focusZone; index: 2; theme: dialog.theme; gap: -3; parentRadius: 8; takesKeys: titleField }
@@ -75,7 +75,7 @@ QueloDialog {
                 width: parent.width
                 visible: form.isEmulation
                 theme: dialog.theme
-                label: "Console Name (e.g. ps2, 3ds, wii)"
+                label: qsTr("Console Name (e.g. ps2, 3ds, wii)")
                 text: form.consoleText
                 onTextEdited: form.consoleText = text
                 FocusRing { zone: dialog.focusZone; index: 3; theme: dialog.theme; gap: -3; parentRadius: 8; takesKeys: consoleField }
@@ -111,7 +111,7 @@ QueloDialog {
                     objectName: "addGameRomButton"
                     width: parent.width
                     icon: "gamepad"
-                    label: "Select ROM/ISO File"
+                    label: qsTr("Select ROM/ISO File")
                     color: Tint.of(dialog.theme.text, 0.1)
                     textColor: dialog.theme.text
                     onTap: form.pickRom()
@@ -122,7 +122,7 @@ QueloDialog {
                     Accessible.role: Accessible.Button
                     Accessible.name: text
                     Accessible.onPressAction: form.pickRomFolder()
-                    text: "\u2026or select a game folder (PS3 JB)"
+                    text: qsTr("\u2026or select a game folder (PS3 JB)")
                     color: dialog.theme.active
                     font.pixelSize: 12
                     font.weight: Font.DemiBold
@@ -145,7 +145,7 @@ QueloDialog {
                 objectName: "findCoverArtButton"
                 width: parent.width
                 icon: "image_search"
-                label: "Find Cover Art (SteamGridDB)"
+                label: qsTr("Find Cover Art (SteamGridDB)")
                 color: Tint.of(dialog.theme.active, 0.15)
                 textColor: dialog.theme.active
                 enabled: form.canFindCover
@@ -163,7 +163,7 @@ QueloDialog {
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Cover selected"
+                    text: qsTr("Cover selected")
                     color: dialog.theme.active
                     font.pixelSize: 12
                 }

@@ -17,12 +17,12 @@ AddGameDialogState::AddGameDialogState(QObject *parent)
 
 QString AddGameDialogState::executableButtonText() const
 {
-    return isEmulation() ? QStringLiteral("Select Emulator (.exe/.app)") : QStringLiteral("Select Game File (.exe/.app)");
+    return isEmulation() ? tr("Select Emulator (.exe/.app)") : tr("Select Game File (.exe/.app)");
 }
 
 QString AddGameDialogState::selectedText(const QString &path)
 {
-    return path.isEmpty() ? QString() : QStringLiteral("Selected: ") + QFileInfo(path).fileName();
+    return path.isEmpty() ? QString() : tr("Selected: %1").arg(QFileInfo(path).fileName());
 }
 
 void AddGameDialogState::setTitle(const QString &title)

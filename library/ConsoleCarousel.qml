@@ -75,6 +75,7 @@ ListView {
             width: page.cardSize.width
             height: page.cardSize.height
             name: model.name
+            label: model.label
             pictureKind: model.pictureKind
             pictureSide: carousel.library.carouselPictureSide(model.pictureKind)
             iconSource: model.iconSource

@@ -5,10 +5,12 @@ import Quelo
 Rectangle {
     id: card
     Accessible.role: Accessible.Button
-    Accessible.name: card.name + ", " + card.countText
+    Accessible.name: card.label + ", " + card.countText
     Accessible.onPressAction: card.clicked()
 
     property string name
+    // The name as shown: "All" in the user's language, a console by its own name.
+    property string label: name
     property int pictureKind
     property real pictureSide
     property url iconSource
@@ -51,7 +53,7 @@ Rectangle {
             textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             width: card.width - 20
-            text: card.name
+            text: card.label
             color: card.theme.text
             font.pixelSize: 24
             font.bold: true

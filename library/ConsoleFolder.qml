@@ -7,6 +7,8 @@ Rectangle {
     id: folder
 
     property string name
+    // The name as shown: "All" in the user's language, a console by its own name.
+    property string label: name
     property int pictureKind
     property url iconSource
     property string fallbackLetter
@@ -35,7 +37,7 @@ Rectangle {
         id: header
         objectName: "folderHeader_" + folder.name
         Accessible.role: Accessible.Button
-        Accessible.name: folder.name + ", " + folder.countText
+        Accessible.name: folder.label + ", " + folder.countText
         Accessible.onPressAction: folder.headerClicked()
         width: parent.width
         height: folder.headerHeight
@@ -67,7 +69,7 @@ Rectangle {
 
             Text {
                 textFormat: Text.PlainText
-                text: folder.name
+                text: folder.label
                 color: folder.theme.text
                 font.pixelSize: 16
                 font.bold: true
@@ -159,7 +161,7 @@ Rectangle {
         Item {
             Text {
                 anchors.centerIn: parent
-                text: "No games here."
+                text: qsTr("No games here.")
                 color: Tint.of(folder.theme.text, 0.5)
             }
         }

@@ -40,6 +40,7 @@ ListView {
         objectName: "folder_" + model.name
         width: ListView.view.width - 20
         name: model.name
+        label: model.label
         pictureKind: model.pictureKind
         iconSource: model.iconSource
         fallbackLetter: model.fallbackLetter

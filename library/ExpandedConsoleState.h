@@ -19,6 +19,7 @@ class ExpandedConsoleState : public QObject
     QML_ELEMENT
     Q_PROPERTY(LibraryViewState *library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(QString platform READ platform NOTIFY libraryChanged)
+    Q_PROPERTY(QString platformLabel READ platformLabel NOTIFY libraryChanged)
     Q_PROPERTY(QUrl iconSource READ iconSource NOTIFY libraryChanged)
     Q_PROPERTY(QString fallbackLetter READ fallbackLetter NOTIFY libraryChanged)
     Q_PROPERTY(LibraryPlatforms::PictureKind pictureKind READ pictureKind NOTIFY libraryChanged)
@@ -32,6 +33,8 @@ public:
     // Takes the console that the library's state has open now.
     void setLibrary(LibraryViewState *library);
     QString platform() const { return m_platform; }
+    // The platform as its heading shows it ("All" in the user's language).
+    QString platformLabel() const { return LibraryPlatforms::label(m_platform); }
     QUrl iconSource() const;
     QString fallbackLetter() const;
     LibraryPlatforms::PictureKind pictureKind() const;

@@ -33,7 +33,7 @@ Item {
         id: header
         objectName: "expandedHeader"
         Accessible.role: Accessible.Button
-        Accessible.name: "Back"
+        Accessible.name: qsTr("Back")
         Accessible.onPressAction: expanded.library.closeConsole()
         width: parent.width
         height: 48
@@ -78,7 +78,7 @@ Item {
                 textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 objectName: "expandedName"
-                text: opened.platform
+                text: opened.platformLabel
                 color: expanded.theme.text
                 font.pixelSize: 28
                 font.bold: true
@@ -161,7 +161,7 @@ Item {
     Text {
         anchors.centerIn: row
         visible: !row.visible
-        text: "No games here."
+        text: qsTr("No games here.")
         color: Tint.of(expanded.theme.text, 0.5)
         font.pixelSize: 18
     }

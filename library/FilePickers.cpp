@@ -54,7 +54,7 @@ QStringList FilePickers::nameFilters(const FileRequest &request)
     case FileType::any:
         return {};
     case FileType::image:
-        return {QStringLiteral("Images (*.bmp *.gif *.jpeg *.jpg *.png *.webp)")};
+        return {tr("Images (%1)").arg(QStringLiteral("*.bmp *.gif *.jpeg *.jpg *.png *.webp"))};
     case FileType::custom:
         break;
     }
@@ -66,7 +66,7 @@ QStringList FilePickers::nameFilters(const FileRequest &request)
     QStringList patterns;
     for (const QString &ext : request.exts)
         patterns << QStringLiteral("*.") + ext;
-    return {QStringLiteral("Files (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')')};
+    return {tr("Files (%1)").arg(patterns.join(QLatin1Char(' ')))};
 }
 
 void FilePickers::pickFileRemembering(const FileRequest &request, QObject *context, Picked picked, Cancelled cancelled)
@@ -78,7 +78,7 @@ void FilePickers::pickFileRemembering(const FileRequest &request, QObject *conte
 
 void FilePickers::pickDirectoryRemembering(QObject *context, Picked picked, const QString &title)
 {
-    FileDialogs::current()->openFolder(title, rememberedFolder(),
+    FileDialogs::current()->openFolder(title.isEmpty() ? tr("Select PS3 game folder (JB)") : title, rememberedFolder(),
                                        answerTo(QStringLiteral("Directory picker failed to open: "), true, context, std::move(picked)));
 }
 

@@ -33,7 +33,7 @@ public:
 
     static void pickFileRemembering(const FileRequest &request, QObject *context, Picked picked, Cancelled cancelled = {});
     static void pickDirectoryRemembering(QObject *context, Picked picked,
-                                         const QString &title = QStringLiteral("Select PS3 game folder (JB)"));
+                                         const QString &title = {});
 
     // The dialog's name filters for a request; empty offers every file.
     static QStringList nameFilters(const FileRequest &request);

@@ -64,7 +64,7 @@ void GameLauncher::launchGame(Game *game)
     QueloAudio::playClick();
     stopWaitingForEmulators();
     setRunningGame(game);
-    emit statusChanged(QStringLiteral("Launching ") + game->title() + QStringLiteral("..."));
+    emit statusChanged(tr("Launching %1...").arg(game->title()));
 
     if (game->isStoreGame())
         return startThroughClient(game);
@@ -117,7 +117,7 @@ void GameLauncher::exitGame()
     if (m_watch)
         std::exchange(m_watch, nullptr)->deleteLater();  // it may be the one telling of the end
     setRunningGame(nullptr);
-    emit statusChanged(QStringLiteral("Ready."));
+    emit statusChanged(tr("Ready."));
 }
 
 void GameLauncher::letGoOfGame()
@@ -134,7 +134,7 @@ void GameLauncher::startThroughClient(Game *game)
     const QUrl address(game->launchUrl(), QUrl::StrictMode);
     if (!isStoreClientAddress(address)) {
         DiagnosticLog::write(launchFailed, QStringLiteral("not a store client's address: ") + game->launchUrl());
-        return abandonLaunch(QStringLiteral("Failed to launch: ") + game->title());
+        return abandonLaunch(tr("Failed to launch: %1").arg(game->title()));
     }
     auto *watch = new StoreGameWatch(game->installDir(), m_storeTiming, ProcessFinder::system(), this);
     m_watch = watch;
@@ -154,7 +154,7 @@ void GameLauncher::startThroughClient(Game *game)
         DiagnosticLog::write(launchFailed, error);
         m_watch = nullptr;
         watch->deleteLater();
-        abandonLaunch(QStringLiteral("Failed to launch: ") + title);
+        abandonLaunch(tr("Failed to launch: %1").arg(title));
     });
 }
 
@@ -176,7 +176,7 @@ void GameLauncher::startChild(Game *game, const LaunchPlan::Command &command)
         DiagnosticLog::write(launchFailed, error);
         m_process = nullptr;
         child->deleteLater();
-        abandonLaunch(QStringLiteral("Failed to launch: ") + title);
+        abandonLaunch(tr("Failed to launch: %1").arg(title));
     });
     connect(child, &ChildProcess::started, this, [this, child, launched] {
         m_sinceStart.start();

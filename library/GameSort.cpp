@@ -15,12 +15,12 @@ struct Entry {
 Entry entryOf(GameSort::Order order)
 {
     switch (order) {
-    case GameSort::Order::recentlyPlayed: return {"Recently Played", "recentlyPlayed"};
-    case GameSort::Order::mostPlayed: return {"Most Played", "mostPlayed"};
-    case GameSort::Order::title: return {"Title", "title"};
+    case GameSort::Order::recentlyPlayed: return {QT_TRANSLATE_NOOP("GameSort", "Recently Played"), "recentlyPlayed"};
+    case GameSort::Order::mostPlayed: return {QT_TRANSLATE_NOOP("GameSort", "Most Played"), "mostPlayed"};
+    case GameSort::Order::title: return {QT_TRANSLATE_NOOP("GameSort", "Title"), "title"};
     case GameSort::Order::recentlyAdded: break;
     }
-    return {"Recently Added", "recentlyAdded"};
+    return {QT_TRANSLATE_NOOP("GameSort", "Recently Added"), "recentlyAdded"};
 }
 
 // A title's first sixteen UTF-16 units after case folding, packed four to a number so that

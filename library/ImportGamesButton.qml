@@ -5,7 +5,7 @@ import Quelo
 Rectangle {
     id: button
     Accessible.role: Accessible.Button
-    Accessible.name: "Import Games"
+    Accessible.name: qsTr("Import Games")
     Accessible.onPressAction: button.clicked()
 
     property QueloTheme theme
@@ -32,7 +32,7 @@ Rectangle {
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: "Import Games"
+            text: qsTr("Import Games")
             color: button.theme.text
             font.pixelSize: 14
             font.bold: true

@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "SystemCatalogue.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace LibraryPlatforms {
@@ -45,7 +46,12 @@ qreal carouselPictureSide(PictureKind kind)
 
 QString countText(int count)
 {
-    return QString::number(count) + QStringLiteral(" Games");
+    return QCoreApplication::translate("LibraryPlatforms", "%n Games", nullptr, count);
+}
+
+QString label(const QString &platform)
+{
+    return platform == allPlatforms ? QCoreApplication::translate("LibraryPlatforms", "All") : platform;
 }
 
 }

@@ -32,8 +32,10 @@ PictureKind pictureKind(const QString &platform);
 // apps icon and the letter square.
 qreal carouselPictureSide(PictureKind kind);
 
-// "N Games", for every N ("1 Games" included).
+// "N Games", for every N ("1 Games" included), in the user's language.
 QString countText(int count);
+// The name a platform is shown by: "All" in the user's language, a console by its own name.
+QString label(const QString &platform);
 
 inline const QString allPlatforms = QStringLiteral("All");
 }

@@ -102,7 +102,7 @@ Item {
                 objectName: "findCoversButton"
                 anchors.verticalCenter: parent.verticalCenter
                 icon: MissingCovers.running ? "close" : "image_search"
-                tooltip: MissingCovers.running ? "Stop finding covers" : "Find Missing Covers"
+                tooltip: MissingCovers.running ? qsTr("Stop finding covers") : qsTr("Find Missing Covers")
                 theme: page.theme
                 onTap: MissingCovers.running ? MissingCovers.cancel() : MissingCovers.start()
                 FocusRing { zone: headingZone; index: 0; theme: page.theme; parentRadius: 20; onActivated: parent.tap() }
@@ -111,7 +111,7 @@ Item {
                 objectName: "rescanButton"
                 anchors.verticalCenter: parent.verticalCenter
                 icon: "refresh_rounded"
-                tooltip: "Rescan library"
+                tooltip: qsTr("Rescan library")
                 theme: page.theme
                 onTap: viewState.rescan()
                 FocusRing { zone: headingZone; index: 1; theme: page.theme; parentRadius: 20; onActivated: parent.tap() }
@@ -163,7 +163,7 @@ Item {
                     required property int index
                     required property string modelData
                     objectName: "categoryChip_" + modelData
-                    text: modelData
+                    text: viewState.label(modelData)
                     selected: viewState.selectedCategory === modelData
                     theme: page.theme
                     onClicked: viewState.selectCategory(modelData)

@@ -4,6 +4,7 @@
 #include "LibraryPlatforms.h"
 #include "QueloAudio.h"
 
+#include <QCoreApplication>
 #include <QEasingCurve>
 #include <algorithm>
 #include <QPointF>
@@ -114,17 +115,27 @@ QStringList LibraryViewState::categories() const
     return {allPlatforms, QStringLiteral("PC"), QStringLiteral("Emulation"), favouritesCategory};
 }
 
+QString LibraryViewState::label(const QString &key)
+{
+    if (key == QLatin1String("Emulation"))
+        return tr("Emulation");
+    if (key == favouritesCategory)
+        return tr("Favourites");
+    if (GameSort::labels().contains(key))
+        return QCoreApplication::translate("GameSort", key.toUtf8().constData());
+    return LibraryPlatforms::label(key);
+}
+
 QString LibraryViewState::heading() const
 {
-    return m_searchQuery.isEmpty() ? QStringLiteral("Your Sanctuary") : QStringLiteral("Search Results");
+    return m_searchQuery.isEmpty() ? tr("Your Sanctuary") : tr("Search Results");
 }
 
 QString LibraryViewState::emptyGridText() const
 {
     if (m_gridGames->count() > 0)
         return {};
-    return m_library->count() > 0 ? QStringLiteral("No games match this filter.")
-                                  : QStringLiteral("Library empty. Click 'Add Game' to begin.");
+    return m_library->count() > 0 ? tr("No games match this filter.") : tr("Library empty. Click 'Add Game' to begin.");
 }
 
 void LibraryViewState::selectCategory(const QString &category)

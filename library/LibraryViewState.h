@@ -86,6 +86,9 @@ public:
     GameSort::Order sortOrder() const { return m_order; }
     // Plays the click, sorts the games by the labelled order and remembers it.
     Q_INVOKABLE void chooseSort(const QString &label);
+    // The words shown for a category, a platform or a sort choice: its key ("All", "Emulation",
+    // "Favourites", "Title", ...) in the user's language; console names and "PC" stay as they are.
+    Q_INVOKABLE static QString label(const QString &key);
 
     static inline const QString favouritesCategory = QStringLiteral("Favourites");
     // A chip highlights its category and shows every console again; "Favourites" shows only them.

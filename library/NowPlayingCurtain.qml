@@ -86,7 +86,7 @@ Rectangle {
 
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Now Playing"
+            text: qsTr("Now Playing")
             color: "#80FFFFFF"
             font.pixelSize: 20
             font.letterSpacing: 3
@@ -109,7 +109,7 @@ Rectangle {
         Rectangle {
             objectName: "returnToQueloButton"
             Accessible.role: Accessible.Button
-            Accessible.name: "Return to Quelo"
+            Accessible.name: qsTr("Return to Quelo")
             Accessible.onPressAction: curtain.shell.exitGame()
             anchors.horizontalCenter: parent.horizontalCenter
             width: returnRow.implicitWidth + 60
@@ -132,7 +132,7 @@ Rectangle {
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Return to Quelo"
+                    text: qsTr("Return to Quelo")
                     color: "#FFFFFFFF"
                     font.pixelSize: 16
                     font.weight: Font.Bold

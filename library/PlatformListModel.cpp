@@ -31,6 +31,8 @@ QVariant PlatformListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case NameRole:
         return platform.name;
+    case LabelRole:
+        return LibraryPlatforms::label(platform.name);
     case GameCountRole:
         return platform.gameCount;
     case CountTextRole:
@@ -49,6 +51,7 @@ QVariant PlatformListModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> PlatformListModel::roleNames() const
 {
     return {{NameRole, "name"},
+            {LabelRole, "label"},
             {GameCountRole, "gameCount"},
             {CountTextRole, "countText"},
             {IconSourceRole, "iconSource"},

@@ -21,7 +21,7 @@ class PlatformListModel : public QAbstractListModel
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
 public:
-    enum Role { NameRole = Qt::UserRole + 1, GameCountRole, CountTextRole, IconSourceRole, FallbackLetterRole, PictureKindRole };
+    enum Role { NameRole = Qt::UserRole + 1, GameCountRole, CountTextRole, IconSourceRole, FallbackLetterRole, PictureKindRole, LabelRole };
 
     explicit PlatformListModel(GameListModel *library, QObject *parent = nullptr);
 

@@ -39,7 +39,7 @@ ListView {
 
         PlatformTile {
             objectName: "platformTile_" + model.name
-            Accessible.name: model.name
+            Accessible.name: model.label
             anchors.horizontalCenter: parent.horizontalCenter
             pictureKind: model.pictureKind
             iconSource: model.iconSource

@@ -25,7 +25,7 @@ Item {
         border.width: 1
         border.color: Tint.of(root.theme.text, 0.1)
         Accessible.role: Accessible.Button
-        Accessible.name: "Sort by " + root.library.sortLabel
+        Accessible.name: qsTr("Sort by %1").arg(root.library.label(root.library.sortLabel))
         Accessible.onPressAction: choices.open()
 
         Row {
@@ -43,7 +43,7 @@ Item {
                 objectName: "sortLabel"
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
-                text: root.library.sortLabel
+                text: root.library.label(root.library.sortLabel)
                 color: Tint.of(root.theme.text, 0.8)
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
@@ -105,7 +105,7 @@ Item {
                     width: 200
                     height: 40
                     Accessible.role: Accessible.MenuItem
-                    Accessible.name: modelData
+                    Accessible.name: root.library.label(modelData)
                     Accessible.checkable: true
                     Accessible.checked: current
                     Accessible.onPressAction: choice.choose()
@@ -132,7 +132,7 @@ Item {
                         x: 40
                         anchors.verticalCenter: parent.verticalCenter
                         textFormat: Text.PlainText
-                        text: choice.modelData
+                        text: root.library.label(choice.modelData)
                         color: choice.current ? root.theme.active : root.theme.text
                         font.pixelSize: 14
                         font.bold: choice.current

@@ -21,7 +21,7 @@ Slider {
     snapMode: Slider.NoSnap
     value: slider.library.gridTileSize
     onMoved: slider.library.gridTileSize = value
-    Accessible.name: "Tile size"
+    Accessible.name: qsTr("Tile size")
 
     FocusRing { zone: slider.focusZone; index: slider.focusIndex; theme: slider.theme; gap: 2; parentRadius: 12; takesKeys: slider }
 
