@@ -16,17 +16,16 @@ CoverPickerState::~CoverPickerState() = default;
 
 QString CoverPickerState::heading() const
 {
-    return QStringLiteral("Cover Art \u2014 \"") + m_title + QLatin1Char('"');
+    return tr("Cover Art — \"%1\"").arg(m_title);
 }
 
 QString CoverPickerState::emptyText() const
 {
     if (m_missingKey) {
-        return QStringLiteral("Cover art search needs a SteamGridDB API key.\nPut your key in ")
-            + QDir::toNativeSeparators(Paths::configFile())
-            + QStringLiteral("\nunder [Quelo] as: steamGridApiKey=<your key>");
+        return tr("Cover art search needs a SteamGridDB API key.\nPut your key in %1\nunder [Quelo] as: steamGridApiKey=<your key>")
+            .arg(QDir::toNativeSeparators(Paths::configFile()));
     }
-    return QStringLiteral("No cover art found.\nTry simplifying the game title and search again.");
+    return tr("No cover art found.\nTry simplifying the game title and search again.");
 }
 
 void CoverPickerState::search(const QString &title)

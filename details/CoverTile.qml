@@ -7,7 +7,7 @@ import Quelo
 Item {
     id: tile
     Accessible.role: Accessible.Button
-    Accessible.name: "Cover"
+    Accessible.name: qsTr("Cover")
     Accessible.onPressAction: tile.tap()
     property string address
     property QueloTheme theme

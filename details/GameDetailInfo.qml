@@ -56,7 +56,7 @@ ColumnLayout {
         Item {
             objectName: "detailCloseButton"
             Accessible.role: Accessible.Button
-            Accessible.name: "Close"
+            Accessible.name: qsTr("Close")
             Accessible.onPressAction: root.close()
             implicitWidth: 40
             implicitHeight: 40
@@ -206,7 +206,7 @@ ColumnLayout {
             objectName: "detailSettingsButton"
             icon: "settings"
             theme: root.theme
-            tooltip: "Game Settings"
+            tooltip: qsTr("Game Settings")
             onTap: root.openSettings()
             FocusRing { zone: root.focusZone; index: 2; theme: root.theme; parentRadius: 20; onActivated: parent.tap() }
         }
@@ -216,7 +216,7 @@ ColumnLayout {
             Layout.leftMargin: 10
             icon: "delete_outline_rounded"
             theme: root.theme
-            tooltip: "Remove Game"
+            tooltip: qsTr("Remove Game")
             onTap: root.remove()
             FocusRing { zone: root.focusZone; index: 3; theme: root.theme; parentRadius: 20; onActivated: parent.tap() }
         }

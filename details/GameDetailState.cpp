@@ -2,7 +2,9 @@
 
 #include "AddressOpener.h"
 #include "DiagnosticLog.h"
+#include "LocalTime.h"
 #include "Paths.h"
+#include "PlayTime.h"
 
 #include <QLocale>
 #include <QUrl>
@@ -66,24 +68,34 @@ void GameDetailState::setNow(const QDateTime &now)
 
 QString GameDetailState::playtimeText() const
 {
-    return m_game ? m_game->playtime() + QStringLiteral(" played") : QString();
+    if (!m_game)
+        return {};
+    // The stored form "2h 30m" is shown as it is under English; other languages write the hours
+    // and minutes their own way.
+    const std::optional<qint64> minutes = PlayTime::minutesOf(m_game->playtime());
+    const QString time = !minutes || LocalTime::ownForms(QLocale()) ? m_game->playtime()
+                                                                   : tr("%1h %2m").arg(*minutes / 60).arg(*minutes % 60);
+    return tr("%1 played").arg(time);
 }
 
 QString GameDetailState::lastPlayedText() const
 {
     if (!m_game || !m_game->lastPlayed().isValid())
         return {};
-    return QStringLiteral("Last played ") + relativeDay(m_game->lastPlayed().toLocalTime().date(), m_now.toLocalTime().date());
+    return tr("Last played %1").arg(relativeDay(m_game->lastPlayed().toLocalTime().date(), m_now.toLocalTime().date()));
 }
 
 QString GameDetailState::relativeDay(QDate day, QDate today)
 {
     const qint64 days = day.daysTo(today);
     if (days == 0)
-        return QStringLiteral("today");
+        return tr("today");
     if (days == 1)
-        return QStringLiteral("yesterday");
+        return tr("yesterday");
     if (days > 1 && days < 7)
-        return QStringLiteral("%1 days ago").arg(days);
+        return tr("%n days ago", nullptr, int(days));
+    const QLocale locale;
+    if (!LocalTime::ownForms(locale))
+        return LocalTime::longDay(day, locale);
     return QLocale(QLocale::English).toString(day, QStringLiteral("d MMMM yyyy"));
 }

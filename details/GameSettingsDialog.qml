@@ -14,8 +14,8 @@ QueloDialog {
     property GameSettingsState editor
     property QueloShellState shell
 
-    title: "Game Settings"
-    confirmText: "Save"
+    title: qsTr("Game Settings")
+    confirmText: qsTr("Save")
     onConfirmed: editor.save()
     onDismissed: editor.dismiss()
 
@@ -54,7 +54,7 @@ QueloDialog {
             objectName: "gameSettingsTitleField"
             width: parent.width
             theme: dialog.theme
-            label: "Game Title"
+            label: qsTr("Game Title")
             onTextEdited: dialog.editor.pendingTitle = text
             FocusRing { zone: dialog.focusZone; index: 0; theme: dialog.theme; gap: -3; parentRadius: 8; takesKeys: titleField }
         }
@@ -62,7 +62,7 @@ QueloDialog {
         SettingsActionButton {
             objectName: "gameSettingsFindCover"
             icon: "image_search"
-            text: "Find Cover Art (SteamGridDB)"
+            text: qsTr("Find Cover Art (SteamGridDB)")
             fill: Tint.of(dialog.theme.active, 0.15)
             ink: dialog.theme.active
             onTap: coverPicker.showCoverPicker(dialog.editor.coverSearchTitle,
@@ -73,7 +73,7 @@ QueloDialog {
         SettingsActionButton {
             objectName: "gameSettingsLocalCover"
             icon: "image"
-            text: "Change Cover (Local File)"
+            text: qsTr("Change Cover (Local File)")
             fill: Tint.of(dialog.theme.text, 0.1)
             ink: dialog.theme.text
             onTap: dialog.editor.changeLocalCover()
@@ -83,7 +83,7 @@ QueloDialog {
         SettingsActionButton {
             objectName: "gameSettingsExecutable"
             icon: "folder"
-            text: "Change Executable"
+            text: qsTr("Change Executable")
             fill: Tint.of(dialog.theme.text, 0.1)
             ink: dialog.theme.text
             onTap: dialog.editor.changeExecutable()

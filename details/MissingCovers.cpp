@@ -10,11 +10,6 @@
 #include <QQmlEngine>
 
 namespace {
-QString coversText(int count)
-{
-    return count == 1 ? QStringLiteral("1 cover") : QStringLiteral("%L1 covers").arg(count);
-}
-
 std::optional<qint64> steamAppId(const Game &game)
 {
     bool isNumber = false;
@@ -72,14 +67,14 @@ void MissingCovers::start()
     if (running())
         return;
     if (!SteamGridService::hasApiKey())
-        return end(QStringLiteral("Finding covers needs a SteamGridDB API key in quelo.ini."));
+        return end(tr("Finding covers needs a SteamGridDB API key in quelo.ini."));
     m_queue.clear();
     for (Game *game : m_library->items()) {
         if (needsCover(*game))
             m_queue << game;
     }
     if (m_queue.isEmpty())
-        return end(QStringLiteral("Every game has a cover."));
+        return end(tr("Every game has a cover."));
     m_run = new QObject(this);
     m_total = int(m_queue.size());
     m_done = m_found = m_backoffMs = 0;
@@ -91,7 +86,7 @@ void MissingCovers::cancel()
 {
     if (!running())
         return;
-    end(QStringLiteral("Stopped after finding ") + coversText(m_found) + QLatin1Char('.'));
+    end(m_found == 1 ? tr("Stopped after finding 1 cover.") : tr("Stopped after finding %Ln covers.", nullptr, m_found));
 }
 
 void MissingCovers::nextGame()
@@ -108,8 +103,8 @@ void MissingCovers::nextGame()
         return ask(Step::search, SteamGridService::searchUrl(m_game->title().trimmed()));
     }
     const int without = m_total - m_found;
-    end(QStringLiteral("Found ") + coversText(m_found) + QLatin1Char('.')
-        + (without == 0 ? QString() : QStringLiteral(" %L1 still without one.").arg(without)));
+    end((m_found == 1 ? tr("Found 1 cover.") : tr("Found %Ln covers.", nullptr, m_found))
+        + (without == 0 ? QString() : QLatin1Char(' ') + tr("%Ln still without one.", nullptr, without)));
 }
 
 void MissingCovers::ask(Step step, const QUrl &url)
@@ -197,7 +192,7 @@ void MissingCovers::gameDone()
 void MissingCovers::showProgress()
 {
     m_outcomeShown.stop();
-    m_statusText = QStringLiteral("Finding covers\u2026 %L1 of %L2").arg(m_done + 1).arg(m_total);
+    m_statusText = tr("Finding covers… %L1 of %L2").arg(m_done + 1).arg(m_total);
     emit changed();
 }
 

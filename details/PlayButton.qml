@@ -6,7 +6,7 @@ import Quelo
 Item {
     id: root
     Accessible.role: Accessible.Button
-    Accessible.name: "Play"
+    Accessible.name: qsTr("Play")
     Accessible.onPressAction: root.clicked()
     objectName: "detailPlayButton"
 
@@ -45,7 +45,7 @@ Item {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Play"
+                text: qsTr("Play")
                 color: root.theme.bg
                 font.pixelSize: 18
                 font.bold: true
