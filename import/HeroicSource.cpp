@@ -6,6 +6,7 @@
 #include "Paths.h"
 #include "UriComponent.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -127,7 +128,7 @@ QString HeroicSource::name() const
 QString HeroicSource::unavailableReason() const
 {
     const bool found = std::any_of(m_configFolders.cbegin(), m_configFolders.cend(), [](const QString &folder) { return QFileInfo(folder).isDir(); });
-    return found ? QString() : QStringLiteral("Heroic not found");
+    return found ? QString() : QCoreApplication::translate("HeroicSource", "Heroic not found");
 }
 
 QList<FoundGame> HeroicSource::findGames(ScanControl &control) const

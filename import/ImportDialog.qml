@@ -11,9 +11,9 @@ QueloDialog {
     readonly property alias importer: importState
     readonly property int stage: importState.stage
 
-    title: "Import Games"
-    dismissText: stage === ImportDialogState.Stage.imported ? "Close" : "Cancel"
-    confirmText: stage === ImportDialogState.Stage.romFolder ? "Scan Folder"
+    title: qsTr("Import Games")
+    dismissText: stage === ImportDialogState.Stage.imported ? qsTr("Close") : qsTr("Cancel")
+    confirmText: stage === ImportDialogState.Stage.romFolder ? qsTr("Scan Folder")
                : stage === ImportDialogState.Stage.preview ? importState.confirmText : ""
     confirmEnabled: stage === ImportDialogState.Stage.romFolder ? importState.canScanRomFolder : importState.canImport
     // The keys' rows of each stage: the sources one under another; the folder button, the console
@@ -64,6 +64,7 @@ QueloDialog {
                     width: parent.width
                     theme: dialog.theme
                     name: modelData.name
+                    label: modelData.label
                     icon: modelData.icon
                     reason: modelData.reason
                     busy: importState.busy
@@ -86,7 +87,7 @@ QueloDialog {
                 objectName: "importRomFolderButton"
                 width: parent.width
                 icon: "folder"
-                label: "Select ROM Folder"
+                label: qsTr("Select ROM Folder")
                 color: Tint.of(dialog.theme.text, 0.1)
                 textColor: dialog.theme.text
                 onTap: importState.pickRomFolder()
@@ -106,7 +107,7 @@ QueloDialog {
                     width: parent.width - detectChip.width - parent.spacing
                     anchors.verticalCenter: parent.verticalCenter
                     theme: dialog.theme
-                    label: "Console Name (e.g. ps2, snes, gba)"
+                    label: qsTr("Console Name (e.g. ps2, snes, gba)")
                     text: importState.consoleText
                     onTextEdited: importState.consoleText = text
                     FocusRing { zone: dialog.focusZone; index: 1; theme: dialog.theme; gap: -3; parentRadius: 8; takesKeys: parent }
@@ -115,7 +116,7 @@ QueloDialog {
                     id: detectChip
                     objectName: "importDetectChip"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Detect"
+                    text: qsTr("Detect")
                     selected: importState.detectConsole
                     theme: dialog.theme
                     onClicked: importState.chooseDetect()
@@ -133,7 +134,7 @@ QueloDialog {
             TextLinkButton {
                 objectName: "importBackFromFolder"
                 theme: dialog.theme
-                text: "\u2039 Back"
+                text: qsTr("\u2039 Back")
                 leftPadding: 0
                 onTap: importState.back()
                 FocusRing { zone: dialog.focusZone; index: 3; theme: dialog.theme; gap: 2; parentRadius: 6; onActivated: parent.tap() }
@@ -164,7 +165,7 @@ QueloDialog {
             DialogButton {
                 objectName: "importCancelScan"
                 theme: dialog.theme
-                text: "Cancel Scan"
+                text: qsTr("Cancel Scan")
                 onTap: importState.cancelScan()
                 FocusRing { zone: dialog.focusZone; index: 0; theme: dialog.theme; gap: 2; parentRadius: 20; onActivated: parent.tap() }
             }
@@ -221,7 +222,7 @@ QueloDialog {
             TextLinkButton {
                 objectName: "importBackFromPreview"
                 theme: dialog.theme
-                text: "\u2039 Back"
+                text: qsTr("\u2039 Back")
                 leftPadding: 0
                 onTap: importState.back()
                 FocusRing {
@@ -259,7 +260,7 @@ QueloDialog {
                 objectName: "importFindCovers"
                 width: parent.width
                 icon: MissingCovers.running ? "close" : "image_search"
-                label: MissingCovers.running ? "Stop Finding Covers" : "Find Missing Covers"
+                label: MissingCovers.running ? qsTr("Stop Finding Covers") : qsTr("Find Missing Covers")
                 color: Tint.of(dialog.theme.active, 0.15)
                 textColor: dialog.theme.active
                 onTap: MissingCovers.running ? MissingCovers.cancel() : MissingCovers.start()

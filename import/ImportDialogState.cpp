@@ -24,10 +24,6 @@ struct ImportDialogState::Scan {
 };
 
 namespace {
-QString countText(int count, const char *one, const char *many)
-{
-    return count == 1 ? QString::fromLatin1(one) : QString::fromLatin1(many).arg(count);
-}
 
 Game *gameFrom(const FoundGame &found, const QString &sourceName, const QString &emulator, QObject *owner)
 {
@@ -120,7 +116,7 @@ const QStringList &ImportDialogState::sourceNames()
 
 QString ImportDialogState::romFolderText() const
 {
-    return m_romFolder.isEmpty() ? QString() : QStringLiteral("Selected: ") + m_romFolder;
+    return m_romFolder.isEmpty() ? QString() : tr("Selected: %1").arg(m_romFolder);
 }
 
 void ImportDialogState::setConsoleText(const QString &text)
@@ -134,49 +130,56 @@ void ImportDialogState::setConsoleText(const QString &text)
 QString ImportDialogState::consoleHint() const
 {
     if (detectConsole())
-        return QStringLiteral("Each game's console is told from its folder's name and its file type.");
-    return QStringLiteral("Every game found is filed under ") + normalizeConsoleName(m_consoleText) + QLatin1Char('.');
+        return tr("Each game's console is told from its folder's name and its file type.");
+    return tr("Every game found is filed under %1.").arg(normalizeConsoleName(m_consoleText));
 }
 
 QString ImportDialogState::progressText() const
 {
     if (!m_scan)
         return {};
-    return QStringLiteral("Scanning %1\u2026 %L2 looked at").arg(m_sourceName).arg(m_scan->control.itemsSeen.load());
+    return tr("Scanning %1… %L2 looked at").arg(sourceLabel(m_sourceName)).arg(m_scan->control.itemsSeen.load());
 }
 
 QString ImportDialogState::summaryText() const
 {
     const int found = m_preview->rowCount();
     if (found == 0)
-        return m_scanFailure.isEmpty() ? QStringLiteral("No games found.") : m_scanFailure;
+        return m_scanFailure.isEmpty() ? tr("No games found.") : m_scanFailure;
     const int known = m_preview->inLibraryCount();
-    QString text = countText(found, "1 game found", "%1 games found");
+    QString text = found == 1 ? tr("1 game found") : tr("%n games found", nullptr, found);
     if (known > 0)
-        text += QStringLiteral(", %1 already in your library").arg(known);
+        text += tr(", %n already in your library", nullptr, known);
     const int played = m_preview->historyCount();
     if (played > 0)
-        text += QStringLiteral(", play history for %1").arg(played);
+        text += tr(", play history for %n", nullptr, played);
     return text + QLatin1Char('.');
 }
 
 QString ImportDialogState::confirmText() const
 {
     if (m_preview->tickedCount() == 0 && m_preview->knownHistoryCount() > 0)
-        return QStringLiteral("Bring In Play History");
-    return countText(m_preview->tickedCount(), "Import 1 Game", "Import %1 Games");
+        return tr("Bring In Play History");
+    const int ticked = m_preview->tickedCount();
+    return ticked == 1 ? tr("Import 1 Game") : tr("Import %n Games", nullptr, ticked);
 }
 
 QString ImportDialogState::importedText() const
 {
     if (m_imported == 0 && m_historyTaken > 0)
-        return countText(m_historyTaken, "Play history brought in for 1 game.", "Play history brought in for %1 games.");
+        return m_historyTaken == 1 ? tr("Play history brought in for 1 game.")
+                                   : tr("Play history brought in for %n games.", nullptr, m_historyTaken);
     return importedText(m_imported);
 }
 
 QString ImportDialogState::importedText(int count)
 {
-    return countText(count, "Imported 1 game.", "Imported %1 games.");
+    return count == 1 ? tr("Imported 1 game.") : tr("Imported %n games.", nullptr, count);
+}
+
+QString ImportDialogState::sourceLabel(const QString &name)
+{
+    return name == romFolderSource ? tr("ROM Folder") : name;
 }
 
 std::unique_ptr<GameSource> ImportDialogState::makeSource(const QString &name, const QString &folder, const QString &console)
@@ -194,7 +197,8 @@ void ImportDialogState::start()
     m_sources.clear();
     for (const SourceEntry &source : registeredSources()) {
         const QString reason = source.name == romFolderSource ? QString() : m_makeSource(source.name, {}, {})->unavailableReason();
-        m_sources << QVariantMap{{QStringLiteral("name"), source.name}, {QStringLiteral("icon"), source.icon},
+        m_sources << QVariantMap{{QStringLiteral("name"), source.name}, {QStringLiteral("label"), sourceLabel(source.name)},
+                                 {QStringLiteral("icon"), source.icon},
                                  {QStringLiteral("reason"), reason}};
     }
     emit sourcesChanged();
@@ -230,7 +234,7 @@ void ImportDialogState::pickRomFolder()
     FilePickers::pickDirectoryRemembering(this, [this](const QString &folder) {
         m_romFolder = folder;
         emit romChoiceChanged();
-    }, QStringLiteral("Select ROM Folder"));
+    }, tr("Select ROM Folder"));
 }
 
 void ImportDialogState::chooseDetect()
@@ -346,9 +350,9 @@ void ImportDialogState::askNextEmulator(GameActions *actions, QStringList consol
     const QString console = consoles.takeFirst();
     m_askingEmulator = true;
     emit previewChanged();
-    setMessage(QStringLiteral("Choose the emulator for ") + console + QLatin1Char('.'));
+    setMessage(tr("Choose the emulator for %1.").arg(console));
     const FilePickers::FileRequest request{FilePickers::FileType::custom, {QStringLiteral("exe")},
-                                           QStringLiteral("Select the emulator for ") + console};
+                                           tr("Select the emulator for %1").arg(console)};
     const QPointer<GameActions> guard(actions);
     FilePickers::pickFileRemembering(
         request, this,
@@ -360,7 +364,7 @@ void ImportDialogState::askNextEmulator(GameActions *actions, QStringList consol
         [this, console] {
             m_askingEmulator = false;
             emit previewChanged();
-            setMessage(QStringLiteral("Choose an emulator for ") + console + QStringLiteral(" to import its games."));
+            setMessage(tr("Choose an emulator for %1 to import its games.").arg(console));
         });
 }
 

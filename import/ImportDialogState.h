@@ -58,6 +58,8 @@ public:
     // that is not one of them.
     static std::unique_ptr<GameSource> makeSource(const QString &name, const QString &folder, const QString &console);
     static const QStringList &sourceNames();
+    // A source as the dialog shows it: "ROM Folder" in the user's language, a launcher by its name.
+    static QString sourceLabel(const QString &name);
     // Tests scan other sources (a slow one, to see the progress).
     void setSourceMaker(SourceMaker maker) { m_makeSource = std::move(maker); }
 

@@ -6,12 +6,14 @@ import Quelo
 Rectangle {
     id: tile
     Accessible.role: Accessible.Button
-    Accessible.name: tile.name
+    Accessible.name: tile.label
     Accessible.onPressAction: tile.choose()
     property QueloTheme theme
     property string name
     property string icon
     property string reason
+    // The source as shown ("ROM Folder" in the user's language; the launchers by their own names).
+    property string label: name
     property bool busy: false
     readonly property bool available: reason === ""
     signal choose()
@@ -40,7 +42,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
             Text {
-                text: tile.name
+                text: tile.label
                 color: tile.theme.text
                 font.pixelSize: 15
                 font.weight: Font.DemiBold

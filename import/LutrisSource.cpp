@@ -5,6 +5,7 @@
 #include "SystemCatalogue.h"
 #include "UriComponent.h"
 
+#include <QCoreApplication>
 #include <QAtomicInteger>
 #include <QCoreApplication>
 #include <QDir>
@@ -214,7 +215,7 @@ QString LutrisSource::name() const
 QString LutrisSource::unavailableReason() const
 {
     const bool found = std::any_of(m_databases.cbegin(), m_databases.cend(), [](const QString &path) { return QFileInfo(path).isFile(); });
-    return found ? QString() : QStringLiteral("Lutris not found");
+    return found ? QString() : QCoreApplication::translate("LutrisSource", "Lutris not found");
 }
 
 QList<FoundGame> LutrisSource::findGames(ScanControl &control) const

@@ -8,6 +8,7 @@
 #include "RomSheet.h"
 #include "SystemCatalogue.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -336,7 +337,7 @@ QString RomFolderSource::name() const
 
 QString RomFolderSource::unavailableReason() const
 {
-    return QFileInfo(m_folder).isDir() ? QString() : QStringLiteral("Folder not found");
+    return QFileInfo(m_folder).isDir() ? QString() : QCoreApplication::translate("RomFolderSource", "Folder not found");
 }
 
 QList<FoundGame> RomFolderSource::findGames(ScanControl &control) const

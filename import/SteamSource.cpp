@@ -6,6 +6,7 @@
 #include "SteamHistory.h"
 #include "VdfReader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -212,7 +213,7 @@ QString SteamSource::unavailableReason() const
         if (QFileInfo(root + QStringLiteral("/steamapps")).isDir())
             return {};
     }
-    return QStringLiteral("Steam not found");
+    return QCoreApplication::translate("SteamSource", "Steam not found");
 }
 
 QList<FoundGame> SteamSource::findGames(ScanControl &control) const
