@@ -44,7 +44,7 @@ Rectangle {
         Icon {
             objectName: "shareThemeCode"
             Accessible.role: Accessible.Button
-            Accessible.name: "Share " + chip.entry.name
+            Accessible.name: qsTr("Share %1").arg(chip.entry.name)
             anchors.verticalCenter: parent.verticalCenter
             name: "ios_share_rounded"
             size: 15
@@ -60,7 +60,7 @@ Rectangle {
         Icon {
             objectName: "deleteCustomTheme"
             Accessible.role: Accessible.Button
-            Accessible.name: "Delete " + chip.entry.name
+            Accessible.name: qsTr("Delete %1").arg(chip.entry.name)
             anchors.verticalCenter: parent.verticalCenter
             name: "close_rounded"
             size: 15

@@ -31,7 +31,7 @@ Column {
         height: state.squareHeight
         readonly property string heldArrows: "all"
         Accessible.role: Accessible.Slider
-        Accessible.name: "Saturation and brightness"
+        Accessible.name: qsTr("Saturation and brightness")
         Keys.onLeftPressed: state.stepSV(-1, 0)
         Keys.onRightPressed: state.stepSV(1, 0)
         Keys.onUpPressed: state.stepSV(0, 1)
@@ -95,7 +95,7 @@ Column {
         height: 16
         readonly property string heldArrows: "leftRight"
         Accessible.role: Accessible.Slider
-        Accessible.name: "Hue"
+        Accessible.name: qsTr("Hue")
         Keys.onLeftPressed: state.stepHue(-1)
         Keys.onRightPressed: state.stepHue(1)
         FocusRing { zone: view.focusZone; index: view.focusIndex + 1; theme: view.theme; gap: 5; parentRadius: 8; takesKeys: hueBar }

@@ -10,8 +10,8 @@ QueloDialog {
     objectName: "importThemeDialog"
     property var saveCustomTheme
 
-    dismissText: "Cancel"
-    confirmText: "Import"
+    dismissText: qsTr("Cancel")
+    confirmText: qsTr("Import")
     // The code field (Tab leaves it), then the buttons.
     focusRows: [1]
     onConfirmed: if (importState.importCode(codeField.text)) dialog.accept()
@@ -26,7 +26,7 @@ QueloDialog {
         spacing: 0
 
         Text {
-            text: "Import Theme"
+            text: qsTr("Import Theme")
             color: dialog.theme.text
             font.pixelSize: 18
         }
@@ -34,7 +34,7 @@ QueloDialog {
         Text {
             width: parent.width
             wrapMode: Text.Wrap
-            text: "Paste a theme code shared by someone else."
+            text: qsTr("Paste a theme code shared by someone else.")
             color: Tint.of(dialog.theme.text, 0.6)
             font.pixelSize: 13
         }
@@ -56,12 +56,12 @@ QueloDialog {
                 TextArea {
                     id: codeField
                     objectName: "importCodeField"
-                    Accessible.name: "Theme code"
+                    Accessible.name: qsTr("Theme code")
                     wrapMode: TextEdit.WrapAnywhere
                     focus: true
                     color: dialog.theme.text
                     font.pixelSize: 12
-                    placeholderText: "Paste code here..."
+                    placeholderText: qsTr("Paste code here...")
                     placeholderTextColor: Tint.of(dialog.theme.text, 0.3)
                     selectByMouse: true
                     selectionColor: Tint.of(dialog.theme.active, 0.4)

@@ -9,8 +9,8 @@ QueloDialog {
     property color startColor
     signal picked(color color)
 
-    dismissText: "Cancel"
-    confirmText: "Select"
+    dismissText: qsTr("Cancel")
+    confirmText: qsTr("Select")
     // The square, the hue bar and the hex field.
     focusRows: [1, 1, 1]
     onConfirmed: {
@@ -23,7 +23,7 @@ QueloDialog {
         spacing: 20
 
         Text {
-            text: "Pick a Color"
+            text: qsTr("Pick a Color")
             color: dialog.theme.text
             font.pixelSize: 18
         }

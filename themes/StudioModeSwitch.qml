@@ -12,7 +12,7 @@ Row {
     property int focusIndex
 
     Repeater {
-        model: [{ label: "Dark", dark: true }, { label: "Light", dark: false }]
+        model: [{ label: qsTr("Dark"), dark: true }, { label: qsTr("Light"), dark: false }]
 
         Item {
             id: half

@@ -42,7 +42,7 @@ Item {
         id: chip
         objectName: "themeSelectorChip"
         Accessible.role: Accessible.Button
-        Accessible.name: "Select Theme"
+        Accessible.name: qsTr("Select Theme")
         Accessible.onPressAction: selector.openMenu()
         width: content.implicitWidth + 32
         height: 44
@@ -91,7 +91,7 @@ Item {
 
         ToolTip.visible: selector.isHovered && !menu.visible
         ToolTip.delay: 500
-        ToolTip.text: "Select Theme"
+        ToolTip.text: qsTr("Select Theme")
     }
 
     Popup {

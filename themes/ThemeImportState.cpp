@@ -7,7 +7,7 @@ bool ThemeImportState::importCode(const QString &text)
     std::unique_ptr<QueloTheme> theme = ThemeCode::decode(text);
     if (!theme) {
         if (m_errorText.isEmpty()) {
-            m_errorText = QStringLiteral("Invalid theme code");
+            m_errorText = tr("Invalid theme code");
             emit errorTextChanged();
         }
         return false;

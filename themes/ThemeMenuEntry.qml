@@ -6,7 +6,7 @@ import Quelo
 Rectangle {
     id: entry
     Accessible.role: Accessible.MenuItem
-    Accessible.name: entry.isStudio ? "Create / Manage Themes" : entry.details.name ?? ""
+    Accessible.name: entry.isStudio ? qsTr("Create / Manage Themes") : entry.details.name ?? ""
     Accessible.onPressAction: entry.chosen()
     property QueloTheme theme
     // A map from ThemeSelectorState.entries.
@@ -80,7 +80,7 @@ Rectangle {
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: "Create / Manage Themes"
+            text: qsTr("Create / Manage Themes")
             color: entry.theme.active
             font.pixelSize: 14
             font.bold: true

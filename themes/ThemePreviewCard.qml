@@ -108,7 +108,7 @@ Rectangle {
                     Text {
                         id: playText
                         anchors.centerIn: parent
-                        text: "Play"
+                        text: qsTr("Play")
                         color: card.studio.bg
                         font.pixelSize: 11
                         font.bold: true

@@ -12,8 +12,8 @@ QueloDialog {
     property var saveCustomTheme
     property var deleteCustomTheme
 
-    dismissText: "Close"
-    confirmText: "Save Theme"
+    dismissText: qsTr("Close")
+    confirmText: qsTr("Save Theme")
     // The studio's rows of keys; the dialog's buttons follow.
     readonly property int importIndex: 3 + dialog.studio.swatchLabels.length
     focusRows: dialog.studio.focusRows(DataService.customThemes.count)
@@ -36,7 +36,7 @@ QueloDialog {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Theme Studio"
+                text: qsTr("Theme Studio")
                 color: dialog.theme.text
                 font.pixelSize: 18
             }
@@ -67,7 +67,7 @@ QueloDialog {
                     objectName: "themeNameField"
                     width: parent.width
                     theme: dialog.theme
-                    label: "Theme Name"
+                    label: qsTr("Theme Name")
                     text: dialog.studio.name
                     onTextEdited: dialog.studio.name = text
                     FocusRing { zone: dialog.focusZone; index: 0; theme: dialog.theme; gap: -3; parentRadius: 8; takesKeys: parent }
@@ -80,7 +80,7 @@ QueloDialog {
                     Text {
                         id: modeLabel
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "Mode:"
+                        text: qsTr("Mode:")
                         color: Tint.of(dialog.theme.text, 0.7)
                         font.pixelSize: 14
                     }
@@ -132,7 +132,7 @@ QueloDialog {
                     height: importButton.height
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "Your Themes"
+                        text: qsTr("Your Themes")
                         color: Tint.of(dialog.theme.text, 0.7)
                         font.pixelSize: 14
                         font.bold: true
@@ -141,7 +141,7 @@ QueloDialog {
                         id: importButton
                         objectName: "importCodeButton"
                         Accessible.role: Accessible.Button
-                        Accessible.name: "Import Code"
+                        Accessible.name: qsTr("Import Code")
                         Accessible.onPressAction: importer.open()
                         anchors.right: parent.right
                         width: importLabel.implicitWidth + 12
@@ -158,7 +158,7 @@ QueloDialog {
                             }
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: "Import Code"
+                                text: qsTr("Import Code")
                                 color: dialog.theme.active
                                 font.pixelSize: 14
                                 font.weight: Font.DemiBold
@@ -177,7 +177,7 @@ QueloDialog {
                 Text {
                     objectName: "noCustomThemes"
                     visible: DataService.customThemes.count === 0
-                    text: "No custom themes yet. Build one above!"
+                    text: qsTr("No custom themes yet. Build one above!")
                     color: Tint.of(dialog.theme.text, 0.4)
                     font.pixelSize: 12
                 }

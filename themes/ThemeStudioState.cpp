@@ -31,13 +31,12 @@ void ThemeStudioState::setIsDark(bool dark)
 
 QString ThemeStudioState::previewName() const
 {
-    return m_name.isEmpty() ? QStringLiteral("Preview") : m_name;
+    return m_name.isEmpty() ? tr("Preview") : m_name;
 }
 
 QStringList ThemeStudioState::swatchLabels() const
 {
-    return {QStringLiteral("Background"), QStringLiteral("Text"), QStringLiteral("Accent"),
-            QStringLiteral("Panel"), QStringLiteral("Orb 1"), QStringLiteral("Orb 2")};
+    return {tr("Background"), tr("Text"), tr("Accent"), tr("Panel"), tr("Orb 1"), tr("Orb 2")};
 }
 
 void ThemeStudioState::seed(QueloTheme *current)
@@ -76,7 +75,7 @@ QueloTheme *ThemeStudioState::buildTheme()
 {
     QueloTheme::Colors c;
     const QString trimmed = ThemeCode::shareableName(m_name.trimmed()).trimmed();
-    c.name = trimmed.isEmpty() ? QStringLiteral("My Theme") : trimmed;
+    c.name = trimmed.isEmpty() ? tr("My Theme") : trimmed;
     c.bg = bg().rgba();
     c.text = text().rgba();
     c.active = active().rgba();
@@ -92,7 +91,7 @@ QueloTheme *ThemeStudioState::buildTheme()
 void ThemeStudioState::copyCode(QueloTheme *theme)
 {
     Clipboard::setText(ThemeCode::encode(*theme));
-    setSnackMessage(QStringLiteral("Copied \"%1\" theme code to clipboard").arg(theme->name()));
+    setSnackMessage(tr("Copied \"%1\" theme code to clipboard").arg(theme->name()));
     m_snackTimer.start();
 }
 

@@ -5,7 +5,7 @@ import Quelo
 Rectangle {
     id: bubble
     Accessible.role: Accessible.Button
-    Accessible.name: "Add Buddy"
+    Accessible.name: qsTr("Add Buddy")
     Accessible.onPressAction: bubble.clicked()
     property QueloTheme theme
     signal clicked()

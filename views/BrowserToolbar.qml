@@ -48,7 +48,7 @@ Item {
 
         GlassIconButton {
             objectName: "browserBackButton"
-            tooltip: "Back"
+            tooltip: qsTr("Back")
             anchors.verticalCenter: parent.verticalCenter
             icon: "arrow_back_ios_new_rounded"
             theme: toolbar.theme
@@ -57,7 +57,7 @@ Item {
         }
         GlassIconButton {
             objectName: "browserForwardButton"
-            tooltip: "Forward"
+            tooltip: qsTr("Forward")
             anchors.verticalCenter: parent.verticalCenter
             icon: "arrow_forward_ios_rounded"
             theme: toolbar.theme
@@ -66,7 +66,7 @@ Item {
         }
         GlassIconButton {
             objectName: "browserReloadButton"
-            tooltip: "Reload"
+            tooltip: qsTr("Reload")
             anchors.verticalCenter: parent.verticalCenter
             icon: "refresh_rounded"
             theme: toolbar.theme
@@ -76,7 +76,7 @@ Item {
         GlassIconButton {
             id: homeButton
             objectName: "browserHomeButton"
-            tooltip: "Home"
+            tooltip: qsTr("Home")
             anchors.verticalCenter: parent.verticalCenter
             icon: "home_rounded"
             theme: toolbar.theme
@@ -108,12 +108,12 @@ Item {
             TextField {
                 id: addressField
                 objectName: "addressField"
-                Accessible.name: "Address"
+                Accessible.name: qsTr("Address")
                 anchors { left: lockIcon.right; leftMargin: 10; right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
                 text: toolbar.browser.addressText
                 onTextEdited: toolbar.browser.addressText = text
                 onAccepted: toolbar.browser.submitUrl(text)
-                placeholderText: "Search or enter web address"
+                placeholderText: qsTr("Search or enter web address")
                 placeholderTextColor: Tint.of(toolbar.theme.text, 0.4)
                 color: toolbar.theme.text
                 font.pixelSize: 14

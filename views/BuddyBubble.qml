@@ -77,7 +77,7 @@ Item {
     Rectangle {
         objectName: "buddyRemoveBadge"
         Accessible.role: Accessible.Button
-        Accessible.name: "Remove Buddy"
+        Accessible.name: qsTr("Remove Buddy")
         anchors { top: parent.top; right: parent.right }
         visible: bubble.isHovered
         width: closeIcon.width + 12 + 4

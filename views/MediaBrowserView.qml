@@ -19,7 +19,7 @@ Item {
     Text {
         id: heading
         x: 50
-        text: "Quelo Web Engine"
+        text: qsTr("Quelo Web Engine")
         color: Tint.of(page.theme.text, 0.8)
         font.pixelSize: 24
         font.weight: 600
@@ -56,7 +56,7 @@ Item {
         readonly property bool hasKeys: webLoader.item !== null && webLoader.item.activeFocus
         anchors { left: parent.left; right: parent.right; top: toolbar.bottom; bottom: parent.bottom; leftMargin: 50; rightMargin: 50; bottomMargin: 20 }
         Accessible.role: Accessible.Grouping
-        Accessible.name: "Web page"
+        Accessible.name: qsTr("Web page")
 
         // A click into the page puts the focus here too, so F6 comes back to the page's stop.
         onHasKeysChanged: if (hasKeys) pageZone.focusItem(0)
@@ -146,7 +146,7 @@ Item {
 
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: "Loading..."
+                        text: qsTr("Loading...")
                         color: "#8A000000"
                         font.weight: 700
                         font.pixelSize: 14
@@ -180,7 +180,7 @@ Item {
             Text {
                 id: hintText
                 anchors.centerIn: parent
-                text: webArea.hasKeys ? "F6: back to Quelo" : "Enter: use the page"
+                text: webArea.hasKeys ? qsTr("F6: back to Quelo") : qsTr("Enter: use the page")
                 textFormat: Text.PlainText
                 color: page.theme.text
                 font.pixelSize: 13

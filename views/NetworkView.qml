@@ -38,7 +38,7 @@ Item {
     Text {
         id: heading
         x: 50
-        text: "Quelo Network"
+        text: qsTr("Quelo Network")
         color: page.theme.text
         font.pixelSize: 28
         font.weight: 800
@@ -64,13 +64,13 @@ Item {
             x: 50
             width: scroller.width - 100
 
-            SectionHeader { title: "Recent Notes"; icon: "edit_note"; theme: page.theme }
+            SectionHeader { title: qsTr("Recent Notes"); icon: "edit_note"; theme: page.theme }
             Item { width: 1; height: 15 }
             DashboardStrip {
                 objectName: "recentNotesStrip"
                 height: 140
                 model: network.recentNotes
-                emptyText: "No recent notes."
+                emptyText: qsTr("No recent notes.")
                 theme: page.theme
                 onEmptySpotClicked: page.shell.dismissPopups()
                 delegate: RecentNoteCard {
@@ -84,14 +84,14 @@ Item {
             }
             Item { width: 1; height: 40 }
 
-            SectionHeader { title: "Recently Played"; icon: "gamepad_rounded"; theme: page.theme }
+            SectionHeader { title: qsTr("Recently Played"); icon: "gamepad_rounded"; theme: page.theme }
             Item { width: 1; height: 15 }
             DashboardStrip {
                 id: gamesStrip
                 objectName: "gamesStrip"
                 height: 240
                 model: network.games
-                emptyText: "No games in library yet."
+                emptyText: qsTr("No games in library yet.")
                 theme: page.theme
                 onEmptySpotClicked: page.shell.dismissPopups()
                 delegate: GameCard {
@@ -117,7 +117,7 @@ Item {
             }
             Item { width: 1; height: 40 }
 
-            SectionHeader { title: "Comfy Buddies"; icon: "bubble_chart_rounded"; theme: page.theme }
+            SectionHeader { title: qsTr("Comfy Buddies"); icon: "bubble_chart_rounded"; theme: page.theme }
             Item { width: 1; height: 15 }
             DashboardStrip {
                 id: buddiesStrip

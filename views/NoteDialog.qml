@@ -21,11 +21,11 @@ QueloDialog {
         id: titleField
         objectName: "noteTitleField"
         Accessible.role: Accessible.EditableText
-        Accessible.name: "Title"
+        Accessible.name: qsTr("Title")
         width: 500
         text: popup.dialog.workingTitle
         onTextEdited: popup.dialog.workingTitle = text
-        placeholderText: "Title"
+        placeholderText: qsTr("Title")
         placeholderTextColor: Tint.of(popup.theme.text, 0.5)
         color: popup.theme.text
         font.pixelSize: 18
@@ -58,10 +58,10 @@ QueloDialog {
             id: contentField
             objectName: "noteContentField"
             Accessible.role: Accessible.EditableText
-            Accessible.name: "Note"
+            Accessible.name: qsTr("Note")
             text: popup.dialog.workingContent
             onTextChanged: popup.dialog.workingContent = text
-            placeholderText: "Write your thoughts here..."
+            placeholderText: qsTr("Write your thoughts here...")
             placeholderTextColor: Tint.of(popup.theme.text, 0.3)
             color: popup.theme.text
             font.pixelSize: 14
@@ -87,7 +87,7 @@ QueloDialog {
         Item {
             objectName: "noteDeleteButton"
             Accessible.role: Accessible.Button
-            Accessible.name: "Delete"
+            Accessible.name: qsTr("Delete")
             Accessible.onPressAction: popup.dialog.deleteNote()
             visible: popup.dialog.isEditing
             width: deleteLabel.implicitWidth + 48
@@ -95,7 +95,7 @@ QueloDialog {
             Text {
                 id: deleteLabel
                 anchors.centerIn: parent
-                text: "Delete"
+                text: qsTr("Delete")
                 color: "#FFFF5252"
                 font.pixelSize: 14
                 font.weight: Font.DemiBold
@@ -110,14 +110,14 @@ QueloDialog {
         DialogButton {
             objectName: "noteCancelButton"
             theme: popup.theme
-            text: "Cancel"
+            text: qsTr("Cancel")
             onTap: popup.close()
             FocusRing { zone: popup.focusZone; index: popup.firstButtonIndex; theme: popup.theme; gap: 2; parentRadius: 20; onActivated: parent.tap() }
         }
         DialogButton {
             objectName: "noteSaveButton"
             theme: popup.theme
-            text: "Save"
+            text: qsTr("Save")
             kind: "confirm"
             onTap: popup.dialog.save()
             FocusRing { zone: popup.focusZone; index: popup.firstButtonIndex + 1; theme: popup.theme; gap: 2; parentRadius: 20; onActivated: parent.tap() }

@@ -31,7 +31,7 @@ void NoteDialogState::setWorkingContent(const QString &content)
 
 QString NoteDialogState::heading() const
 {
-    return m_isEditing ? QStringLiteral("Edit Note") : QStringLiteral("New Note");
+    return m_isEditing ? tr("Edit Note") : tr("New Note");
 }
 
 int NoteDialogState::editedIndex() const

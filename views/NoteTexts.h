@@ -18,6 +18,7 @@ public:
 
     // The title, or "Untitled Note" when it is empty (a title of spaces is shown as it is).
     Q_INVOKABLE static QString cardTitle(const Note *note);
-    // The day of the last change as month/day/year without leading zeros: "3/7/2025".
+    // The day of the last change: under English month/day/year without leading zeros ("3/7/2025"),
+    // otherwise as the locale writes a day in figures ("07.03.2025").
     Q_INVOKABLE static QString dateText(const Note *note);
 };

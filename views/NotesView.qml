@@ -41,7 +41,7 @@ Item {
 
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: "My Notes"
+            text: qsTr("My Notes")
             color: Tint.of(page.theme.text, 0.8)
             font.pixelSize: 24
             font.weight: 600
@@ -51,7 +51,7 @@ Item {
             id: newNoteButton
             objectName: "newNoteButton"
             Accessible.role: Accessible.Button
-            Accessible.name: "New Note"
+            Accessible.name: qsTr("New Note")
             Accessible.onPressAction: notesState.showNoteDialog()
             anchors.right: parent.right
             width: buttonRow.implicitWidth + 40
@@ -71,7 +71,7 @@ Item {
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "New Note"
+                    text: qsTr("New Note")
                     color: page.theme.bg
                     font.pixelSize: 14
                     font.weight: 600
