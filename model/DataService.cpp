@@ -246,11 +246,11 @@ QString DataService::takeDamageNotice()
         folders << QFileInfo(folder).fileName();
     QString notice;
     if (folders.isEmpty())
-        notice = QStringLiteral("Unreadable saved data: no copy kept");
+        notice = tr("Unreadable saved data: no copy kept");
     else if (service->m_copyLost)
-        notice = QStringLiteral("Unreadable saved data partly in ") + folders.join(QStringLiteral(" and "));
+        notice = tr("Unreadable saved data partly in %1").arg(folders.join(tr(" and ")));
     else
-        notice = QStringLiteral("Unreadable saved data in ") + folders.join(QStringLiteral(" and "));
+        notice = tr("Unreadable saved data in %1").arg(folders.join(tr(" and ")));
     service->m_copyFolders.clear();
     service->m_copyLost = false;
     return notice;

@@ -47,7 +47,7 @@ signals:
 public:
     static QString favouriteActionText(const Game *game)
     {
-        return game && game->isFavourite() ? QStringLiteral("Remove from Favourites") : QStringLiteral("Add to Favourites");
+        return game && game->isFavourite() ? tr("Remove from Favourites") : tr("Add to Favourites");
     }
     static QString favouriteActionIcon(const Game *game)
     {
