@@ -8,6 +8,7 @@
 #include "SecondStart.h"
 #include "SingleInstance.h"
 #include "StartupTrace.h"
+#include "Translations.h"
 #include "WindowActivation.h"
 #include "WindowBackground.h"
 #include "WindowControl.h"
@@ -41,6 +42,7 @@ int main(int argc, char *argv[])
     instance.listen();
     StartupTrace::mark("application");
     QueloRuntime::prepareApplication();
+    Translations::install(QLocale::system());
     StartupTrace::mark("style and fonts");
 
     QQmlApplicationEngine engine;

@@ -14,6 +14,7 @@ packages=(
   desktop-file-utils appstream man-db dpkg-dev file x11-utils xdotool openbox
   python3-pyatspi at-spi2-core dbus-daemon
   libsdl2-dev libxcb1-dev
+  qt6-tools-dev qt6-l10n-tools
 )
 missing=()
 for p in "${packages[@]}"; do
