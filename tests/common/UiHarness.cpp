@@ -1,6 +1,7 @@
 #include "UiHarness.h"
 
 #include "FocusNavigator.h"
+#include "IconFont.h"
 #include "QueloShellState.h"
 #include "QueloRuntime.h"
 #include "SceneMotion.h"
@@ -10,6 +11,7 @@
 #include <QCursor>
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -119,6 +121,7 @@ void UiHarness::moveTo(QPointF scenePoint)
 
 void UiHarness::type(const QString &text)
 {
+    m_typed << text;
     for (const QChar c : text)
         QTest::keyClick(m_window, c.toLatin1());
 }
@@ -243,6 +246,32 @@ bool UiHarness::waitUntilReady(int timeoutMs)
         QObject *shell = find(QStringLiteral("shellState"));
         return shell && shell->property("appState").toInt() != 0;
     }, timeoutMs);
+}
+
+namespace {
+void collectTexts(QQuickItem *item, qreal opacity, const QRectF &window, QStringList &texts)
+{
+    opacity *= item->opacity();
+    if (!item->isVisible() || opacity < 0.01)
+        return;
+    // A field's own text is what the user typed; its placeholder is a text item of its own. An
+    // icon is a text item too, a name drawn from an icon font.
+    const QString family = item->property("font").value<QFont>().family();
+    const bool shows = item->inherits("QQuickText") && family != IconFont::roundFamily && family != IconFont::filledFamily;
+    const QString text = shows ? item->property("text").toString() : QString();
+    if (!text.trimmed().isEmpty() && item->width() > 0 && item->height() > 0
+        && item->mapRectToScene(item->boundingRect()).intersects(window))
+        texts << text;
+    for (QQuickItem *child : item->childItems())
+        collectTexts(child, opacity, window, texts);
+}
+}
+
+QStringList UiHarness::shownTexts() const
+{
+    QStringList texts;
+    collectTexts(m_window->contentItem(), 1.0, QRectF(QPointF(0, 0), m_window->size()), texts);
+    return texts;
 }
 
 bool UiHarness::saveScreenshot(const QString &path)

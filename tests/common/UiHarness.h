@@ -37,6 +37,8 @@ public:
     QPointF centreOf(QQuickItem *item) const;
     // Types the text into the focused item.
     void type(const QString &text);
+    // Everything typed so far, one entry a call.
+    const QStringList &typedTexts() const { return m_typed; }
     void key(Qt::Key key);
     // Key presses, each answered by the window before the next.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -61,6 +63,9 @@ public:
     // Waits until the shell leaves its splash (store a user name first to skip onboarding).
     bool waitUntilReady(int timeoutMs = 6000);
     bool saveScreenshot(const QString &path);
+    // The words the window shows now: the text of every visible, not fully transparent text item
+    // and field placeholder that lies in the window. What was typed into fields is left out.
+    QStringList shownTexts() const;
 
 private:
     bool waitForFrame(int timeoutMs = 10000);
@@ -70,4 +75,5 @@ private:
     QQmlApplicationEngine m_engine;
     QQuickWindow *m_window = nullptr;
     std::unique_ptr<QtWindowControl> m_control;
+    QStringList m_typed;
 };

@@ -78,7 +78,8 @@ bool longStatus(UiHarness &ui)
     if (!ready(ui))
         return false;
     auto *shell = qobject_cast<QueloShellState *>(ui.find(QStringLiteral("shellState")));
-    shell->setStatusMessage(QStringLiteral("Viewing The Legend of the Very Long Title: Director's Extended Anniversary Edition."));
+    shell->setStatusMessage(QueloShellState::tr("Viewing %1.")
+                                .arg(QStringLiteral("The Legend of the Very Long Title: Director's Extended Anniversary Edition")));
     UiHarness::settle(900);
     return true;
 }
