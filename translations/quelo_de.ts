@@ -100,6 +100,25 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Your PC games and emulated console games in one calm, themed library.</source>
+        <translation>Deine PC-Spiele und emulierten Konsolenspiele in einer ruhigen Bibliothek mit eigenem Design.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Zeigt diese Hilfe an und beendet sich.</translation>
+    </message>
+    <message>
+        <source>Shows Quelo&apos;s version and ends.</source>
+        <translation>Zeigt die Version von Quelo an und beendet sich.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleFolder</name>
     <message>
         <source>No games here.</source>
@@ -551,6 +570,10 @@ Vereinfache den Spieltitel und suche noch einmal.</translation>
         <source>In library</source>
         <translation>In der Bibliothek</translation>
     </message>
+    <message>
+        <source>Folder not found</source>
+        <translation>Ordner nicht gefunden</translation>
+    </message>
 </context>
 <context>
     <name>ImportThemeDialog</name>
@@ -640,6 +663,10 @@ Vereinfache den Spieltitel und suche noch einmal.</translation>
     <message>
         <source>Lutris not found</source>
         <translation>Lutris nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Lutris is busy, try again</source>
+        <translation>Lutris ist beschäftigt, versuche es noch einmal</translation>
     </message>
 </context>
 <context>
@@ -1030,6 +1057,13 @@ Dabei werden keine Dateien auf deinem Datenträger gelöscht.</translation>
     <message>
         <source>Search...</source>
         <translation>Suchen …</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Quelo is already running (process %1 on %2) with your games in %3, but it does not answer. Quit that Quelo, then start Quelo again.</source>
+        <translation>Quelo läuft bereits (Prozess %1 auf %2) mit deinen Spielen in %3, antwortet aber nicht. Beende dieses Quelo und starte Quelo dann erneut.</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,25 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Your PC games and emulated console games in one calm, themed library.</source>
+        <translation>Tus juegos de PC y de consolas emuladas en una biblioteca tranquila y con temas.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Shows Quelo&apos;s version and ends.</source>
+        <translation>Muestra la versión de Quelo y termina.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleFolder</name>
     <message>
         <source>No games here.</source>
@@ -551,6 +570,10 @@ Simplifica el título del juego y vuelve a buscar.</translation>
         <source>In library</source>
         <translation>En la biblioteca</translation>
     </message>
+    <message>
+        <source>Folder not found</source>
+        <translation>Carpeta no encontrada</translation>
+    </message>
 </context>
 <context>
     <name>ImportThemeDialog</name>
@@ -640,6 +663,10 @@ Simplifica el título del juego y vuelve a buscar.</translation>
     <message>
         <source>Lutris not found</source>
         <translation>Lutris no encontrado</translation>
+    </message>
+    <message>
+        <source>Lutris is busy, try again</source>
+        <translation>Lutris está ocupado, inténtalo de nuevo</translation>
     </message>
 </context>
 <context>
@@ -1030,6 +1057,13 @@ No se borrará ningún archivo de tu disco.</translation>
     <message>
         <source>Search...</source>
         <translation>Buscar...</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Quelo is already running (process %1 on %2) with your games in %3, but it does not answer. Quit that Quelo, then start Quelo again.</source>
+        <translation>Quelo ya se está ejecutando (proceso %1 en %2) con tus juegos en %3, pero no responde. Cierra ese Quelo y vuelve a iniciar Quelo.</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,7 @@
 // does must be the user's data, a name, or a word the translation keeps on purpose.
 
 #include "BuiltInThemes.h"
-#include "ConsoleNames.h"
+#include "SystemCatalogue.h"
 #include "TestRegistry.h"
 
 #include <QDir>
@@ -81,9 +81,12 @@ bool isName(const QString &text)
 {
     static const QRegularExpression version(QStringLiteral("^Quelo( Alpha| Beta)? v?\\d+(\\.\\d+)*$"));
     static const QRegularExpression letter(QStringLiteral("\\p{L}"));
-    if (!text.contains(letter) || properNames.contains(text) || ConsoleNames::displayNames().contains(text)
-        || version.match(text).hasMatch())
+    if (!text.contains(letter) || properNames.contains(text) || version.match(text).hasMatch())
         return true;
+    for (const SystemCatalogue::System &system : SystemCatalogue::all()) {
+        if (system.displayName == text)
+            return true;
+    }
     for (const QList<QueloTheme *> *themes : {&BuiltInThemes::lightThemes(), &BuiltInThemes::darkThemes()}) {
         for (const QueloTheme *theme : *themes) {
             if (theme->name() == text)
