@@ -556,6 +556,28 @@ Vereinfache den Spieltitel und suche noch einmal.</translation>
         <source>Choose an emulator for %1 to import its games.</source>
         <translation>Wähle einen Emulator für %1, um seine Spiele zu importieren.</translation>
     </message>
+    <message numerus="yes">
+        <source>, play history for %n</source>
+        <translation>
+            <numerusform>, Spielverlauf für %n Spiel</numerusform>
+            <numerusform>, Spielverlauf für %n Spiele</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bring In Play History</source>
+        <translation>Spielverlauf übernehmen</translation>
+    </message>
+    <message>
+        <source>Play history brought in for 1 game.</source>
+        <translation>Spielverlauf für 1 Spiel übernommen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Play history brought in for %n games.</source>
+        <translation>
+            <numerusform>Spielverlauf für %n Spiel übernommen.</numerusform>
+            <numerusform>Spielverlauf für %n Spiele übernommen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ImportGamesButton</name>

@@ -556,6 +556,28 @@ Simplifica el título del juego y vuelve a buscar.</translation>
         <source>Choose an emulator for %1 to import its games.</source>
         <translation>Elige un emulador para %1 para importar sus juegos.</translation>
     </message>
+    <message numerus="yes">
+        <source>, play history for %n</source>
+        <translation>
+            <numerusform>, historial de juego de %n juego</numerusform>
+            <numerusform>, historial de juego de %n juegos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bring In Play History</source>
+        <translation>Importar historial de juego</translation>
+    </message>
+    <message>
+        <source>Play history brought in for 1 game.</source>
+        <translation>Historial de juego importado para 1 juego.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Play history brought in for %n games.</source>
+        <translation>
+            <numerusform>Historial de juego importado para %n juego.</numerusform>
+            <numerusform>Historial de juego importado para %n juegos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ImportGamesButton</name>
