@@ -244,6 +244,51 @@ Vereinfache den Spieltitel und suche noch einmal.</translation>
     </message>
 </context>
 <context>
+    <name>EmulatorSetup</name>
+    <message>
+        <source>Looking for emulators…</source>
+        <translation>Emulatoren werden gesucht …</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n emulator(s) found</source>
+        <translation>
+            <numerusform>%n Emulator gefunden</numerusform>
+            <numerusform>%n Emulatoren gefunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n RetroArch core(s)</source>
+        <translation>
+            <numerusform>%n RetroArch-Core</numerusform>
+            <numerusform>%n RetroArch-Cores</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none found</source>
+        <translation>keiner gefunden</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (nicht gefunden)</translation>
+    </message>
+    <message>
+        <source>Usual: %1</source>
+        <translation>Üblich: %1</translation>
+    </message>
+    <message>
+        <source>System&apos;s choice: %1</source>
+        <translation>Vorgabe des Systems: %1</translation>
+    </message>
+    <message>
+        <source>Give the emulator a name.</source>
+        <translation>Gib dem Emulator einen Namen.</translation>
+    </message>
+    <message>
+        <source>Choose the emulator&apos;s program.</source>
+        <translation>Wähle das Programm des Emulators.</translation>
+    </message>
+</context>
+<context>
     <name>ExpandedConsoleView</name>
     <message>
         <source>Back</source>
@@ -347,20 +392,20 @@ Vereinfache den Spieltitel und suche noch einmal.</translation>
         <translation>%1 wird gestartet …</translation>
     </message>
     <message>
-        <source>No executable path found.</source>
-        <translation>Kein Pfad zur ausführbaren Datei gefunden.</translation>
-    </message>
-    <message>
-        <source>Emulator or ROM path missing.</source>
-        <translation>Emulator- oder ROM-Pfad fehlt.</translation>
-    </message>
-    <message>
         <source>Ready.</source>
         <translation>Bereit.</translation>
     </message>
     <message>
         <source>Failed to launch: %1</source>
         <translation>Start fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>%1 crashed</source>
+        <translation>%1 ist abgestürzt</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit code %2</source>
+        <translation>%1 wurde mit Exit-Code %2 beendet</translation>
     </message>
 </context>
 <context>
@@ -622,6 +667,53 @@ Vereinfache den Spieltitel und suche noch einmal.</translation>
     <message>
         <source>Paste code here...</source>
         <translation>Code hier einfügen …</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchPlan</name>
+    <message>
+        <source>No executable path found.</source>
+        <translation>Kein Pfad zur ausführbaren Datei gefunden.</translation>
+    </message>
+    <message>
+        <source>Program not found: %1</source>
+        <translation>Programm nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Working folder not found: %1</source>
+        <translation>Arbeitsordner nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Wine or Proton is needed to run %1</source>
+        <translation>Zum Ausführen von %1 wird Wine oder Proton benötigt</translation>
+    </message>
+    <message>
+        <source>Compatibility tool not found: %1</source>
+        <translation>Kompatibilitätswerkzeug nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Emulator or ROM path missing.</source>
+        <translation>Emulator- oder ROM-Pfad fehlt.</translation>
+    </message>
+    <message>
+        <source>ROM not found: %1</source>
+        <translation>ROM nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Emulator not found: %1</source>
+        <translation>Emulator nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>No emulator found for %1</source>
+        <translation>Kein Emulator für %1 gefunden</translation>
+    </message>
+    <message>
+        <source>No RetroArch core found for %1</source>
+        <translation>Kein RetroArch-Core für %1 gefunden</translation>
+    </message>
+    <message>
+        <source>RetroArch core not found: %1</source>
+        <translation>RetroArch-Core nicht gefunden: %1</translation>
     </message>
 </context>
 <context>

@@ -244,6 +244,51 @@ Simplifica el título del juego y vuelve a buscar.</translation>
     </message>
 </context>
 <context>
+    <name>EmulatorSetup</name>
+    <message>
+        <source>Looking for emulators…</source>
+        <translation>Buscando emuladores…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n emulator(s) found</source>
+        <translation>
+            <numerusform>%n emulador encontrado</numerusform>
+            <numerusform>%n emuladores encontrados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n RetroArch core(s)</source>
+        <translation>
+            <numerusform>%n núcleo de RetroArch</numerusform>
+            <numerusform>%n núcleos de RetroArch</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none found</source>
+        <translation>ninguno encontrado</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (no encontrado)</translation>
+    </message>
+    <message>
+        <source>Usual: %1</source>
+        <translation>Habitual: %1</translation>
+    </message>
+    <message>
+        <source>System&apos;s choice: %1</source>
+        <translation>Elección del sistema: %1</translation>
+    </message>
+    <message>
+        <source>Give the emulator a name.</source>
+        <translation>Ponle un nombre al emulador.</translation>
+    </message>
+    <message>
+        <source>Choose the emulator&apos;s program.</source>
+        <translation>Elige el programa del emulador.</translation>
+    </message>
+</context>
+<context>
     <name>ExpandedConsoleView</name>
     <message>
         <source>Back</source>
@@ -347,20 +392,20 @@ Simplifica el título del juego y vuelve a buscar.</translation>
         <translation>Iniciando %1...</translation>
     </message>
     <message>
-        <source>No executable path found.</source>
-        <translation>No se encontró la ruta del ejecutable.</translation>
-    </message>
-    <message>
-        <source>Emulator or ROM path missing.</source>
-        <translation>Falta la ruta del emulador o de la ROM.</translation>
-    </message>
-    <message>
         <source>Ready.</source>
         <translation>Listo.</translation>
     </message>
     <message>
         <source>Failed to launch: %1</source>
         <translation>No se pudo iniciar: %1</translation>
+    </message>
+    <message>
+        <source>%1 crashed</source>
+        <translation>%1 se cerró inesperadamente</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit code %2</source>
+        <translation>%1 terminó con el código de salida %2</translation>
     </message>
 </context>
 <context>
@@ -622,6 +667,53 @@ Simplifica el título del juego y vuelve a buscar.</translation>
     <message>
         <source>Paste code here...</source>
         <translation>Pega el código aquí...</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchPlan</name>
+    <message>
+        <source>No executable path found.</source>
+        <translation>No se encontró la ruta del ejecutable.</translation>
+    </message>
+    <message>
+        <source>Program not found: %1</source>
+        <translation>Programa no encontrado: %1</translation>
+    </message>
+    <message>
+        <source>Working folder not found: %1</source>
+        <translation>Carpeta de trabajo no encontrada: %1</translation>
+    </message>
+    <message>
+        <source>Wine or Proton is needed to run %1</source>
+        <translation>Se necesita Wine o Proton para ejecutar %1</translation>
+    </message>
+    <message>
+        <source>Compatibility tool not found: %1</source>
+        <translation>Herramienta de compatibilidad no encontrada: %1</translation>
+    </message>
+    <message>
+        <source>Emulator or ROM path missing.</source>
+        <translation>Falta la ruta del emulador o de la ROM.</translation>
+    </message>
+    <message>
+        <source>ROM not found: %1</source>
+        <translation>ROM no encontrada: %1</translation>
+    </message>
+    <message>
+        <source>Emulator not found: %1</source>
+        <translation>Emulador no encontrado: %1</translation>
+    </message>
+    <message>
+        <source>No emulator found for %1</source>
+        <translation>No se encontró ningún emulador para %1</translation>
+    </message>
+    <message>
+        <source>No RetroArch core found for %1</source>
+        <translation>No se encontró ningún núcleo de RetroArch para %1</translation>
+    </message>
+    <message>
+        <source>RetroArch core not found: %1</source>
+        <translation>Núcleo de RetroArch no encontrado: %1</translation>
     </message>
 </context>
 <context>
