@@ -223,6 +223,22 @@ Vereinfache den Spieltitel und suche noch einmal.</translation>
         <source>Unreadable saved data in %1</source>
         <translation>Unlesbare gespeicherte Daten in %1</translation>
     </message>
+    <message>
+        <source>Your changes are saved again.</source>
+        <translation>Deine Änderungen werden wieder gespeichert.</translation>
+    </message>
+    <message>
+        <source>Could not save your changes: the disk is full.</source>
+        <translation>Deine Änderungen konnten nicht gespeichert werden: Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>Could not save your changes: the folder cannot be written.</source>
+        <translation>Deine Änderungen konnten nicht gespeichert werden: In den Ordner kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Ordner: %1</translation>
+    </message>
 </context>
 <context>
     <name>EditProfileDialog</name>
@@ -1178,6 +1194,10 @@ Dabei werden keine Dateien auf deinem Datenträger gelöscht.</translation>
     <message>
         <source>Quelo is already running (process %1 on %2) with your games in %3, but it does not answer. Quit that Quelo, then start Quelo again.</source>
         <translation>Quelo läuft bereits (Prozess %1 auf %2) mit deinen Spielen in %3, antwortet aber nicht. Beende dieses Quelo und starte Quelo dann erneut.</translation>
+    </message>
+    <message>
+        <source>Quelo cannot keep your games in %1: it cannot write there. Check that the folder is yours and writable, then start Quelo again.</source>
+        <translation>Quelo kann deine Spiele nicht in %1 ablegen, weil es dort nicht schreiben kann. Prüfe, ob der Ordner dir gehört und beschreibbar ist, und starte Quelo dann erneut.</translation>
     </message>
 </context>
 <context>

@@ -223,6 +223,22 @@ Simplifica el título del juego y vuelve a buscar.</translation>
         <source>Unreadable saved data in %1</source>
         <translation>Datos guardados ilegibles en %1</translation>
     </message>
+    <message>
+        <source>Your changes are saved again.</source>
+        <translation>Tus cambios vuelven a guardarse.</translation>
+    </message>
+    <message>
+        <source>Could not save your changes: the disk is full.</source>
+        <translation>No se pudieron guardar los cambios: el disco está lleno.</translation>
+    </message>
+    <message>
+        <source>Could not save your changes: the folder cannot be written.</source>
+        <translation>No se pudieron guardar los cambios: no se puede escribir en la carpeta.</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Carpeta: %1</translation>
+    </message>
 </context>
 <context>
     <name>EditProfileDialog</name>
@@ -1178,6 +1194,10 @@ No se borrará ningún archivo de tu disco.</translation>
     <message>
         <source>Quelo is already running (process %1 on %2) with your games in %3, but it does not answer. Quit that Quelo, then start Quelo again.</source>
         <translation>Quelo ya se está ejecutando (proceso %1 en %2) con tus juegos en %3, pero no responde. Cierra ese Quelo y vuelve a iniciar Quelo.</translation>
+    </message>
+    <message>
+        <source>Quelo cannot keep your games in %1: it cannot write there. Check that the folder is yours and writable, then start Quelo again.</source>
+        <translation>Quelo no puede guardar tus juegos en %1 porque no puede escribir ahí. Comprueba que la carpeta sea tuya y se pueda escribir en ella, y vuelve a iniciar Quelo.</translation>
     </message>
 </context>
 <context>
