@@ -170,5 +170,5 @@ void ImportPreviewModel::toggleSystem(const QString &console)
 QString ImportPreviewModel::systemText(const QString &console) const
 {
     const int count = m_systemCounts.value(console);
-    return console + QStringLiteral(" \u00b7 ") + (count == 1 ? tr("1 game") : tr("%1 games").arg(count));
+    return console + QStringLiteral(" \u00b7 ") + (count == 1 ? tr("1 game") : tr("%n games", nullptr, count));
 }

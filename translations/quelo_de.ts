@@ -370,6 +370,10 @@ Vereinfache den Spieltitel und suche noch einmal.</translation>
         <source>Remove Game</source>
         <translation>Spiel entfernen</translation>
     </message>
+    <message>
+        <source>ROM file: %1</source>
+        <translation>ROM-Datei: %1</translation>
+    </message>
 </context>
 <context>
     <name>GameDetailState</name>
@@ -645,6 +649,20 @@ Vereinfache den Spieltitel und suche noch einmal.</translation>
     <message>
         <source>Import Games</source>
         <translation>Spiele importieren</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewModel</name>
+    <message>
+        <source>1 game</source>
+        <translation>1 Spiel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games</source>
+        <translation>
+            <numerusform>%n Spiel</numerusform>
+            <numerusform>%n Spiele</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -370,6 +370,10 @@ Simplifica el título del juego y vuelve a buscar.</translation>
         <source>Remove Game</source>
         <translation>Quitar juego</translation>
     </message>
+    <message>
+        <source>ROM file: %1</source>
+        <translation>Archivo ROM: %1</translation>
+    </message>
 </context>
 <context>
     <name>GameDetailState</name>
@@ -645,6 +649,20 @@ Simplifica el título del juego y vuelve a buscar.</translation>
     <message>
         <source>Import Games</source>
         <translation>Importar juegos</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewModel</name>
+    <message>
+        <source>1 game</source>
+        <translation>1 juego</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games</source>
+        <translation>
+            <numerusform>%n juego</numerusform>
+            <numerusform>%n juegos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

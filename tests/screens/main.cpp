@@ -15,9 +15,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QTextStream>
 #include <QtQml/qqmlextensionplugin.h>
+#include <algorithm>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(QueloPlugin)
@@ -29,30 +32,53 @@ std::vector<ScreenScenario> &scenarios()
     return all;
 }
 
-// Everything the screen's files hold (the store, the configuration, the other programs' files
-// the screen reads), as the files spell it: a shown text found there is the user's data.
-QString filesData()
+// What the screen's files hold (the store, the configuration, the other programs' files the
+// screen reads), as the files spell it, and the words of their names.
+struct FilesData {
+    QString contents;
+    QSet<QString> nameWords;
+};
+
+const QRegularExpression &wordBreaks()
 {
-    QString all;
-    QDirIterator files(TestEnvironment::root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    static const QRegularExpression breaks(QStringLiteral("[^\\p{L}\\p{N}]+"));
+    return breaks;
+}
+
+FilesData filesData()
+{
+    FilesData data;
+    QDirIterator files(TestEnvironment::root(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                       QDirIterator::Subdirectories);
     while (files.hasNext()) {
-        QFile file(files.next());
-        if (file.size() < 1024 * 1024 && file.open(QIODevice::ReadOnly))
-            all += QString::fromUtf8(file.readAll());
+        files.next();
+        for (const QString &word : files.fileName().split(wordBreaks(), Qt::SkipEmptyParts))
+            data.nameWords << word;
+        QFile file(files.filePath());
+        if (files.fileInfo().isFile() && file.size() < 1024 * 1024 && file.open(QIODevice::ReadOnly))
+            data.contents += QString::fromUtf8(file.readAll());
     }
-    return all;
+    return data;
+}
+
+// A shown text is the user's data when it was typed, is found in a file as it is, or is made of
+// the words of file names only (a ROM's title and tags, "The Legend of Zelda", "USA, Rev 1").
+bool isData(const QString &text, const UiHarness &ui, const FilesData &data)
+{
+    const QString asStored = QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact));
+    if (ui.typedTexts().contains(text) || data.contents.contains(text) || data.contents.contains(asStored.mid(2, asStored.size() - 4)))
+        return true;
+    const QStringList words = text.split(wordBreaks(), Qt::SkipEmptyParts);
+    return !words.isEmpty() && std::all_of(words.begin(), words.end(), [&](const QString &word) { return data.nameWords.contains(word); });
 }
 
 // The texts the screen shows, each marked when it is data: found in the files, or typed.
 bool writeTexts(const QString &file, const UiHarness &ui)
 {
-    const QString stored = filesData();
+    const FilesData data = filesData();
     QJsonArray shown;
-    for (const QString &text : ui.shownTexts()) {
-        const QString asStored = QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact));
-        const bool data = ui.typedTexts().contains(text) || stored.contains(text) || stored.contains(asStored.mid(2, asStored.size() - 4));
-        shown.append(QJsonObject{{QStringLiteral("text"), text}, {QStringLiteral("data"), data}});
-    }
+    for (const QString &text : ui.shownTexts())
+        shown.append(QJsonObject{{QStringLiteral("text"), text}, {QStringLiteral("data"), isData(text, ui, data)}});
     QSaveFile out(file);
     return out.open(QIODevice::WriteOnly) && out.write(QJsonDocument(shown).toJson()) > 0 && out.commit();
 }
