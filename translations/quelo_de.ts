@@ -236,8 +236,8 @@ Vereinfache den Spieltitel und suche noch einmal.</translation>
         <translation>Deine Änderungen konnten nicht gespeichert werden: In den Ordner kann nicht geschrieben werden.</translation>
     </message>
     <message>
-        <source>Folder: %1</source>
-        <translation>Ordner: %1</translation>
+        <source>(%1)</source>
+        <translation>(%1)</translation>
     </message>
 </context>
 <context>
@@ -374,6 +374,10 @@ Vereinfache den Spieltitel und suche noch einmal.</translation>
         <source>ROM file: %1</source>
         <translation>ROM-Datei: %1</translation>
     </message>
+    <message>
+        <source>Game Output</source>
+        <translation>Ausgabe des Spiels</translation>
+    </message>
 </context>
 <context>
     <name>GameDetailState</name>
@@ -453,6 +457,61 @@ Vereinfache den Spieltitel und suche noch einmal.</translation>
     <message>
         <source>Change Executable</source>
         <translation>Ausführbare Datei ändern</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Emulator</source>
+        <translation>Emulator</translation>
+    </message>
+    <message>
+        <source>…or choose a game folder</source>
+        <translation>…oder einen Spielordner wählen</translation>
+    </message>
+    <message>
+        <source>Compatibility Tool</source>
+        <translation>Kompatibilitätswerkzeug</translation>
+    </message>
+    <message>
+        <source>Extra Arguments</source>
+        <translation>Zusätzliche Argumente</translation>
+    </message>
+</context>
+<context>
+    <name>GameSettingsState</name>
+    <message>
+        <source>No ROM chosen</source>
+        <translation>Keine ROM gewählt</translation>
+    </message>
+    <message>
+        <source>ROM: %1</source>
+        <translation>ROM: %1</translation>
+    </message>
+    <message>
+        <source>Select the game&apos;s folder</source>
+        <translation>Ordner des Spiels auswählen</translation>
+    </message>
+    <message>
+        <source>No program chosen</source>
+        <translation>Kein Programm gewählt</translation>
+    </message>
+    <message>
+        <source>Program: %1</source>
+        <translation>Programm: %1</translation>
+    </message>
+    <message>
+        <source>Working folder: the program&apos;s own</source>
+        <translation>Arbeitsordner: der des Programms</translation>
+    </message>
+    <message>
+        <source>Working folder: %1</source>
+        <translation>Arbeitsordner: %1</translation>
+    </message>
+    <message>
+        <source>Select the working folder</source>
+        <translation>Arbeitsordner auswählen</translation>
     </message>
 </context>
 <context>

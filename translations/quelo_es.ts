@@ -236,8 +236,8 @@ Simplifica el título del juego y vuelve a buscar.</translation>
         <translation>No se pudieron guardar los cambios: no se puede escribir en la carpeta.</translation>
     </message>
     <message>
-        <source>Folder: %1</source>
-        <translation>Carpeta: %1</translation>
+        <source>(%1)</source>
+        <translation>(%1)</translation>
     </message>
 </context>
 <context>
@@ -374,6 +374,10 @@ Simplifica el título del juego y vuelve a buscar.</translation>
         <source>ROM file: %1</source>
         <translation>Archivo ROM: %1</translation>
     </message>
+    <message>
+        <source>Game Output</source>
+        <translation>Salida del juego</translation>
+    </message>
 </context>
 <context>
     <name>GameDetailState</name>
@@ -453,6 +457,61 @@ Simplifica el título del juego y vuelve a buscar.</translation>
     <message>
         <source>Change Executable</source>
         <translation>Cambiar ejecutable</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Emulator</source>
+        <translation>Emulador</translation>
+    </message>
+    <message>
+        <source>…or choose a game folder</source>
+        <translation>…o elige una carpeta de juego</translation>
+    </message>
+    <message>
+        <source>Compatibility Tool</source>
+        <translation>Herramienta de compatibilidad</translation>
+    </message>
+    <message>
+        <source>Extra Arguments</source>
+        <translation>Argumentos adicionales</translation>
+    </message>
+</context>
+<context>
+    <name>GameSettingsState</name>
+    <message>
+        <source>No ROM chosen</source>
+        <translation>Ninguna ROM elegida</translation>
+    </message>
+    <message>
+        <source>ROM: %1</source>
+        <translation>ROM: %1</translation>
+    </message>
+    <message>
+        <source>Select the game&apos;s folder</source>
+        <translation>Seleccionar la carpeta del juego</translation>
+    </message>
+    <message>
+        <source>No program chosen</source>
+        <translation>Ningún programa elegido</translation>
+    </message>
+    <message>
+        <source>Program: %1</source>
+        <translation>Programa: %1</translation>
+    </message>
+    <message>
+        <source>Working folder: the program&apos;s own</source>
+        <translation>Carpeta de trabajo: la del programa</translation>
+    </message>
+    <message>
+        <source>Working folder: %1</source>
+        <translation>Carpeta de trabajo: %1</translation>
+    </message>
+    <message>
+        <source>Select the working folder</source>
+        <translation>Seleccionar la carpeta de trabajo</translation>
     </message>
 </context>
 <context>

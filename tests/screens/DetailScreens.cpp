@@ -103,6 +103,7 @@ void seedEmulated()
     fields.isCustomImage = true;
     fields.arguments = QStringLiteral("--max-frames=600");
     DataService::library()->insert(0, new Game(fields));
+    DataService::saveLibrary();
 }
 
 void seedEmulatedDark()

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -56,13 +57,15 @@ QList<ShownText> readTexts(const QString &file)
     return texts;
 }
 
-// The source texts whose translation into the language is the same words ("Emulation" in German).
-QSet<QString> keptOnPurpose(const QString &language)
+// The source texts whose translation into the language is the same words ("Emulation" in German),
+// each as a pattern in which a placeholder ("%1", "%L1", "%n") stands for any text.
+QList<QRegularExpression> keptOnPurpose(const QString &language)
 {
     QFile file(QStringLiteral(QUELO_SOURCE_DIR "/translations/quelo_%1.ts").arg(language));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QSet<QString> kept;
+    QList<QRegularExpression> kept;
+    static const QRegularExpression placeholder(QStringLiteral("%L?(\\d+|n)"));
     QXmlStreamReader xml(&file);
     QString source;
     while (!xml.atEnd()) {
@@ -71,8 +74,12 @@ QSet<QString> keptOnPurpose(const QString &language)
         if (xml.name() == QLatin1String("source"))
             source = xml.readElementText();
         else if (xml.name() == QLatin1String("translation") && xml.attributes().value(QLatin1String("type")).isEmpty()
-                 && xml.readElementText(QXmlStreamReader::IncludeChildElements) == source)
-            kept << source;
+                 && xml.readElementText(QXmlStreamReader::IncludeChildElements) == source) {
+            QStringList parts;
+            for (const QString &part : source.split(placeholder))
+                parts << QRegularExpression::escape(part);
+            kept << QRegularExpression(QRegularExpression::anchoredPattern(parts.join(QStringLiteral(".*"))));
+        }
     }
     return kept;
 }
@@ -80,8 +87,11 @@ QSet<QString> keptOnPurpose(const QString &language)
 bool isName(const QString &text)
 {
     static const QRegularExpression version(QStringLiteral("^Quelo( Alpha| Beta)? v?\\d+(\\.\\d+)*$"));
+    // A program's arguments, as a field's example shows them ("-windowed", "--max-frames=600").
+    static const QRegularExpression argument(QStringLiteral("^--?[\\w=-]+$"));
     static const QRegularExpression letter(QStringLiteral("\\p{L}"));
-    if (!text.contains(letter) || properNames.contains(text) || version.match(text).hasMatch())
+    if (!text.contains(letter) || properNames.contains(text) || version.match(text).hasMatch()
+        || argument.match(text).hasMatch())
         return true;
     for (const SystemCatalogue::System &system : SystemCatalogue::all()) {
         if (system.displayName == text)
@@ -139,7 +149,10 @@ private slots:
     {
         QFETCH(QString, language);
         QVERIFY(QFile::exists(QStringLiteral(QUELO_SOURCE_DIR "/translations/quelo_%1.ts").arg(language)));
-        const QSet<QString> kept = keptOnPurpose(language);
+        const QList<QRegularExpression> kept = keptOnPurpose(language);
+        const auto isKept = [&kept](const QString &text) {
+            return std::any_of(kept.begin(), kept.end(), [&text](const QRegularExpression &pattern) { return pattern.match(text).hasMatch(); });
+        };
         QStringList untranslated;
         const QDir english(folder(QStringLiteral("en")));
         for (const QString &screen : english.entryList({QStringLiteral("*.json")}, QDir::Files)) {
@@ -149,7 +162,7 @@ private slots:
             const QString translatedFile = QDir(folder(language)).filePath(screen);
             QVERIFY2(QFile::exists(translatedFile), qPrintable(screen + QStringLiteral(" was not shown in ") + language));
             for (const ShownText &shown : readTexts(translatedFile)) {
-                if (englishTexts.contains(shown.text) && !shown.data && !isName(shown.text) && !kept.contains(shown.text))
+                if (englishTexts.contains(shown.text) && !shown.data && !isName(shown.text) && !isKept(shown.text))
                     untranslated << QStringLiteral("%1: \"%2\"").arg(screen.chopped(5), shown.text);
             }
         }
