@@ -165,6 +165,10 @@ Das Frontend für dein digitales Refugium.</translation>
         <source>Quit Quelo</source>
         <translation>Quelo beenden</translation>
     </message>
+    <message>
+        <source>Emulators</source>
+        <translation>Emulatoren</translation>
+    </message>
 </context>
 <context>
     <name>CoverPickerState</name>
@@ -265,20 +269,6 @@ Vereinfache den Spieltitel und suche noch einmal.</translation>
         <source>Looking for emulators…</source>
         <translation>Emulatoren werden gesucht …</translation>
     </message>
-    <message numerus="yes">
-        <source>%n emulator(s) found</source>
-        <translation>
-            <numerusform>%n Emulator gefunden</numerusform>
-            <numerusform>%n Emulatoren gefunden</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n RetroArch core(s)</source>
-        <translation>
-            <numerusform>%n RetroArch-Core</numerusform>
-            <numerusform>%n RetroArch-Cores</numerusform>
-        </translation>
-    </message>
     <message>
         <source>none found</source>
         <translation>keiner gefunden</translation>
@@ -302,6 +292,53 @@ Vereinfache den Spieltitel und suche noch einmal.</translation>
     <message>
         <source>Choose the emulator&apos;s program.</source>
         <translation>Wähle das Programm des Emulators.</translation>
+    </message>
+    <message>
+        <source>Emulators found: %1 · RetroArch cores: %2</source>
+        <translation>Gefundene Emulatoren: %1 · RetroArch-Cores: %2</translation>
+    </message>
+</context>
+<context>
+    <name>EmulatorsDialog</name>
+    <message>
+        <source>Emulators</source>
+        <translation>Emulatoren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Find Emulators Again</source>
+        <translation>Emulatoren erneut suchen</translation>
+    </message>
+    <message>
+        <source>Windows programs run through</source>
+        <translation>Windows-Programme laufen über</translation>
+    </message>
+    <message>
+        <source>YOUR OWN EMULATORS</source>
+        <translation>EIGENE EMULATOREN</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Program…</source>
+        <translation>Programm …</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>Argumente</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,10 @@ El frontend de tu santuario digital.</translation>
         <source>Quit Quelo</source>
         <translation>Salir de Quelo</translation>
     </message>
+    <message>
+        <source>Emulators</source>
+        <translation>Emuladores</translation>
+    </message>
 </context>
 <context>
     <name>CoverPickerState</name>
@@ -265,20 +269,6 @@ Simplifica el título del juego y vuelve a buscar.</translation>
         <source>Looking for emulators…</source>
         <translation>Buscando emuladores…</translation>
     </message>
-    <message numerus="yes">
-        <source>%n emulator(s) found</source>
-        <translation>
-            <numerusform>%n emulador encontrado</numerusform>
-            <numerusform>%n emuladores encontrados</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n RetroArch core(s)</source>
-        <translation>
-            <numerusform>%n núcleo de RetroArch</numerusform>
-            <numerusform>%n núcleos de RetroArch</numerusform>
-        </translation>
-    </message>
     <message>
         <source>none found</source>
         <translation>ninguno encontrado</translation>
@@ -302,6 +292,53 @@ Simplifica el título del juego y vuelve a buscar.</translation>
     <message>
         <source>Choose the emulator&apos;s program.</source>
         <translation>Elige el programa del emulador.</translation>
+    </message>
+    <message>
+        <source>Emulators found: %1 · RetroArch cores: %2</source>
+        <translation>Emuladores encontrados: %1 · Núcleos de RetroArch: %2</translation>
+    </message>
+</context>
+<context>
+    <name>EmulatorsDialog</name>
+    <message>
+        <source>Emulators</source>
+        <translation>Emuladores</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Find Emulators Again</source>
+        <translation>Volver a buscar emuladores</translation>
+    </message>
+    <message>
+        <source>Windows programs run through</source>
+        <translation>Los programas de Windows se ejecutan con</translation>
+    </message>
+    <message>
+        <source>YOUR OWN EMULATORS</source>
+        <translation>TUS PROPIOS EMULADORES</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Program…</source>
+        <translation>Programa…</translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation>Argumentos</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
     </message>
 </context>
 <context>

@@ -87,8 +87,8 @@ QList<QRegularExpression> keptOnPurpose(const QString &language)
 bool isName(const QString &text)
 {
     static const QRegularExpression version(QStringLiteral("^Quelo( Alpha| Beta)? v?\\d+(\\.\\d+)*$"));
-    // A program's arguments, as a field's example shows them ("-windowed", "--max-frames=600").
-    static const QRegularExpression argument(QStringLiteral("^--?[\\w=-]+$"));
+    // A program's arguments, as a field's example shows them ("-windowed", "--max-frames=600", "-f {rom}").
+    static const QRegularExpression argument(QStringLiteral("^--?\\w[\\w=\\-{} ]*$"));
     static const QRegularExpression letter(QStringLiteral("\\p{L}"));
     if (!text.contains(letter) || properNames.contains(text) || version.match(text).hasMatch()
         || argument.match(text).hasMatch())
