@@ -5,6 +5,7 @@
 //   quelo_screens --texts <language> <output folder> [<shard>/<shards>]
 // Run it under Xvfb (xvfb-run -a -s "-screen 0 1920x1080x24"), where Qt Quick draws with OpenGL.
 
+#include "Paths.h"
 #include "ScreenRegistry.h"
 #include "TestEnvironment.h"
 #include "Translations.h"
@@ -37,6 +38,7 @@ std::vector<ScreenScenario> &scenarios()
 struct FilesData {
     QString contents;
     QSet<QString> nameWords;
+    QSet<QString> storedWords;  // the words of the store's records
 };
 
 const QRegularExpression &wordBreaks()
@@ -55,21 +57,29 @@ FilesData filesData()
         for (const QString &word : files.fileName().split(wordBreaks(), Qt::SkipEmptyParts))
             data.nameWords << word;
         QFile file(files.filePath());
-        if (files.fileInfo().isFile() && file.size() < 1024 * 1024 && file.open(QIODevice::ReadOnly))
-            data.contents += QString::fromUtf8(file.readAll());
+        if (files.fileInfo().isFile() && file.size() < 1024 * 1024 && file.open(QIODevice::ReadOnly)) {
+            const QString contents = QString::fromUtf8(file.readAll());
+            data.contents += contents;
+            if (files.filePath().startsWith(Paths::storeDir()))
+                for (const QString &word : contents.split(wordBreaks(), Qt::SkipEmptyParts))
+                    data.storedWords << word;
+        }
     }
     return data;
 }
 
 // A shown text is the user's data when it was typed, is found in a file as it is, or is made of
-// the words of file names only (a ROM's title and tags, "The Legend of Zelda", "USA, Rev 1").
+// the words of file names (a ROM's title and tags, "The Legend of Zelda", "USA, Rev 1") and of
+// the store's records only (an emulator's name, program and arguments on one line).
 bool isData(const QString &text, const UiHarness &ui, const FilesData &data)
 {
     const QString asStored = QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact));
     if (ui.typedTexts().contains(text) || data.contents.contains(text) || data.contents.contains(asStored.mid(2, asStored.size() - 4)))
         return true;
     const QStringList words = text.split(wordBreaks(), Qt::SkipEmptyParts);
-    return !words.isEmpty() && std::all_of(words.begin(), words.end(), [&](const QString &word) { return data.nameWords.contains(word); });
+    return !words.isEmpty() && std::all_of(words.begin(), words.end(), [&](const QString &word) {
+        return data.nameWords.contains(word) || data.storedWords.contains(word);
+    });
 }
 
 // The texts the screen shows, each marked when it is data: found in the files, or typed.
