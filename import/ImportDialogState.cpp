@@ -2,6 +2,8 @@
 
 #include "ConsoleNames.h"
 #include "DataService.h"
+#include "EmulatorChoices.h"
+#include "EmulatorSetup.h"
 #include "DiscPlaylist.h"
 #include "FilePickers.h"
 #include "QueloAudio.h"
@@ -11,6 +13,7 @@
 #include "PlayTime.h"
 #include "RomFolderSource.h"
 #include "SteamSource.h"
+#include "SystemCatalogue.h"
 
 #include <QPointer>
 #include <QThread>
@@ -43,7 +46,9 @@ Game *gameFrom(const FoundGame &found, const QString &sourceName, const QString 
     fields.variant = found.variant;
     if (found.type == GameType::emulation) {
         fields.executablePath = emulator;
-        fields.description = QStringLiteral("An Emulated Game.\nEmulator: ") + emulator;
+        // Without a program of its own, the game starts with its system's emulator.
+        fields.description = emulator.isEmpty() ? QStringLiteral("An Emulated Game.")
+                                                : QStringLiteral("An Emulated Game.\nEmulator: ") + emulator;
     } else {
         fields.description = QStringLiteral("Imported from ") + sourceName + QLatin1Char('.');
     }
@@ -332,10 +337,18 @@ void ImportDialogState::confirm(GameActions *actions)
     QStringList remembered;
     for (const auto &entry : DataService::loadEmulators())
         remembered << entry.first;
+    // A console whose system has an emulator (the user's pick for it, or one found installed) is
+    // not asked about: its games start with that one.
+    const auto systemHasEmulator = [](const QString &console) {
+        const auto pick = EmulatorPicking::forSystem(EmulatorSetup::instance()->choices(),
+                                                     SystemCatalogue::byDisplayName(console), console);
+        return pick && pick->installed();
+    };
     QStringList missing;
     for (const ImportRow &row : m_preview->rows()) {
         const QString &console = row.game.console;
-        if (row.ticked && row.game.type == GameType::emulation && !remembered.contains(console) && !missing.contains(console))
+        if (row.ticked && row.game.type == GameType::emulation && !remembered.contains(console) && !missing.contains(console)
+            && !systemHasEmulator(console))
             missing << console;
     }
     askNextEmulator(actions, missing);

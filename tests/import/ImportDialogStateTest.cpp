@@ -1,4 +1,5 @@
 #include "DataService.h"
+#include "EmulatorSetup.h"
 #include "FakeFileDialogs.h"
 #include "FixtureHome.h"
 #include "FolderFixture.h"
@@ -302,6 +303,38 @@ private slots:
         imported.sort();
         QCOMPARE(imported, QStringList({"Okami | /emu/pcsx2 | rom", "Racer | /emu/pcsx2 | rom", "Star | /emu/snes9x | rom"}));
         QCOMPARE(DataService::loadEmulators().last(), qMakePair(QStringLiteral("PlayStation 2"), QStringLiteral("/emu/pcsx2")));
+    }
+
+    // A system with an emulator found on the machine asks nothing: its games start with that one.
+    void romFolderAsksNothingForASystemWithAnEmulatorFound()
+    {
+        const QString machine = TestEnvironment::makeFolder(QStringLiteral("machine"));
+        const QString mednafen = machine + QStringLiteral("/usr/games/mednafen");
+        FolderFixture::writeFile(mednafen, "#!/bin/sh\n");
+        QFile(mednafen).setPermissions(QFile(mednafen).permissions() | QFileDevice::ExeOwner);
+        EmulatorFinder::Places places;
+        places.home = machine;
+        places.programFolders = {machine + QStringLiteral("/usr/games")};
+        QSignalSpy found(EmulatorSetup::instance(), &EmulatorSetup::found);
+        EmulatorSetup::instance()->load(places);
+        QVERIFY(found.wait(5000));
+        const QString roms = FolderFixture::build(QStringLiteral("roms-found"), {"psx/Racer.cue", "psx/Racer.bin"});
+
+        dialog->start();
+        dialog->chooseSource(ImportDialogState::romFolderSource);
+        answerNextDialog(roms);
+        dialog->pickRomFolder();
+        dialog->scanRomFolder();
+        QVERIFY(waitForStage(Stage::preview));
+        const qsizetype asked = dialogs->fake.requests.size();
+        dialog->confirm(shell.get());
+        QTRY_COMPARE(DataService::library()->count(), 1);
+        QCOMPARE(dialogs->fake.requests.size(), asked);
+        const Game *racer = DataService::library()->at(0);
+        QCOMPARE(racer->console(), QStringLiteral("PlayStation"));
+        QCOMPARE(racer->executablePath(), QString());
+        QCOMPARE(racer->description(), QStringLiteral("An Emulated Game."));
+        EmulatorSetup::instance()->load(EmulatorFinder::Places{});
     }
 
     // The preview lists the games system by system, in catalogue order, says how many each has
