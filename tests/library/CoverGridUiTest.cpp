@@ -129,15 +129,16 @@ private slots:
         auto *grid = ui->item(QStringLiteral("libraryGrid"));
         const qreal row = grid->property("cellHeight").toReal();
         QVERIFY(row > 100);
+        // Each place to the pixel: where the view comes to rest may be rounded to a whole one.
+        const auto distanceTo = [grid](qreal place) { return qAbs(grid->property("contentY").toReal() - place); };
         turnWheel(ui->window(), grid, 1);
-        QTRY_COMPARE(grid->property("contentY").toReal(), 1.5 * row);
+        QTRY_VERIFY2(distanceTo(1.5 * row) < 1, qPrintable(QString::number(distanceTo(1.5 * row))));
         turnWheel(ui->window(), grid, 1);
         turnWheel(ui->window(), grid, 1);
-        QTRY_COMPARE(grid->property("contentY").toReal(), 4.5 * row);
+        QTRY_VERIFY2(distanceTo(4.5 * row) < 1, qPrintable(QString::number(distanceTo(4.5 * row))));
         turnWheel(ui->window(), grid, 1000);
-        // At the end, to the pixel: where the view comes to rest there may be rounded to one.
-        const auto distanceToEnd = [grid] {
-            return qAbs(grid->property("contentHeight").toReal() - grid->height() - grid->property("contentY").toReal());
+        const auto distanceToEnd = [grid, distanceTo] {
+            return distanceTo(grid->property("contentHeight").toReal() - grid->height());
         };
         QTRY_VERIFY2(distanceToEnd() < 1, qPrintable(QString::number(distanceToEnd())));
     }
