@@ -27,7 +27,7 @@ Item {
         name: "controlCenter"
         region: FocusZone.Region.layer
         active: centre.open
-        count: 4
+        count: 5
         columns: 1
         onDismissRequested: centre.shell.showControlCenter = false
     }
@@ -237,6 +237,7 @@ Item {
                     QueloAudio.playClick()
                     emulatorsDialog.open()
                 }
+                FocusRing { zone: centreZone; index: 3; theme: centre.theme; gap: 3; parentRadius: 10; onActivated: parent.tap() }
             }
 
             Gap { height: 20 }
@@ -263,7 +264,7 @@ Item {
                     cursorShape: Qt.PointingHandCursor
                     onClicked: centre.quit()
                 }
-                FocusRing { zone: centreZone; index: 3; theme: centre.theme; gap: 3; parentRadius: 15; onActivated: centre.quit() }
+                FocusRing { zone: centreZone; index: 4; theme: centre.theme; gap: 3; parentRadius: 15; onActivated: centre.quit() }
             }
         }
     }

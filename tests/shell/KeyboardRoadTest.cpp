@@ -247,6 +247,19 @@ private slots:
 
         shell(ui)->toggleControlCenter();
         QTRY_COMPARE(ui.focusedItem(), QStringLiteral("controlCenter 0"));
+        // Profile, quick launch, full screen, then the emulators, then "Quit Quelo".
+        for (int i = 0; i < 3; ++i)
+            ui.press(Qt::Key_Down);
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("controlCenter 3"));
+        ui.press(Qt::Key_Down);
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("controlCenter 4"));
+        ui.press(Qt::Key_Up);
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("controlCenter 3"));
+        ui.press(Qt::Key_Return);
+        QTRY_VERIFY(ui.property(QStringLiteral("emulatorsDialog"), "opened").toBool());
+        ui.press(Qt::Key_Escape);
+        QTRY_VERIFY(!ui.property(QStringLiteral("emulatorsDialog"), "opened").toBool());
+        QTRY_COMPARE(ui.focusedItem(), QStringLiteral("controlCenter 3"));
         ui.press(Qt::Key_Escape);
         QVERIFY(!shell(ui)->showControlCenter());
         QVERIFY(shell(ui)->isSearchOpen());
