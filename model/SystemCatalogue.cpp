@@ -138,7 +138,7 @@ QList<System> table()
             {"rom", "mx1", "mx2", "dsk", "cas", "zip", "7z"}, {}, {"openmsx", "retroarch"}},
         {"zxspectrum", "ZX Spectrum", {"zxspectrum", "spectrum", "zx", "Sinclair - ZX Spectrum", "Sinclair - ZX Spectrum +3"},
             {"zxspectrum"}, {},
-            {"tzx", "tap", "z80", "sna", "dsk", "scl", "trd", "szx", "zip", "7z"}, {}, {"fuse", "retroarch"}},
+            {"tzx", "tap", "z80", "sna", "dsk", "scl", "trd", "szx", "zip", "7z"}, "Sinclair ZX", {"fuse", "retroarch"}},
         {"amstradcpc", "Amstrad CPC", {"amstradcpc", "cpc", "Amstrad - CPC"}, {"amstrad"}, {},
             {"dsk", "sna", "cdt", "voc", "cpr", "m3u", "zip", "7z"}, {}, {"retroarch"}},
         {"dos", "DOS", {"dos", "msdos", "MS-DOS", "pcdos", "DOS - Games"}, {"msdos"}, {},

@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 
 #include <QSet>
+#include <QFile>
 #include <QTest>
 
 using SystemCatalogue::System;
@@ -51,6 +52,8 @@ private slots:
             for (const QString &extension : system.extensions)
                 QCOMPARE(extension, extension.toLower().remove(u'.'));
             QVERIFY(!system.icon.isEmpty());
+            QVERIFY2(QFile::exists(QStringLiteral(":/Quelo/assets/icons/") + system.icon + QStringLiteral(".png")),
+                     qPrintable(system.id + QStringLiteral(" has no picture ") + system.icon));
         }
         QVERIFY(SystemCatalogue::all().size() >= 60);
     }
