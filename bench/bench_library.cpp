@@ -5,6 +5,7 @@
 //   bench_library --covers-only   only the covered store's figures
 // Run it under Xvfb (xvfb-run -a -s "-screen 0 1920x1080x24").
 
+#include "BenchCovers.h"
 #include "BenchFigures.h"
 #include "DataService.h"
 #include "MemoryRelease.h"
@@ -211,21 +212,7 @@ QByteArray drawnCover(int seed)
     painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 48, QFont::Bold));
     painter.drawText(QRect(30, 600, 540, 260), Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("Cover %1").arg(seed));
     painter.end();
-    // Grain, as scanned box art and rendered scenes have: it keeps the file from compressing to nothing.
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int grain = int(random.bounded(25)) - 12;
-            const QRgb pixel = line[x];
-            line[x] = qRgb(std::clamp(qRed(pixel) + grain, 0, 255), std::clamp(qGreen(pixel) + grain, 0, 255),
-                           std::clamp(qBlue(pixel) + grain, 0, 255));
-        }
-    }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 80);
-    return bytes;
+    return BenchCovers::grainedJpeg(image, random);
 }
 
 QString coversFolder()

@@ -7,6 +7,7 @@
 // and holds a key through xdotool, then moves the pointer across the cards at rest, and reads what
 // the window shows through the X server.
 
+#include "BenchCovers.h"
 #include "BenchFigures.h"
 #include "DataService.h"
 #include "LibrarySeed.h"
@@ -67,20 +68,7 @@ QByteArray drawnCover(int seed)
         shape % 2 ? painter.drawEllipse(box) : painter.drawRect(box);
     }
     painter.end();
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int grain = int(random.bounded(25)) - 12;
-            const QRgb pixel = line[x];
-            line[x] = qRgb(std::clamp(qRed(pixel) + grain, 0, 255), std::clamp(qGreen(pixel) + grain, 0, 255),
-                           std::clamp(qBlue(pixel) + grain, 0, 255));
-        }
-    }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 80);
-    return bytes;
+    return BenchCovers::grainedJpeg(image, random);
 }
 
 // 10,000 files over 2,000 pictures: each file differs from the others by a comment segment, so
