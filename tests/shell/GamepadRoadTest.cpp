@@ -158,6 +158,9 @@ private slots:
         press(pad, {Button::dpadRight, Button::dpadRight, Button::a});
         QTRY_COMPARE(shell(ui)->currentTab(), 2);
         QVERIFY(UiHarness::waitFor([&ui] { return ui.item(QStringLiteral("webView")); }));
+        // The page has slid in and its toolbar takes the focus: until then Up passes it by.
+        QVERIFY(ui.waitUntilStill());
+        QTRY_VERIFY(ui.property(QStringLiteral("browserToolbarZone"), "active").toBool());
         press(pad, {Button::dpadUp});
         QTRY_COMPARE(ui.focusedItem(), QStringLiteral("browserToolbar 0"));
         press(pad, {Button::dpadDown});
