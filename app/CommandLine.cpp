@@ -1,6 +1,6 @@
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
-#include "Paths.h"
+#include "platform/Paths.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
-#include "QueloBetaAppState.h"
+#include "app/QueloBetaAppState.h"
 
-#include "BuiltInThemes.h"
-#include "DataService.h"
-#include "QueloAudio.h"
+#include "model/BuiltInThemes.h"
+#include "model/DataService.h"
+#include "platform/QueloAudio.h"
 
 QueloBetaAppState::QueloBetaAppState(QObject *parent)
     : QObject(parent), m_isDarkMode(DataService::loadThemeMode())

@@ -1,11 +1,11 @@
-#include "QueloRuntime.h"
+#include "app/QueloRuntime.h"
 
-#include "NoWebAccessFactory.h"
-#include "Paths.h"
-#include "PictureFile.h"
-#include "PictureLoader.h"
-#include "StartupTrace.h"
-#include "WebEngineSupport.h"
+#include "platform/NoWebAccessFactory.h"
+#include "platform/Paths.h"
+#include "shell/PictureFile.h"
+#include "shell/PictureLoader.h"
+#include "platform/StartupTrace.h"
+#include "platform/WebEngineSupport.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>

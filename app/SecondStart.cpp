@@ -1,8 +1,8 @@
-#include "SecondStart.h"
+#include "app/SecondStart.h"
 
-#include "QueloRuntime.h"
-#include "SingleInstance.h"
-#include "WindowActivation.h"
+#include "app/QueloRuntime.h"
+#include "platform/SingleInstance.h"
+#include "platform/WindowActivation.h"
 
 #include <QApplication>
 #include <QCoreApplication>

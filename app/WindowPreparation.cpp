@@ -1,6 +1,6 @@
-#include "WindowPreparation.h"
+#include "app/WindowPreparation.h"
 
-#include "WindowControl.h"
+#include "platform/WindowControl.h"
 
 #include <algorithm>
 

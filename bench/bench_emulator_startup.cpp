@@ -3,8 +3,8 @@
 // EmulatorSetup::load() at a first start (nothing stored: the search is only started) and at a
 // later start (the stored list is read), and the background search itself. Medians of 30 rounds.
 #include "BenchFigures.h"
-#include "DataService.h"
-#include "EmulatorSetup.h"
+#include "model/DataService.h"
+#include "library/EmulatorSetup.h"
 #include "TestEnvironment.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 // warm up, then seven times; the median, fastest and slowest scan are printed. Then a ROM folder of
 // 200,000 files in 2,000 folders, with the process's peak resident memory while it is scanned and
 // its games made into the preview's rows, as the import dialog's thread does.
-#include "ImportPreview.h"
-#include "RomFolderSource.h"
-#include "SteamSource.h"
+#include "import/ImportPreview.h"
+#include "import/RomFolderSource.h"
+#include "import/SteamSource.h"
 
 #include <QCoreApplication>
 #include <QDir>

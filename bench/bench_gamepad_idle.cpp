@@ -2,7 +2,7 @@
 // threads) over 20 s of an otherwise idle event loop, first with no controller reader, then with
 // the reader and no controller attached, then with one (virtual) controller attached and at rest.
 // The same three phases run three times, so a change in the machine's load falls on each alike.
-#include "GamepadInput.h"
+#include "platform/GamepadInput.h"
 #include "VirtualGamepad.h"
 
 #include <QCoreApplication>

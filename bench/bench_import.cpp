@@ -8,10 +8,10 @@
 // thread (a 1 ms timer: the longest gap between its ticks is the longest stall), the frames, and
 // the store folder (each save of the library replaces its file once).
 
-#include "DataService.h"
-#include "ImportDialogState.h"
-#include "Paths.h"
-#include "QueloRuntime.h"
+#include "model/DataService.h"
+#include "import/ImportDialogState.h"
+#include "platform/Paths.h"
+#include "app/QueloRuntime.h"
 #include "UiHarness.h"
 
 #include <QApplication>

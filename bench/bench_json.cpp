@@ -5,9 +5,9 @@
 //   bench_json [games]   (40000 by default; build in Release for figures worth writing down)
 
 #include "BenchFigures.h"
-#include "DataService.h"
+#include "model/DataService.h"
 #include "LibrarySeed.h"
-#include "Paths.h"
+#include "platform/Paths.h"
 #include "TestEnvironment.h"
 
 #include <QApplication>
@@ -21,11 +21,11 @@
 // The library reader's handler (GameReader) and its readStoredGames, compiled here a second time
 // inside a namespace of their own: everything they include is included before, so only their own
 // text lands in the namespace.
-#include "Game.h"
-#include "GameListReader.h"
-#include "JsonScan.h"
-#include "PlayTime.h"
-#include "TextPool.h"
+#include "model/Game.h"
+#include "model/GameListReader.h"
+#include "model/JsonScan.h"
+#include "model/PlayTime.h"
+#include "model/TextPool.h"
 #include <array>
 #include <limits>
 #include <string_view>

@@ -7,14 +7,14 @@
 
 #include "BenchCovers.h"
 #include "BenchFigures.h"
-#include "DataService.h"
-#include "MemoryRelease.h"
-#include "QueloShellState.h"
+#include "model/DataService.h"
+#include "platform/MemoryRelease.h"
+#include "shell/QueloShellState.h"
 #include "LibrarySeed.h"
-#include "LibraryViewState.h"
-#include "Paths.h"
-#include "SystemCatalogue.h"
-#include "QueloRuntime.h"
+#include "library/LibraryViewState.h"
+#include "platform/Paths.h"
+#include "model/SystemCatalogue.h"
+#include "app/QueloRuntime.h"
 #include "UiHarness.h"
 
 #include <QApplication>

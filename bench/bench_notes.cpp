@@ -9,7 +9,7 @@
 // Run it under Xvfb (xvfb-run -a -s "-screen 0 1920x1080x24").
 
 #include "BenchFigures.h"
-#include "DataService.h"
+#include "model/DataService.h"
 #include "TestEnvironment.h"
 #include "UiHarness.h"
 

@@ -9,9 +9,9 @@
 
 #include "BenchCovers.h"
 #include "BenchFigures.h"
-#include "DataService.h"
+#include "model/DataService.h"
 #include "LibrarySeed.h"
-#include "Paths.h"
+#include "platform/Paths.h"
 
 #include <QBuffer>
 #include <QColor>

@@ -1,6 +1,6 @@
 // Frame times of the ready screen while the pointer moves over it (the orbs drift and the frost
 // is redrawn every frame). Run under Xvfb: xvfb-run -a -s "-screen 0 1920x1080x24" ./bench_shell_frames
-#include "DataService.h"
+#include "model/DataService.h"
 #include "TestEnvironment.h"
 #include "UiHarness.h"
 

@@ -5,9 +5,9 @@
 // Build Release (or RelWithDebInfo); it needs no display.
 
 #include "BenchFigures.h"
-#include "GameFilterModel.h"
-#include "GameSort.h"
-#include "ObjectListModel.h"
+#include "library/GameFilterModel.h"
+#include "library/GameSort.h"
+#include "model/ObjectListModel.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

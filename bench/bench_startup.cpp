@@ -12,9 +12,9 @@
 // between, on the same clock.
 
 #include "BenchFigures.h"
-#include "DataService.h"
+#include "model/DataService.h"
 #include "LibrarySeed.h"
-#include "Paths.h"
+#include "platform/Paths.h"
 
 #include <QDir>
 #include <QFile>

@@ -11,10 +11,10 @@
 // The folder defaults to "bench-store-sync" in the working folder; it is removed at the end.
 
 #include "BenchFigures.h"
-#include "DurableFile.h"
-#include "Game.h"
-#include "GameListWriter.h"
-#include "KeyValueStore.h"
+#include "platform/DurableFile.h"
+#include "model/Game.h"
+#include "model/GameListWriter.h"
+#include "platform/KeyValueStore.h"
 
 #include <QCoreApplication>
 #include <QDir>

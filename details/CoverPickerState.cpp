@@ -1,8 +1,8 @@
-#include "CoverPickerState.h"
+#include "details/CoverPickerState.h"
 
-#include "Paths.h"
-#include "QueloAudio.h"
-#include "SteamGridService.h"
+#include "platform/Paths.h"
+#include "platform/QueloAudio.h"
+#include "details/SteamGridService.h"
 
 #include <QDir>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "GameDetailState.h"
+#include "details/GameDetailState.h"
 
-#include "AddressOpener.h"
-#include "DiagnosticLog.h"
-#include "LocalTime.h"
-#include "Paths.h"
-#include "PlayTime.h"
+#include "platform/AddressOpener.h"
+#include "platform/DiagnosticLog.h"
+#include "model/LocalTime.h"
+#include "platform/Paths.h"
+#include "model/PlayTime.h"
 
 #include <QLocale>
 #include <QUrl>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game.h"
-#include "GameActions.h"
+#include "model/Game.h"
+#include "model/GameActions.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,10 +1,10 @@
-#include "GameSettingsState.h"
+#include "details/GameSettingsState.h"
 
-#include "DataService.h"
-#include "FilePickers.h"
-#include "EmulatorSetup.h"
-#include "QueloAudio.h"
-#include "SystemCatalogue.h"
+#include "model/DataService.h"
+#include "library/FilePickers.h"
+#include "library/EmulatorSetup.h"
+#include "platform/QueloAudio.h"
+#include "model/SystemCatalogue.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
-#include "MissingCovers.h"
+#include "details/MissingCovers.h"
 
-#include "AddGameDialogState.h"
-#include "Config.h"
-#include "DataService.h"
-#include "ImageCache.h"
-#include "SteamGridService.h"
+#include "library/AddGameDialogState.h"
+#include "platform/Config.h"
+#include "model/DataService.h"
+#include "platform/ImageCache.h"
+#include "details/SteamGridService.h"
 
 #include <QDateTime>
 #include <QQmlEngine>

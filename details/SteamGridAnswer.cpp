@@ -1,6 +1,6 @@
-#include "SteamGridAnswer.h"
+#include "details/SteamGridAnswer.h"
 
-#include "JsonRead.h"
+#include "model/JsonRead.h"
 
 #include <functional>
 #include <limits>

@@ -1,8 +1,8 @@
-#include "SteamGridService.h"
+#include "details/SteamGridService.h"
 
-#include "Config.h"
-#include "DiagnosticLog.h"
-#include "UriComponent.h"
+#include "platform/Config.h"
+#include "platform/DiagnosticLog.h"
+#include "platform/UriComponent.h"
 
 #include <QMetaObject>
 #include <QRegularExpression>

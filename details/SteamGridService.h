@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DiagnosticLog.h"
-#include "HttpClient.h"
-#include "SteamGridAnswer.h"
+#include "platform/DiagnosticLog.h"
+#include "platform/HttpClient.h"
+#include "details/SteamGridAnswer.h"
 
 #include <QObject>
 #include <QString>

@@ -5,7 +5,7 @@
 //  - what was read, written again as a cache of each version, reads back to the same apps.
 
 #include "AppInfoFixture.h"
-#include "AppInfoReader.h"
+#include "import/AppInfoReader.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 //  - every game has an app name and an install path, and no text is longer than the bound;
 //  - what was read, written again in that file's form, reads back to the same value.
 
-#include "HeroicReader.h"
+#include "import/HeroicReader.h"
 
 #include <QByteArray>
 #include <cstdint>

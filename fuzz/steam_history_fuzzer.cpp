@@ -4,7 +4,7 @@
 //    play lies between 1970 and 9999 in UTC, and no entry is empty;
 //  - merging the history into itself changes nothing.
 
-#include "SteamHistory.h"
+#include "import/SteamHistory.h"
 
 #include <cstdint>
 

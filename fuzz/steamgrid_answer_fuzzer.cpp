@@ -5,8 +5,8 @@
 //  - a game id is the number the body holds, digit for digit;
 //  - what was read, answered again in the service's form, reads back to the same value.
 
-#include "SteamGridAnswer.h"
-#include "JsonRead.h"
+#include "details/SteamGridAnswer.h"
+#include "model/JsonRead.h"
 
 #include <QByteArray>
 #include <cstdint>

@@ -8,12 +8,12 @@
 //  - what it read, saved the way the store saves a list, reads back whole to the same JSON; the
 //    library's own writer gives exactly the bytes of the games' JSON forms.
 
-#include "Buddy.h"
-#include "Game.h"
-#include "GameListWriter.h"
-#include "Note.h"
-#include "QueloTheme.h"
-#include "StoredList.h"
+#include "model/Buddy.h"
+#include "model/Game.h"
+#include "model/GameListWriter.h"
+#include "model/Note.h"
+#include "model/QueloTheme.h"
+#include "model/StoredList.h"
 
 #include <QByteArray>
 #include <cstdint>

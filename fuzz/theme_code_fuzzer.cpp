@@ -3,7 +3,7 @@
 // step get explored too. A code that reads must be within the bounds, and write back to a code
 // that reads as the same theme.
 
-#include "ThemeCode.h"
+#include "themes/ThemeCode.h"
 
 #include <QByteArray>
 #include <QString>

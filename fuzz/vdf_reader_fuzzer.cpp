@@ -3,7 +3,7 @@
 //  - no key or value is longer than the bound, no block deeper than the bound;
 //  - what was read, written again as quoted VDF, reads back to the same entries.
 
-#include "VdfReader.h"
+#include "import/VdfReader.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "AppInfoReader.h"
+#include "import/AppInfoReader.h"
 
 #include <QBuffer>
 #include <QFile>

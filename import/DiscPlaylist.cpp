@@ -1,7 +1,7 @@
-#include "DiscPlaylist.h"
+#include "import/DiscPlaylist.h"
 
-#include "FileNameBytes.h"
-#include "Paths.h"
+#include "platform/FileNameBytes.h"
+#include "platform/Paths.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "HeroicReader.h"
+#include "import/HeroicReader.h"
 
 #include <QStringDecoder>
 #include <nlohmann/json.hpp>

@@ -1,10 +1,10 @@
-#include "HeroicSource.h"
+#include "import/HeroicSource.h"
 
-#include "ConsoleNames.h"
-#include "DiagnosticLog.h"
-#include "HeroicReader.h"
-#include "Paths.h"
-#include "UriComponent.h"
+#include "library/ConsoleNames.h"
+#include "platform/DiagnosticLog.h"
+#include "import/HeroicReader.h"
+#include "platform/Paths.h"
+#include "platform/UriComponent.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GameActions.h"
-#include "GameSource.h"
-#include "ImportPreview.h"
+#include "model/GameActions.h"
+#include "import/GameSource.h"
+#include "import/ImportPreview.h"
 
 #include <QElapsedTimer>
 #include <QObject>

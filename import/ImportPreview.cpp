@@ -1,6 +1,6 @@
-#include "ImportPreview.h"
+#include "import/ImportPreview.h"
 
-#include "SystemCatalogue.h"
+#include "model/SystemCatalogue.h"
 
 #include <QSet>
 #include <algorithm>

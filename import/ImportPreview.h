@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Game.h"
-#include "GameSource.h"
+#include "model/Game.h"
+#include "import/GameSource.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>

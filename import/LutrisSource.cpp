@@ -1,9 +1,9 @@
-#include "LutrisSource.h"
+#include "import/LutrisSource.h"
 
-#include "DiagnosticLog.h"
-#include "Paths.h"
-#include "SystemCatalogue.h"
-#include "UriComponent.h"
+#include "platform/DiagnosticLog.h"
+#include "platform/Paths.h"
+#include "model/SystemCatalogue.h"
+#include "platform/UriComponent.h"
 
 #include <QCoreApplication>
 #include <QAtomicInteger>

@@ -1,12 +1,12 @@
-#include "RomFolderSource.h"
+#include "import/RomFolderSource.h"
 
-#include "ConsoleNames.h"
-#include "DiagnosticLog.h"
-#include "FileNameBytes.h"
-#include "RomNames.h"
-#include "RomPath.h"
-#include "RomSheet.h"
-#include "SystemCatalogue.h"
+#include "library/ConsoleNames.h"
+#include "platform/DiagnosticLog.h"
+#include "platform/FileNameBytes.h"
+#include "import/RomNames.h"
+#include "library/RomPath.h"
+#include "import/RomSheet.h"
+#include "model/SystemCatalogue.h"
 
 #include <QCoreApplication>
 #include <QDir>

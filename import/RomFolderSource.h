@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameSource.h"
+#include "import/GameSource.h"
 
 // The games in a folder of ROMs and its sub-folders. Every file whose extension some console
 // uses is a game, except the parts of a multi-file game: the files a .cue, .gdi or .m3u sheet

@@ -1,4 +1,4 @@
-#include "RomNames.h"
+#include "import/RomNames.h"
 
 #include <QHash>
 #include <QRegularExpression>

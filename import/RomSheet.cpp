@@ -1,4 +1,4 @@
-#include "RomSheet.h"
+#include "import/RomSheet.h"
 
 #include <QFile>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "SteamHistory.h"
+#include "import/SteamHistory.h"
 
 #include <algorithm>
 

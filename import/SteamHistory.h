@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VdfReader.h"
+#include "import/VdfReader.h"
 
 #include <QDateTime>
 #include <QHash>

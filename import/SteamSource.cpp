@@ -1,10 +1,10 @@
-#include "SteamSource.h"
+#include "import/SteamSource.h"
 
-#include "AppInfoReader.h"
-#include "DiagnosticLog.h"
-#include "FileNameBytes.h"
-#include "SteamHistory.h"
-#include "VdfReader.h"
+#include "import/AppInfoReader.h"
+#include "platform/DiagnosticLog.h"
+#include "platform/FileNameBytes.h"
+#include "import/SteamHistory.h"
+#include "import/VdfReader.h"
 
 #include <QCoreApplication>
 #include <QDir>

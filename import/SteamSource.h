@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameSource.h"
+#include "import/GameSource.h"
 
 #include <QDir>
 #include <QStringList>

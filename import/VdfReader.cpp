@@ -1,6 +1,6 @@
-#include "VdfReader.h"
+#include "import/VdfReader.h"
 
-#include "FileNameBytes.h"
+#include "platform/FileNameBytes.h"
 
 #include <QFile>
 #include <algorithm>

@@ -1,12 +1,12 @@
-#include "AddGameDialogState.h"
+#include "library/AddGameDialogState.h"
 
-#include "Config.h"
-#include "ConsoleNames.h"
-#include "DataService.h"
-#include "FilePickers.h"
-#include "Game.h"
-#include "QueloAudio.h"
-#include "UriComponent.h"
+#include "platform/Config.h"
+#include "library/ConsoleNames.h"
+#include "model/DataService.h"
+#include "library/FilePickers.h"
+#include "model/Game.h"
+#include "platform/QueloAudio.h"
+#include "platform/UriComponent.h"
 
 #include <QFileInfo>
 

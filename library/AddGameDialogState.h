@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Enums.h"
-#include "GameActions.h"
+#include "model/Enums.h"
+#include "model/GameActions.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ConsoleCarouselState.h"
+#include "library/ConsoleCarouselState.h"
 
 void ConsoleCarouselState::setLibrary(LibraryViewState *library)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LibraryViewState.h"
+#include "library/LibraryViewState.h"
 
 #include <QObject>
 #include <QPointer>

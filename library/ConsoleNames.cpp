@@ -1,6 +1,6 @@
-#include "ConsoleNames.h"
+#include "library/ConsoleNames.h"
 
-#include "SystemCatalogue.h"
+#include "model/SystemCatalogue.h"
 
 namespace ConsoleNames {
 namespace {

@@ -1,7 +1,7 @@
-#include "EmulatorChoices.h"
+#include "library/EmulatorChoices.h"
 
-#include "EmulatorCatalogue.h"
-#include "SystemCatalogue.h"
+#include "model/EmulatorCatalogue.h"
+#include "model/SystemCatalogue.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EmulatorFinder.h"
+#include "library/EmulatorFinder.h"
 
 #include <QHash>
 #include <QList>

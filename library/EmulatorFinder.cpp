@@ -1,7 +1,7 @@
-#include "EmulatorFinder.h"
+#include "library/EmulatorFinder.h"
 
-#include "EmulatorCatalogue.h"
-#include "WindowsRegistry.h"
+#include "model/EmulatorCatalogue.h"
+#include "platform/WindowsRegistry.h"
 
 #include <QDir>
 #include <QFileInfo>

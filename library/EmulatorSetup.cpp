@@ -1,11 +1,11 @@
-#include "EmulatorSetup.h"
+#include "library/EmulatorSetup.h"
 
-#include "ArgumentTemplate.h"
-#include "DataService.h"
-#include "DiagnosticLog.h"
-#include "EmulatorCatalogue.h"
-#include "JsonRead.h"
-#include "SystemCatalogue.h"
+#include "model/ArgumentTemplate.h"
+#include "model/DataService.h"
+#include "platform/DiagnosticLog.h"
+#include "model/EmulatorCatalogue.h"
+#include "model/JsonRead.h"
+#include "model/SystemCatalogue.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EmulatorChoices.h"
+#include "library/EmulatorChoices.h"
 
 #include <QObject>
 #include <QVariantList>

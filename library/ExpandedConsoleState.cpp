@@ -1,6 +1,6 @@
-#include "ExpandedConsoleState.h"
+#include "library/ExpandedConsoleState.h"
 
-#include "LibraryPlatforms.h"
+#include "library/LibraryPlatforms.h"
 
 #include <utility>
 

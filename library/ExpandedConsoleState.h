@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GameFilterModel.h"
-#include "LibraryPlatforms.h"
-#include "LibraryViewState.h"
+#include "library/GameFilterModel.h"
+#include "library/LibraryPlatforms.h"
+#include "library/LibraryViewState.h"
 
 #include <QObject>
 #include <QPointer>

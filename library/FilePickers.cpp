@@ -1,8 +1,8 @@
-#include "FilePickers.h"
+#include "library/FilePickers.h"
 
-#include "DataService.h"
-#include "DiagnosticLog.h"
-#include "FileDialogs.h"
+#include "model/DataService.h"
+#include "platform/DiagnosticLog.h"
+#include "platform/FileDialogs.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
-#include "GameFilterModel.h"
+#include "library/GameFilterModel.h"
 
-#include "LibraryPlatforms.h"
+#include "library/LibraryPlatforms.h"
 
 #include <algorithm>
 #include <numeric>

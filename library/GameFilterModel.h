@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GameSort.h"
-#include "RecordLists.h"
+#include "library/GameSort.h"
+#include "model/RecordLists.h"
 
 #include <QAbstractListModel>
 #include <QPointer>

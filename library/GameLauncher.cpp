@@ -1,14 +1,14 @@
-#include "GameLauncher.h"
+#include "library/GameLauncher.h"
 
-#include "AddressOpener.h"
-#include "ArgumentTemplate.h"
-#include "ChildProcess.h"
-#include "DiagnosticLog.h"
-#include "EmulatorSetup.h"
-#include "LaunchPlan.h"
-#include "Paths.h"
-#include "ProcessFinder.h"
-#include "QueloAudio.h"
+#include "platform/AddressOpener.h"
+#include "model/ArgumentTemplate.h"
+#include "platform/ChildProcess.h"
+#include "platform/DiagnosticLog.h"
+#include "library/EmulatorSetup.h"
+#include "library/LaunchPlan.h"
+#include "platform/Paths.h"
+#include "platform/ProcessFinder.h"
+#include "platform/QueloAudio.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Game.h"
-#include "PlayRecorder.h"
-#include "StoreGameWatch.h"
+#include "model/Game.h"
+#include "library/PlayRecorder.h"
+#include "library/StoreGameWatch.h"
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "GameSort.h"
+#include "library/GameSort.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordLists.h"
+#include "model/RecordLists.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "LaunchPlan.h"
+#include "library/LaunchPlan.h"
 
-#include "ArgumentTemplate.h"
-#include "EmulatorCatalogue.h"
-#include "FileNameBytes.h"
-#include "RomPath.h"
-#include "SystemCatalogue.h"
+#include "model/ArgumentTemplate.h"
+#include "model/EmulatorCatalogue.h"
+#include "platform/FileNameBytes.h"
+#include "library/RomPath.h"
+#include "model/SystemCatalogue.h"
 
 #include <QCoreApplication>
 #include <QDir>

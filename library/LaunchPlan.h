@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EmulatorChoices.h"
-#include "Game.h"
+#include "library/EmulatorChoices.h"
+#include "model/Game.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "LibraryPlatforms.h"
+#include "library/LibraryPlatforms.h"
 
-#include "Game.h"
-#include "SystemCatalogue.h"
+#include "model/Game.h"
+#include "model/SystemCatalogue.h"
 
 #include <QCoreApplication>
 #include <QFile>

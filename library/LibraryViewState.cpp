@@ -1,8 +1,8 @@
-#include "LibraryViewState.h"
+#include "library/LibraryViewState.h"
 
-#include "DataService.h"
-#include "LibraryPlatforms.h"
-#include "QueloAudio.h"
+#include "model/DataService.h"
+#include "library/LibraryPlatforms.h"
+#include "platform/QueloAudio.h"
 
 #include <QCoreApplication>
 #include <QEasingCurve>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "GameActions.h"
-#include "GameFilterModel.h"
-#include "LibraryPlatforms.h"
-#include "PlatformListModel.h"
+#include "model/GameActions.h"
+#include "library/GameFilterModel.h"
+#include "library/LibraryPlatforms.h"
+#include "library/PlatformListModel.h"
 
 #include <QObject>
 #include <QPointer>

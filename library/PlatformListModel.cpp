@@ -1,7 +1,7 @@
-#include "PlatformListModel.h"
+#include "library/PlatformListModel.h"
 
-#include "LibraryPlatforms.h"
-#include "SystemCatalogue.h"
+#include "library/LibraryPlatforms.h"
+#include "model/SystemCatalogue.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LibraryPlatforms.h"
-#include "RecordLists.h"
+#include "library/LibraryPlatforms.h"
+#include "model/RecordLists.h"
 
 #include <QAbstractListModel>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "PlayRecorder.h"
+#include "library/PlayRecorder.h"
 
-#include "DataService.h"
-#include "DiagnosticLog.h"
+#include "model/DataService.h"
+#include "platform/DiagnosticLog.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "RomPath.h"
+#include "library/RomPath.h"
 
-#include "DiagnosticLog.h"
+#include "platform/DiagnosticLog.h"
 
 #include <QDir>
 #include <QDirIterator>

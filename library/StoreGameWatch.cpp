@@ -1,8 +1,8 @@
-#include "StoreGameWatch.h"
+#include "library/StoreGameWatch.h"
 
-#include "DiagnosticLog.h"
-#include "GameFolder.h"
-#include "ProcessFinder.h"
+#include "platform/DiagnosticLog.h"
+#include "model/GameFolder.h"
+#include "platform/ProcessFinder.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "ArgumentTemplate.h"
+#include "model/ArgumentTemplate.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "BuiltInThemes.h"
+#include "model/BuiltInThemes.h"
 
 namespace {
 

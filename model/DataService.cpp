@@ -1,9 +1,9 @@
-#include "DataService.h"
+#include "model/DataService.h"
 
-#include "DiagnosticLog.h"
-#include "GameListWriter.h"
-#include "KeyValueStore.h"
-#include "StoredList.h"
+#include "platform/DiagnosticLog.h"
+#include "model/GameListWriter.h"
+#include "platform/KeyValueStore.h"
+#include "model/StoredList.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "KeyValueStore.h"
-#include "RecordLists.h"
+#include "platform/KeyValueStore.h"
+#include "model/RecordLists.h"
 
 #include <QObject>
 #include <QPair>

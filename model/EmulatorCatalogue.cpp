@@ -1,4 +1,4 @@
-#include "EmulatorCatalogue.h"
+#include "model/EmulatorCatalogue.h"
 
 #include <algorithm>
 

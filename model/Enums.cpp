@@ -1,4 +1,4 @@
-#include "Enums.h"
+#include "model/Enums.h"
 
 #include <QMetaEnum>
 

@@ -1,7 +1,7 @@
-#include "Game.h"
+#include "model/Game.h"
 
-#include "FileNameBytes.h"
-#include "PlayTime.h"
+#include "platform/FileNameBytes.h"
+#include "model/PlayTime.h"
 
 Game::Game(Fields fields, QObject *parent)
     : QObject(parent), m_f(std::make_shared<const Fields>(std::move(fields))), m_playedSeconds(playedSecondsOf(*m_f)),

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Enums.h"
-#include "JsonRead.h"
+#include "model/Enums.h"
+#include "model/JsonRead.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -1,9 +1,9 @@
-#include "GameListReader.h"
+#include "model/GameListReader.h"
 
-#include "Game.h"
-#include "JsonScan.h"
-#include "PlayTime.h"
-#include "TextPool.h"
+#include "model/Game.h"
+#include "model/JsonScan.h"
+#include "model/PlayTime.h"
+#include "model/TextPool.h"
 
 #include <array>
 #include <limits>

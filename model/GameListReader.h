@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StoredList.h"
+#include "model/StoredList.h"
 
 class Game;
 

@@ -1,7 +1,7 @@
-#include "GameListWriter.h"
+#include "model/GameListWriter.h"
 
-#include "FileNameBytes.h"
-#include "PlayTime.h"
+#include "platform/FileNameBytes.h"
+#include "model/PlayTime.h"
 
 namespace {
 void appendString(QByteArray &out, const QString &text)

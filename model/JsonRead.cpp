@@ -1,6 +1,6 @@
-#include "JsonRead.h"
+#include "model/JsonRead.h"
 
-#include "FileNameBytes.h"
+#include "platform/FileNameBytes.h"
 
 namespace JsonRead {
 

@@ -1,4 +1,4 @@
-#include "Note.h"
+#include "model/Note.h"
 
 #include <QRegularExpression>
 #include <QTimeZone>

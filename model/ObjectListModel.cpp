@@ -1,4 +1,4 @@
-#include "ObjectListModel.h"
+#include "model/ObjectListModel.h"
 
 #include <QSet>
 

@@ -1,6 +1,6 @@
-#include "PlayTime.h"
+#include "model/PlayTime.h"
 
-#include "Note.h"
+#include "model/Note.h"
 
 namespace {
 // Digits as a number, up to nine of them (so no sum of play times can overflow).

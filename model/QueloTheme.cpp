@@ -1,4 +1,4 @@
-#include "QueloTheme.h"
+#include "model/QueloTheme.h"
 
 QueloTheme::QueloTheme(Colors colors, QObject *parent)
     : QObject(parent), m_c(std::move(colors))

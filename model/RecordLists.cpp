@@ -1,4 +1,4 @@
-#include "RecordLists.h"
+#include "model/RecordLists.h"
 
 GameListModel::GameListModel(QObject *parent) : RecordList<Game>(parent)
 {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Buddy.h"
-#include "Game.h"
-#include "Note.h"
-#include "ObjectListModel.h"
-#include "QueloTheme.h"
+#include "model/Buddy.h"
+#include "model/Game.h"
+#include "model/Note.h"
+#include "model/ObjectListModel.h"
+#include "model/QueloTheme.h"
 
 #include <QHash>
 #include <QTimer>

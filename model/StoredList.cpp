@@ -1,10 +1,10 @@
-#include "StoredList.h"
+#include "model/StoredList.h"
 
-#include "Buddy.h"
-#include "Game.h"
-#include "GameListReader.h"
-#include "Note.h"
-#include "QueloTheme.h"
+#include "model/Buddy.h"
+#include "model/Game.h"
+#include "model/GameListReader.h"
+#include "model/Note.h"
+#include "model/QueloTheme.h"
 
 #include <functional>
 #include <vector>

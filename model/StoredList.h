@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JsonRead.h"
+#include "model/JsonRead.h"
 
 #include <QByteArray>
 #include <QtAlgorithms>

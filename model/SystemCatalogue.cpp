@@ -1,4 +1,4 @@
-#include "SystemCatalogue.h"
+#include "model/SystemCatalogue.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "AddressOpener.h"
+#include "platform/AddressOpener.h"
 
 #include <QPointer>
 

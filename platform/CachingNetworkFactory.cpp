@@ -1,6 +1,6 @@
-#include "CachingNetworkFactory.h"
+#include "platform/CachingNetworkFactory.h"
 
-#include "Config.h"
+#include "platform/Config.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>

@@ -1,6 +1,6 @@
-#include "ChildProcess.h"
+#include "platform/ChildProcess.h"
 
-#include "FileNameBytes.h"
+#include "platform/FileNameBytes.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,7 +9,7 @@
 #include <gio/gio.h>
 #endif
 
-#include "ClickSound.h"
+#include "platform/ClickSound.h"
 
 #include <QCoreApplication>
 #include <QDir>

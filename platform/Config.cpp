@@ -1,7 +1,7 @@
-#include "Config.h"
+#include "platform/Config.h"
 
-#include "DiagnosticLog.h"
-#include "Paths.h"
+#include "platform/DiagnosticLog.h"
+#include "platform/Paths.h"
 
 #include <QHostAddress>
 #include <QSettings>

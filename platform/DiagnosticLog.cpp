@@ -1,6 +1,6 @@
-#include "DiagnosticLog.h"
+#include "platform/DiagnosticLog.h"
 
-#include "Paths.h"
+#include "platform/Paths.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "DurableFile.h"
+#include "platform/DurableFile.h"
 
-#include "FileNameBytes.h"
+#include "platform/FileNameBytes.h"
 
 #include <cerrno>
 

@@ -1,6 +1,6 @@
-#include "GamepadInput.h"
+#include "platform/GamepadInput.h"
 
-#include "DiagnosticLog.h"
+#include "platform/DiagnosticLog.h"
 
 #include <SDL.h>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "HttpClient.h"
+#include "platform/HttpClient.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

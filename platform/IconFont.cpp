@@ -1,4 +1,4 @@
-#include "IconFont.h"
+#include "platform/IconFont.h"
 
 namespace {
 const QString roundSuffix = QStringLiteral("_rounded");

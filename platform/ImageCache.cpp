@@ -1,7 +1,7 @@
-#include "ImageCache.h"
+#include "platform/ImageCache.h"
 
-#include "CachingNetworkFactory.h"
-#include "Paths.h"
+#include "platform/CachingNetworkFactory.h"
+#include "platform/Paths.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HttpClient.h"
+#include "platform/HttpClient.h"
 
 // Web pictures fetched before they are shown, into the disk cache that the window's pictures load
 // through (CachingNetworkFactory on Paths::imageCacheDir()), so they show at once and offline.

@@ -1,8 +1,8 @@
-#include "KeyValueStore.h"
+#include "platform/KeyValueStore.h"
 
-#include "DiagnosticLog.h"
-#include "DurableFile.h"
-#include "Paths.h"
+#include "platform/DiagnosticLog.h"
+#include "platform/DurableFile.h"
+#include "platform/Paths.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "MemoryRelease.h"
+#include "platform/MemoryRelease.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>

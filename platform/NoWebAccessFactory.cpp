@@ -1,4 +1,4 @@
-#include "NoWebAccessFactory.h"
+#include "platform/NoWebAccessFactory.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>

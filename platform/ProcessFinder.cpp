@@ -1,4 +1,4 @@
-#include "ProcessFinder.h"
+#include "platform/ProcessFinder.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "QueloAudio.h"
+#include "platform/QueloAudio.h"
 
-#include "ClickSound.h"
+#include "platform/ClickSound.h"
 
 #include <array>
 

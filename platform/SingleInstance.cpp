@@ -1,6 +1,6 @@
-#include "SingleInstance.h"
+#include "platform/SingleInstance.h"
 
-#include "DiagnosticLog.h"
+#include "platform/DiagnosticLog.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -1,4 +1,4 @@
-#include "StartupTrace.h"
+#include "platform/StartupTrace.h"
 
 #include <QFile>
 #include <QMutex>

@@ -1,4 +1,4 @@
-#include "SyntheticKeys.h"
+#include "platform/SyntheticKeys.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "WebEngineSupport.h"
+#include "platform/WebEngineSupport.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "WindowBackground.h"
+#include "platform/WindowBackground.h"
 
 #include <QColor>
 #include <QGuiApplication>

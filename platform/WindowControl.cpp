@@ -1,4 +1,4 @@
-#include "WindowControl.h"
+#include "platform/WindowControl.h"
 
 #include <QColor>
 #include <QCursor>

@@ -1,8 +1,8 @@
-#include "CoverAhead.h"
+#include "shell/CoverAhead.h"
 
-#include "Game.h"
-#include "ImageSource.h"
-#include "PictureLoader.h"
+#include "model/Game.h"
+#include "shell/ImageSource.h"
+#include "shell/PictureLoader.h"
 
 #include <algorithm>
 #include <cmath>

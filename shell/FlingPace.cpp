@@ -1,4 +1,4 @@
-#include "FlingPace.h"
+#include "shell/FlingPace.h"
 
 #include <cmath>
 

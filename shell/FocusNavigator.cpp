@@ -1,4 +1,4 @@
-#include "FocusNavigator.h"
+#include "shell/FocusNavigator.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FocusRule.h"
-#include "FocusZone.h"
+#include "shell/FocusRule.h"
+#include "shell/FocusZone.h"
 
 #include <QHash>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "FocusRule.h"
+#include "shell/FocusRule.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "FocusZone.h"
+#include "shell/FocusZone.h"
 
-#include "FocusNavigator.h"
+#include "shell/FocusNavigator.h"
 
 #include <algorithm>
 

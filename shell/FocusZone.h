@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FocusRule.h"
+#include "shell/FocusRule.h"
 
 #include <QList>
 #include <QObject>

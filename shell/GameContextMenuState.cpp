@@ -1,8 +1,8 @@
-#include "GameContextMenuState.h"
+#include "shell/GameContextMenuState.h"
 
-#include "GameActions.h"
-#include "MenuPlacement.h"
-#include "QueloAudio.h"
+#include "model/GameActions.h"
+#include "shell/MenuPlacement.h"
+#include "platform/QueloAudio.h"
 
 GameContextMenuState::GameContextMenuState(GameActions *actions, QObject *parent)
     : QObject(parent), m_actions(actions)

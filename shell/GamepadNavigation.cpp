@@ -1,9 +1,9 @@
-#include "GamepadNavigation.h"
+#include "shell/GamepadNavigation.h"
 
-#include "FocusNavigator.h"
-#include "QueloShellState.h"
-#include "SyntheticKeys.h"
-#include "WindowControl.h"
+#include "shell/FocusNavigator.h"
+#include "shell/QueloShellState.h"
+#include "platform/SyntheticKeys.h"
+#include "platform/WindowControl.h"
 
 #include <cmath>
 

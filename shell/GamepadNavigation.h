@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GamepadInput.h"
-#include "QueloShellState.h"
+#include "platform/GamepadInput.h"
+#include "shell/QueloShellState.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "MenuPlacement.h"
+#include "shell/MenuPlacement.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "OnboardingState.h"
+#include "shell/OnboardingState.h"
 
-#include "FilePickers.h"
-#include "QueloAudio.h"
-#include "QueloShellState.h"
+#include "library/FilePickers.h"
+#include "platform/QueloAudio.h"
+#include "shell/QueloShellState.h"
 
 OnboardingState::OnboardingState(QObject *parent) : QObject(parent) {}
 

@@ -1,6 +1,6 @@
-#include "PictureFile.h"
+#include "shell/PictureFile.h"
 
-#include "PictureLoader.h"
+#include "shell/PictureLoader.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "PictureLoader.h"
+#include "shell/PictureLoader.h"
 
-#include "BackgroundPriority.h"
-#include "ImageCache.h"
-#include "PictureFile.h"
+#include "platform/BackgroundPriority.h"
+#include "platform/ImageCache.h"
+#include "shell/PictureFile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
-#include "ProfileEditState.h"
+#include "shell/ProfileEditState.h"
 
-#include "FilePickers.h"
-#include "QueloAudio.h"
-#include "QueloShellState.h"
+#include "library/FilePickers.h"
+#include "platform/QueloAudio.h"
+#include "shell/QueloShellState.h"
 
 ProfileEditState::ProfileEditState(QObject *parent) : QObject(parent) {}
 

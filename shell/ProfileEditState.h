@@ -6,7 +6,7 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-#include "QueloShellState.h"
+#include "shell/QueloShellState.h"
 
 // The profile dialog's working name and picture: taken from the shell when the dialog opens,
 // given back only by save().

@@ -1,11 +1,11 @@
-#include "QueloShellState.h"
+#include "shell/QueloShellState.h"
 
-#include "DataService.h"
-#include "ImportDialogState.h"
-#include "LocalTime.h"
-#include "QueloAudio.h"
-#include "StartupTrace.h"
-#include "WindowControl.h"
+#include "model/DataService.h"
+#include "import/ImportDialogState.h"
+#include "model/LocalTime.h"
+#include "platform/QueloAudio.h"
+#include "platform/StartupTrace.h"
+#include "platform/WindowControl.h"
 
 #include <QFileInfo>
 #include <utility>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Enums.h"
-#include "FocusNavigator.h"
-#include "Game.h"
-#include "GameActions.h"
-#include "GameContextMenuState.h"
-#include "GameLauncher.h"
-#include "RemoveGameConfirmation.h"
+#include "model/Enums.h"
+#include "shell/FocusNavigator.h"
+#include "model/Game.h"
+#include "model/GameActions.h"
+#include "shell/GameContextMenuState.h"
+#include "library/GameLauncher.h"
+#include "shell/RemoveGameConfirmation.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -1,7 +1,7 @@
-#include "RemoveGameConfirmation.h"
+#include "shell/RemoveGameConfirmation.h"
 
-#include "DataService.h"
-#include "GameActions.h"
+#include "model/DataService.h"
+#include "model/GameActions.h"
 
 RemoveGameConfirmation::RemoveGameConfirmation(GameActions *actions, QObject *parent)
     : QObject(parent), m_actions(actions)

@@ -1,4 +1,4 @@
-#include "WheelStep.h"
+#include "shell/WheelStep.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "HsvColor.h"
+#include "themes/HsvColor.h"
 
 #include <algorithm>
 #include <cmath>

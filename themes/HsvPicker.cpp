@@ -1,4 +1,4 @@
-#include "HsvPicker.h"
+#include "themes/HsvPicker.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HsvColor.h"
+#include "themes/HsvColor.h"
 
 #include <QColor>
 #include <QObject>

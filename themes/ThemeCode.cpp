@@ -1,4 +1,4 @@
-#include "ThemeCode.h"
+#include "themes/ThemeCode.h"
 
 #include <QByteArray>
 #include <QStringDecoder>

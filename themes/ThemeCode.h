@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QueloTheme.h"
+#include "model/QueloTheme.h"
 
 #include <QString>
 #include <memory>

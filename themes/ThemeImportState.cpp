@@ -1,6 +1,6 @@
-#include "ThemeImportState.h"
+#include "themes/ThemeImportState.h"
 
-#include "ThemeCode.h"
+#include "themes/ThemeCode.h"
 
 bool ThemeImportState::importCode(const QString &text)
 {

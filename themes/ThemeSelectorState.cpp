@@ -1,6 +1,6 @@
-#include "ThemeSelectorState.h"
+#include "themes/ThemeSelectorState.h"
 
-#include "QueloAudio.h"
+#include "platform/QueloAudio.h"
 
 #include <QVariantMap>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QueloTheme.h"
-#include "ThemeStudioState.h"
+#include "model/QueloTheme.h"
+#include "themes/ThemeStudioState.h"
 
 #include <QList>
 #include <QObject>

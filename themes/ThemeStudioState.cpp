@@ -1,8 +1,8 @@
-#include "ThemeStudioState.h"
+#include "themes/ThemeStudioState.h"
 
-#include "BuiltInThemes.h"
-#include "Clipboard.h"
-#include "ThemeCode.h"
+#include "model/BuiltInThemes.h"
+#include "platform/Clipboard.h"
+#include "themes/ThemeCode.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "LeadingRowsModel.h"
+#include "views/LeadingRowsModel.h"
 
 LeadingRowsModel::LeadingRowsModel(QAbstractItemModel *source, int limit, QObject *parent)
     : QSortFilterProxyModel(parent), m_limit(limit)

@@ -1,7 +1,7 @@
-#include "MediaBrowserViewState.h"
+#include "views/MediaBrowserViewState.h"
 
-#include "Config.h"
-#include "QueloAudio.h"
+#include "platform/Config.h"
+#include "platform/QueloAudio.h"
 
 #include <QVariant>
 

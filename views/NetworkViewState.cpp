@@ -1,9 +1,9 @@
-#include "NetworkViewState.h"
+#include "views/NetworkViewState.h"
 
-#include "DataService.h"
-#include "FilePickers.h"
-#include "LeadingRowsModel.h"
-#include "QueloAudio.h"
+#include "model/DataService.h"
+#include "library/FilePickers.h"
+#include "views/LeadingRowsModel.h"
+#include "platform/QueloAudio.h"
 
 NetworkViewState::NetworkViewState(QObject *parent)
     : QObject(parent),

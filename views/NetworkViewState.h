@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GameFilterModel.h"
-#include "RecordLists.h"
+#include "library/GameFilterModel.h"
+#include "model/RecordLists.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

@@ -1,7 +1,7 @@
-#include "NoteDialogState.h"
+#include "views/NoteDialogState.h"
 
-#include "DataService.h"
-#include "QueloAudio.h"
+#include "model/DataService.h"
+#include "platform/QueloAudio.h"
 
 NoteDialogState::NoteDialogState(Note *existingNote, int index, QObject *parent)
     : QObject(parent),

@@ -1,7 +1,7 @@
-#include "NoteTexts.h"
+#include "views/NoteTexts.h"
 
-#include "LocalTime.h"
-#include "Note.h"
+#include "model/LocalTime.h"
+#include "model/Note.h"
 
 QString NoteTexts::cardTitle(const Note *note)
 {

@@ -1,8 +1,8 @@
-#include "NotesViewState.h"
+#include "views/NotesViewState.h"
 
-#include "DataService.h"
-#include "NoteDialogState.h"
-#include "QueloAudio.h"
+#include "model/DataService.h"
+#include "views/NoteDialogState.h"
+#include "platform/QueloAudio.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordLists.h"
+#include "model/RecordLists.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

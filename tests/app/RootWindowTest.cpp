@@ -1,4 +1,4 @@
-#include "DataService.h"
+#include "model/DataService.h"
 #include "FakeWindowControl.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"

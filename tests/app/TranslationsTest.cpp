@@ -1,9 +1,9 @@
-#include "GameDetailState.h"
-#include "ImportDialogState.h"
-#include "LibraryPlatforms.h"
-#include "QueloShellState.h"
+#include "details/GameDetailState.h"
+#include "import/ImportDialogState.h"
+#include "library/LibraryPlatforms.h"
+#include "shell/QueloShellState.h"
 #include "TestRegistry.h"
-#include "Translations.h"
+#include "app/Translations.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "FakeWindowControl.h"
 #include "TestRegistry.h"
-#include "WindowPreparation.h"
+#include "app/WindowPreparation.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "DetailSeed.h"
 
-#include "DataService.h"
+#include "model/DataService.h"
 #include "TestEnvironment.h"
 
 #include <QImage>

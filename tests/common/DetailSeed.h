@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game.h"
+#include "model/Game.h"
 
 #include <QString>
 

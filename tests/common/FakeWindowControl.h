@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowControl.h"
+#include "platform/WindowControl.h"
 
 #include <QStringList>
 

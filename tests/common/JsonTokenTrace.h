@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JsonScan.h"
+#include "model/JsonScan.h"
 
 #include <nlohmann/json.hpp>
 #include <string>

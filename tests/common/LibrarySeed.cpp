@@ -1,7 +1,7 @@
 #include "LibrarySeed.h"
 
-#include "DataService.h"
-#include "SystemCatalogue.h"
+#include "model/DataService.h"
+#include "model/SystemCatalogue.h"
 #include "TestEnvironment.h"
 
 #include <QBuffer>

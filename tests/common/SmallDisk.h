@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileNameBytes.h"
+#include "platform/FileNameBytes.h"
 #include "TestEnvironment.h"
 
 #include <QDir>

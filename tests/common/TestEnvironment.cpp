@@ -1,11 +1,11 @@
 #include "TestEnvironment.h"
 
-#include "Config.h"
-#include "DataService.h"
-#include "EmulatorSetup.h"
-#include "Paths.h"
-#include "QueloAudio.h"
-#include "QueloRuntime.h"
+#include "platform/Config.h"
+#include "model/DataService.h"
+#include "library/EmulatorSetup.h"
+#include "platform/Paths.h"
+#include "platform/QueloAudio.h"
+#include "app/QueloRuntime.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "UiHarness.h"
 
-#include "FocusNavigator.h"
-#include "IconFont.h"
-#include "QueloShellState.h"
-#include "QueloRuntime.h"
+#include "shell/FocusNavigator.h"
+#include "platform/IconFont.h"
+#include "shell/QueloShellState.h"
+#include "app/QueloRuntime.h"
 #include "SceneMotion.h"
-#include "WindowControl.h"
+#include "platform/WindowControl.h"
 
 #include <QCoreApplication>
 #include <QCursor>

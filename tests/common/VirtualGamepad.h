@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GamepadInput.h"
+#include "platform/GamepadInput.h"
 
 #include <QPointF>
 #include <QSet>

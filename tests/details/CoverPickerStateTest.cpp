@@ -1,6 +1,6 @@
-#include "CoverPickerState.h"
-#include "Paths.h"
-#include "QueloAudio.h"
+#include "details/CoverPickerState.h"
+#include "platform/Paths.h"
+#include "platform/QueloAudio.h"
 #include "SteamGridFixture.h"
 #include "TestRegistry.h"
 

@@ -1,7 +1,7 @@
-#include "DataService.h"
+#include "model/DataService.h"
 #include "DetailSeed.h"
-#include "GameDetailState.h"
-#include "QueloShellState.h"
+#include "details/GameDetailState.h"
+#include "shell/QueloShellState.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 

@@ -1,8 +1,8 @@
-#include "DataService.h"
-#include "EmulatorSetup.h"
+#include "model/DataService.h"
+#include "library/EmulatorSetup.h"
 #include "FakeFileDialogs.h"
-#include "GameSettingsState.h"
-#include "QueloAudio.h"
+#include "details/GameSettingsState.h"
+#include "platform/QueloAudio.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 

@@ -1,8 +1,8 @@
-#include "AddGameDialogState.h"
-#include "CachingNetworkFactory.h"
-#include "DataService.h"
-#include "MissingCovers.h"
-#include "Paths.h"
+#include "library/AddGameDialogState.h"
+#include "platform/CachingNetworkFactory.h"
+#include "model/DataService.h"
+#include "details/MissingCovers.h"
+#include "platform/Paths.h"
 #include "SteamGridFixture.h"
 #include "TestRegistry.h"
 

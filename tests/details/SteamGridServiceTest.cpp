@@ -1,5 +1,5 @@
 #include "SteamGridFixture.h"
-#include "SteamGridService.h"
+#include "details/SteamGridService.h"
 #include "TestRegistry.h"
 
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #include "LayoutTwin.h"
 #include "LocalHttpServer.h"
-#include "Paths.h"
+#include "platform/Paths.h"
 #include "QueloProcess.h"
 #include "RoadDriver.h"
 #include "SteamGridFixture.h"

@@ -1,7 +1,7 @@
 // Prints "on" when the desktop wants button sounds (as the program reads it), else "off". With the
 // argument "play", plays the click instead and prints which sound it started: "nothing", "theme" or
 // "shipped".
-#include "ClickSound.h"
+#include "platform/ClickSound.h"
 
 #include <QCoreApplication>
 #include <cstdio>

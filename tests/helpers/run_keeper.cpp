@@ -2,8 +2,8 @@
 //   run_keeper <store folder> <game program> <refresh ms>
 // Puts one PC game with that program into the store's library, launches it with the run record
 // refreshed every <refresh ms>, prints "running" once the game has started, and runs on.
-#include "DataService.h"
-#include "GameLauncher.h"
+#include "model/DataService.h"
+#include "library/GameLauncher.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

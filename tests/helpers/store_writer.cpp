@@ -2,7 +2,7 @@
 //   store_writer <store folder> loop   saves ever newer libraries until killed; prints each generation
 //                                      once it is on disk
 //   store_writer <store folder> exit   saves one large library, then ends the way the program does
-#include "DataService.h"
+#include "model/DataService.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

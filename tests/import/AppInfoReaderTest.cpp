@@ -1,5 +1,5 @@
 #include "AppInfoFixture.h"
-#include "AppInfoReader.h"
+#include "import/AppInfoReader.h"
 #include "FolderFixture.h"
 #include "TestRegistry.h"
 

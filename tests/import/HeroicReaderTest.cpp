@@ -1,4 +1,4 @@
-#include "HeroicReader.h"
+#include "import/HeroicReader.h"
 #include "TestRegistry.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "FolderFixture.h"
-#include "HeroicSource.h"
+#include "import/HeroicSource.h"
 #include "TestRegistry.h"
 
 #include <QTest>

@@ -1,12 +1,12 @@
-#include "DataService.h"
-#include "EmulatorSetup.h"
+#include "model/DataService.h"
+#include "library/EmulatorSetup.h"
 #include "FakeFileDialogs.h"
 #include "FixtureHome.h"
 #include "FolderFixture.h"
-#include "ImportDialogState.h"
-#include "Paths.h"
-#include "QueloAudio.h"
-#include "QueloShellState.h"
+#include "import/ImportDialogState.h"
+#include "platform/Paths.h"
+#include "platform/QueloAudio.h"
+#include "shell/QueloShellState.h"
 #include "TestRegistry.h"
 
 #include <QDir>

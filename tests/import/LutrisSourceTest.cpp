@@ -1,5 +1,5 @@
 #include "FolderFixture.h"
-#include "LutrisSource.h"
+#include "import/LutrisSource.h"
 #include "TestRegistry.h"
 
 #include <QCryptographicHash>

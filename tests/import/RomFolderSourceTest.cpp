@@ -1,5 +1,5 @@
 #include "FolderFixture.h"
-#include "RomFolderSource.h"
+#include "import/RomFolderSource.h"
 #include "TestRegistry.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "RomNames.h"
+#include "import/RomNames.h"
 #include "TestRegistry.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "AppInfoFixture.h"
 #include "FolderFixture.h"
-#include "SteamSource.h"
+#include "import/SteamSource.h"
 #include "TestRegistry.h"
 
 #include <QTest>

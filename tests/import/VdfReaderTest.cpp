@@ -1,6 +1,6 @@
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
-#include "VdfReader.h"
+#include "import/VdfReader.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "QueloShellState.h"
+#include "shell/QueloShellState.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 

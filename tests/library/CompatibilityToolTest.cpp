@@ -1,8 +1,8 @@
-#include "DataService.h"
-#include "EmulatorSetup.h"
-#include "Game.h"
-#include "GameLauncher.h"
-#include "Paths.h"
+#include "model/DataService.h"
+#include "library/EmulatorSetup.h"
+#include "model/Game.h"
+#include "library/GameLauncher.h"
+#include "platform/Paths.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 

@@ -1,5 +1,5 @@
-#include "ConsoleNames.h"
-#include "SystemCatalogue.h"
+#include "library/ConsoleNames.h"
+#include "model/SystemCatalogue.h"
 #include "TestRegistry.h"
 
 #include <QTest>

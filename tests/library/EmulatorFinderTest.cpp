@@ -1,6 +1,6 @@
-#include "DataService.h"
-#include "EmulatorFinder.h"
-#include "EmulatorSetup.h"
+#include "model/DataService.h"
+#include "library/EmulatorFinder.h"
+#include "library/EmulatorSetup.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 

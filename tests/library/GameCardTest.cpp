@@ -1,7 +1,7 @@
-#include "BuiltInThemes.h"
-#include "Game.h"
-#include "QueloAudio.h"
-#include "QueloRuntime.h"
+#include "model/BuiltInThemes.h"
+#include "model/Game.h"
+#include "platform/QueloAudio.h"
+#include "app/QueloRuntime.h"
 #include "TestRegistry.h"
 
 #include <QQmlComponent>

@@ -1,4 +1,4 @@
-#include "LaunchPlan.h"
+#include "library/LaunchPlan.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 

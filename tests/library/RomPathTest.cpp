@@ -1,4 +1,4 @@
-#include "RomPath.h"
+#include "library/RomPath.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 

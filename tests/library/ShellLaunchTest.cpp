@@ -1,7 +1,7 @@
-#include "DataService.h"
-#include "Game.h"
+#include "model/DataService.h"
+#include "model/Game.h"
 #include "LaunchProbe.h"
-#include "QueloShellState.h"
+#include "shell/QueloShellState.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 

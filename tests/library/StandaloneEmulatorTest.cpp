@@ -1,7 +1,7 @@
-#include "DataService.h"
-#include "EmulatorSetup.h"
-#include "Game.h"
-#include "GameLauncher.h"
+#include "model/DataService.h"
+#include "library/EmulatorSetup.h"
+#include "model/Game.h"
+#include "library/GameLauncher.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 

@@ -1,6 +1,6 @@
-#include "ArgumentTemplate.h"
-#include "EmulatorCatalogue.h"
-#include "SystemCatalogue.h"
+#include "model/ArgumentTemplate.h"
+#include "model/EmulatorCatalogue.h"
+#include "model/SystemCatalogue.h"
 #include "TestRegistry.h"
 
 #include <QTest>

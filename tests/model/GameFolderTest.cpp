@@ -1,4 +1,4 @@
-#include "GameFolder.h"
+#include "model/GameFolder.h"
 #include "TestRegistry.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "Game.h"
-#include "GameListReader.h"
-#include "GameListWriter.h"
+#include "model/Game.h"
+#include "model/GameListReader.h"
+#include "model/GameListWriter.h"
 #include "TestRegistry.h"
 
 #include <QTest>

@@ -1,8 +1,8 @@
-#include "Buddy.h"
-#include "DataService.h"
-#include "Game.h"
-#include "Note.h"
-#include "PlayTime.h"
+#include "model/Buddy.h"
+#include "model/DataService.h"
+#include "model/Game.h"
+#include "model/Note.h"
+#include "model/PlayTime.h"
 #include "TestRegistry.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "DataService.h"
-#include "Game.h"
-#include "Note.h"
-#include "Paths.h"
+#include "model/DataService.h"
+#include "model/Game.h"
+#include "model/Note.h"
+#include "platform/Paths.h"
 #include "SmallDisk.h"
 #include "TestRegistry.h"
 

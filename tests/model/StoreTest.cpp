@@ -1,7 +1,7 @@
-#include "DataService.h"
-#include "GameListWriter.h"
-#include "KeyValueStore.h"
-#include "Paths.h"
+#include "model/DataService.h"
+#include "model/GameListWriter.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Paths.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 

@@ -1,7 +1,7 @@
-#include "Game.h"
-#include "GameListWriter.h"
-#include "Note.h"
-#include "StoredList.h"
+#include "model/Game.h"
+#include "model/GameListWriter.h"
+#include "model/Note.h"
+#include "model/StoredList.h"
 #include "TestRegistry.h"
 
 #include <QTest>

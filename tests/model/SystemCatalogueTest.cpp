@@ -1,4 +1,4 @@
-#include "SystemCatalogue.h"
+#include "model/SystemCatalogue.h"
 #include "TestRegistry.h"
 
 #include <QSet>

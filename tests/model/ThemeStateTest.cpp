@@ -1,7 +1,7 @@
-#include "BuiltInThemes.h"
-#include "DataService.h"
-#include "QueloAudio.h"
-#include "QueloBetaAppState.h"
+#include "model/BuiltInThemes.h"
+#include "model/DataService.h"
+#include "platform/QueloAudio.h"
+#include "app/QueloBetaAppState.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 

@@ -1,5 +1,5 @@
-#include "CachingNetworkFactory.h"
-#include "Config.h"
+#include "platform/CachingNetworkFactory.h"
+#include "platform/Config.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 

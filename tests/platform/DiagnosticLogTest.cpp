@@ -1,5 +1,5 @@
-#include "DiagnosticLog.h"
-#include "Paths.h"
+#include "platform/DiagnosticLog.h"
+#include "platform/Paths.h"
 #include "TestRegistry.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "LaunchProbe.h"
-#include "ProcessFinder.h"
+#include "platform/ProcessFinder.h"
 #include "StoreClientStandIn.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"

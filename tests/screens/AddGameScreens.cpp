@@ -1,8 +1,8 @@
 #include "ScreenRegistry.h"
 
-#include "DataService.h"
+#include "model/DataService.h"
 #include "FakeFileDialogs.h"
-#include "Game.h"
+#include "model/Game.h"
 #include "SteamGridFixture.h"
 
 #include <QMetaObject>

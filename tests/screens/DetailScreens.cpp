@@ -1,11 +1,11 @@
 #include "ScreenRegistry.h"
 
-#include "DataService.h"
+#include "model/DataService.h"
 #include "DetailSeed.h"
-#include "EmulatorSetup.h"
-#include "QueloShellState.h"
+#include "library/EmulatorSetup.h"
+#include "shell/QueloShellState.h"
 
-#include "GameContextMenuState.h"
+#include "shell/GameContextMenuState.h"
 
 namespace {
 QueloShellState *shellOf(UiHarness &ui)

@@ -1,11 +1,11 @@
 #include "ScreenRegistry.h"
 
-#include "DataService.h"
-#include "Enums.h"
-#include "Game.h"
+#include "model/DataService.h"
+#include "model/Enums.h"
+#include "model/Game.h"
 #include "LibrarySeed.h"
-#include "Note.h"
-#include "QueloShellState.h"
+#include "model/Note.h"
+#include "shell/QueloShellState.h"
 
 #include <QTest>
 

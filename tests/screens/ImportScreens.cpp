@@ -1,10 +1,10 @@
 #include "ScreenRegistry.h"
 
-#include "DataService.h"
+#include "model/DataService.h"
 #include "FakeFileDialogs.h"
 #include "FixtureHome.h"
-#include "ImportDialogState.h"
-#include "Paths.h"
+#include "import/ImportDialogState.h"
+#include "platform/Paths.h"
 #include "SteamGridFixture.h"
 
 #include <QDir>

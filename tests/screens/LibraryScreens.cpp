@@ -1,7 +1,7 @@
 #include "ScreenRegistry.h"
 
-#include "DataService.h"
-#include "Enums.h"
+#include "model/DataService.h"
+#include "model/Enums.h"
 #include "LibrarySeed.h"
 #include "TestEnvironment.h"
 

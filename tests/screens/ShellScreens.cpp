@@ -1,9 +1,9 @@
 #include "ScreenRegistry.h"
 
-#include "DataService.h"
+#include "model/DataService.h"
 #include "LibrarySeed.h"
-#include "Paths.h"
-#include "QueloShellState.h"
+#include "platform/Paths.h"
+#include "shell/QueloShellState.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "ScreenRegistry.h"
 
-#include "DataService.h"
+#include "model/DataService.h"
 
 QUELO_SCREEN(QStringLiteral("startup-window"), nullptr, [](UiHarness &ui) {
     UiHarness::settle(300);

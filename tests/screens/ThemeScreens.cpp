@@ -1,7 +1,7 @@
 #include "ScreenRegistry.h"
 
-#include "DataService.h"
-#include "QueloTheme.h"
+#include "model/DataService.h"
+#include "model/QueloTheme.h"
 
 #include <QQuickItem>
 #include <QTest>

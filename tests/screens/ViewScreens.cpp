@@ -1,6 +1,6 @@
 #include "ScreenRegistry.h"
 
-#include "DataService.h"
+#include "model/DataService.h"
 #include "LocalHttpServer.h"
 #include "TestEnvironment.h"
 

@@ -5,10 +5,10 @@
 //   quelo_screens --texts <language> <output folder> [<shard>/<shards>]
 // Run it under Xvfb (xvfb-run -a -s "-screen 0 1920x1080x24"), where Qt Quick draws with OpenGL.
 
-#include "Paths.h"
+#include "platform/Paths.h"
 #include "ScreenRegistry.h"
 #include "TestEnvironment.h"
-#include "Translations.h"
+#include "app/Translations.h"
 
 #include <QApplication>
 #include <QDir>

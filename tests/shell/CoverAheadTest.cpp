@@ -1,4 +1,4 @@
-#include "CoverAhead.h"
+#include "shell/CoverAhead.h"
 #include "TestRegistry.h"
 
 #include <QTest>

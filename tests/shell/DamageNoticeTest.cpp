@@ -1,6 +1,6 @@
-#include "DataService.h"
-#include "Paths.h"
-#include "QueloShellState.h"
+#include "model/DataService.h"
+#include "platform/Paths.h"
+#include "shell/QueloShellState.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 

@@ -1,6 +1,6 @@
-#include "DataService.h"
+#include "model/DataService.h"
 #include "FakeFileDialogs.h"
-#include "FilePickers.h"
+#include "library/FilePickers.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "FocusNavigator.h"
+#include "shell/FocusNavigator.h"
 #include "TestRegistry.h"
 
 #include <QKeyEvent>

@@ -1,5 +1,5 @@
-#include "FocusRule.h"
-#include "LibraryViewState.h"
+#include "shell/FocusRule.h"
+#include "library/LibraryViewState.h"
 #include "TestRegistry.h"
 
 #include <QTest>

@@ -1,8 +1,8 @@
-#include "DataService.h"
+#include "model/DataService.h"
 #include "DetailSeed.h"
-#include "QueloAudio.h"
-#include "QueloShellState.h"
-#include "RemoveGameConfirmation.h"
+#include "platform/QueloAudio.h"
+#include "shell/QueloShellState.h"
+#include "shell/RemoveGameConfirmation.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 

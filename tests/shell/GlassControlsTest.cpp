@@ -1,4 +1,4 @@
-#include "QueloAudio.h"
+#include "platform/QueloAudio.h"
 #include "TestRegistry.h"
 
 #include <QQmlComponent>

@@ -1,5 +1,5 @@
-#include "ImageSource.h"
-#include "PictureFile.h"
+#include "shell/ImageSource.h"
+#include "shell/PictureFile.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 

@@ -1,6 +1,6 @@
-#include "ImageSource.h"
+#include "shell/ImageSource.h"
 #include "LibrarySeed.h"
-#include "PictureFile.h"
+#include "shell/PictureFile.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 

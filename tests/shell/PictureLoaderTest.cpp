@@ -1,4 +1,4 @@
-#include "PictureLoader.h"
+#include "shell/PictureLoader.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 

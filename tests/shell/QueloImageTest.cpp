@@ -1,5 +1,5 @@
 #include "LocalHttpServer.h"
-#include "QueloRuntime.h"
+#include "app/QueloRuntime.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 

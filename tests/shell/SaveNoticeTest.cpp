@@ -1,7 +1,7 @@
-#include "DataService.h"
-#include "Game.h"
-#include "Paths.h"
-#include "QueloShellState.h"
+#include "model/DataService.h"
+#include "model/Game.h"
+#include "platform/Paths.h"
+#include "shell/QueloShellState.h"
 #include "SmallDisk.h"
 #include "TestRegistry.h"
 

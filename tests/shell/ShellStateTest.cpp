@@ -1,9 +1,9 @@
-#include "DataService.h"
+#include "model/DataService.h"
 #include "FakeFileDialogs.h"
 #include "FakeWindowControl.h"
-#include "OnboardingState.h"
-#include "QueloAudio.h"
-#include "QueloShellState.h"
+#include "shell/OnboardingState.h"
+#include "platform/QueloAudio.h"
+#include "shell/QueloShellState.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 

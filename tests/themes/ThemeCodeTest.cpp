@@ -1,8 +1,8 @@
-#include "DataService.h"
-#include "QueloBetaAppState.h"
+#include "model/DataService.h"
+#include "app/QueloBetaAppState.h"
 #include "TestRegistry.h"
-#include "ThemeCode.h"
-#include "ThemeImportState.h"
+#include "themes/ThemeCode.h"
+#include "themes/ThemeImportState.h"
 
 #include <QSignalSpy>
 #include <QTest>

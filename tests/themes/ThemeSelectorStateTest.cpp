@@ -1,8 +1,8 @@
-#include "BuiltInThemes.h"
-#include "QueloBetaAppState.h"
+#include "model/BuiltInThemes.h"
+#include "app/QueloBetaAppState.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
-#include "ThemeSelectorState.h"
+#include "themes/ThemeSelectorState.h"
 
 #include <QSignalSpy>
 #include <QTest>

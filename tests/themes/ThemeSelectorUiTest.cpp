@@ -1,4 +1,4 @@
-#include "QueloAudio.h"
+#include "platform/QueloAudio.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 #include "ThemeUi.h"

@@ -1,11 +1,11 @@
-#include "BuiltInThemes.h"
-#include "Clipboard.h"
-#include "DataService.h"
-#include "QueloBetaAppState.h"
+#include "model/BuiltInThemes.h"
+#include "platform/Clipboard.h"
+#include "model/DataService.h"
+#include "app/QueloBetaAppState.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
-#include "ThemeCode.h"
-#include "ThemeStudioState.h"
+#include "themes/ThemeCode.h"
+#include "themes/ThemeStudioState.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
-#include "BuiltInThemes.h"
-#include "Clipboard.h"
-#include "FocusNavigator.h"
-#include "QueloShellState.h"
+#include "model/BuiltInThemes.h"
+#include "platform/Clipboard.h"
+#include "shell/FocusNavigator.h"
+#include "shell/QueloShellState.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
-#include "ThemeCode.h"
-#include "ThemeStudioState.h"
+#include "themes/ThemeCode.h"
+#include "themes/ThemeStudioState.h"
 #include "ThemeUi.h"
 
 #include <QTest>

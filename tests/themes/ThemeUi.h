@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DataService.h"
-#include "QueloTheme.h"
+#include "model/DataService.h"
+#include "model/QueloTheme.h"
 #include "UiHarness.h"
 
 #include <QQuickItem>

@@ -2,8 +2,8 @@
 // in each shipped language, and a text that a translated screen shows exactly as the English one
 // does must be the user's data, a name, or a word the translation keeps on purpose.
 
-#include "BuiltInThemes.h"
-#include "SystemCatalogue.h"
+#include "model/BuiltInThemes.h"
+#include "model/SystemCatalogue.h"
 #include "TestRegistry.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "DataService.h"
+#include "model/DataService.h"
 #include "LocalHttpServer.h"
-#include "QueloAudio.h"
+#include "platform/QueloAudio.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 #include "UiHarness.h"

@@ -1,6 +1,6 @@
-#include "Config.h"
-#include "MediaBrowserViewState.h"
-#include "QueloAudio.h"
+#include "platform/Config.h"
+#include "views/MediaBrowserViewState.h"
+#include "platform/QueloAudio.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 

@@ -1,5 +1,5 @@
-#include "DataService.h"
-#include "QueloAudio.h"
+#include "model/DataService.h"
+#include "platform/QueloAudio.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 #include "UiHarness.h"

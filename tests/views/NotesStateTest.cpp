@@ -1,8 +1,8 @@
-#include "DataService.h"
-#include "NoteDialogState.h"
-#include "NoteTexts.h"
-#include "NotesViewState.h"
-#include "QueloAudio.h"
+#include "model/DataService.h"
+#include "views/NoteDialogState.h"
+#include "views/NoteTexts.h"
+#include "views/NotesViewState.h"
+#include "platform/QueloAudio.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 
