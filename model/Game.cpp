@@ -131,6 +131,18 @@ void Game::setFavourite(bool favourite)
     emit GameChanges::instance()->favouriteChanged(this);
 }
 
+void Game::setInstalled(const Installed &installed)
+{
+    change([&](Fields &f) {
+        f.notInstalled = false;
+        f.launchUrl = installed.launchUrl;
+        f.installDir = installed.installDir;
+        f.sourceId = installed.sourceId;
+    });
+    emit installedChanged();
+    emit launchChanged();
+}
+
 QByteArray Game::bytesOfPath(const QString &path)
 {
     return FileNameBytes::toBytes(path).toPercentEncoding("/");
@@ -169,6 +181,8 @@ ordered_json Game::toJson() const
         object["playtimeSeconds"] = m_f->playtimeSeconds;
     if (m_f->isFavourite)
         object["isFavourite"] = true;
+    if (m_f->notInstalled)
+        object["notInstalled"] = true;
     for (const auto &[key, value] : launchKeys) {
         if (!((*m_f).*value).isEmpty())
             object[key] = toStd((*m_f).*value);
@@ -210,6 +224,7 @@ std::unique_ptr<Game> Game::fromJson(const ordered_json &object)
         throw JsonFormError(QStringLiteral("\"playtimeSeconds\" is not an integer from 0 to 59"));
     f.playtimeSeconds = int(seconds);
     f.isFavourite = JsonRead::boolean(object, "isFavourite").value_or(false);
+    f.notInstalled = JsonRead::boolean(object, "notInstalled").value_or(false);
     for (const auto &[key, value] : rawPathKeys) {
         if (const auto stored = JsonRead::string(object, key))
             f.*value = pathOfBytes(stored->toUtf8());

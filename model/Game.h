@@ -34,6 +34,7 @@ class Game : public QObject
     Q_PROPERTY(QString variant READ variant CONSTANT)
     Q_PROPERTY(QDateTime lastPlayed READ lastPlayed NOTIFY playChanged)
     Q_PROPERTY(bool isFavourite READ isFavourite NOTIFY favouriteChanged)
+    Q_PROPERTY(bool notInstalled READ notInstalled NOTIFY installedChanged)
 
 public:
     struct Fields {
@@ -57,6 +58,9 @@ public:
         QDateTime lastPlayed;     // when its last counted run ended; invalid until then
         int playtimeSeconds = 0;  // seconds played beyond the whole minutes of playtime, 0 to 59
         bool isFavourite = false;
+        // An owned game its store has not installed: launchUrl is the store's address that
+        // installs it. Stored only when set.
+        bool notInstalled = false;
         // How the game is started, where it differs from its system's or program's usual way; a
         // game that never had them set is stored without them.
         QString emulator;           // an emulator id (EmulatorCatalogue or one of the user's own)
@@ -124,6 +128,7 @@ public:
     QString workingFolder() const { return m_f->workingFolder; }
     QString compatibilityTool() const { return m_f->compatibilityTool; }
     bool isFavourite() const { return m_f->isFavourite; }
+    bool notInstalled() const { return m_f->notInstalled; }
     // The whole play time in seconds; a play-time text of another form counts as none.
     qint64 playedSeconds() const { return m_playedSeconds; }
     // The title case-folded, made with the game (off the GUI thread for a stored library): the
@@ -145,6 +150,14 @@ public:
     // record twice changes nothing. Whether anything changed.
     bool takeHistory(qint64 minutes, const QDateTime &lastPlayed);
     void setFavourite(bool favourite);
+    // A not-installed game its store has installed since: it starts by launchUrl and its
+    // processes are those in installDir; its title, cover, play history and marks stay.
+    struct Installed {
+        QString launchUrl;
+        QString installDir;
+        QString sourceId;
+    };
+    void setInstalled(const Installed &installed);
     // The system the game is filed under, by its display name.
     void setConsole(const QString &console);
     // How the game is started: the ROM, the emulator id, extra arguments, the working folder and
@@ -171,6 +184,7 @@ signals:
     void favouriteChanged();
     void consoleChanged();
     void launchChanged();
+    void installedChanged();
 
 private:
     // A copy of the fields with one change, in place of the current ones.

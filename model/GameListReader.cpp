@@ -13,13 +13,13 @@
 namespace {
 // The keys a game reads, in the order Game::fromJson checks them (the first wrong one is named).
 enum Key { title, console, imagePath, description, executablePath, romPath, type, isCustomImage, playtime, tags,
-           launchUrl, installDir, source, sourceId, variant, lastPlayed, playtimeSeconds, isFavourite,
+           launchUrl, installDir, source, sourceId, variant, lastPlayed, playtimeSeconds, isFavourite, notInstalled,
            executablePathBytes, romPathBytes, installDirBytes, sourceIdBytes,
            emulator, arguments, workingFolder, compatibilityTool, keyCount, unknown };
 constexpr std::array<const char *, keyCount> keyNames = {"title", "console", "imagePath", "description", "executablePath",
                                                          "romPath", "type", "isCustomImage", "playtime", "tags",
                                                          "launchUrl", "installDir", "source", "sourceId", "variant",
-                                                         "lastPlayed", "playtimeSeconds", "isFavourite",
+                                                         "lastPlayed", "playtimeSeconds", "isFavourite", "notInstalled",
                                                          "executablePathBytes", "romPathBytes", "installDirBytes",
                                                          "sourceIdBytes",
                                                          "emulator", "arguments", "workingFolder", "compatibilityTool"};
@@ -66,6 +66,8 @@ public:
                 m_fields.isCustomImage = value;
             else if (m_key == isFavourite)
                 m_fields.isFavourite = value;
+            else if (m_key == notInstalled)
+                m_fields.notInstalled = value;
             else
                 return wrongForm();
             accepted();
@@ -207,6 +209,7 @@ private:
         case lastPlayed: m_fields.lastPlayed = defaults.lastPlayed; break;
         case playtimeSeconds: m_fields.playtimeSeconds = defaults.playtimeSeconds; break;
         case isFavourite: m_fields.isFavourite = defaults.isFavourite; break;
+        case notInstalled: m_fields.notInstalled = defaults.notInstalled; break;
         case executablePathBytes:
         case romPathBytes:
         case installDirBytes:
@@ -271,8 +274,8 @@ private:
         static constexpr std::array<const char *, keyCount> expected = {
             "a string", "a string", "a string", "a string", "a string", "a string",
             "an integer", "a boolean", "a string", "an array of strings", "a string", "a string", "a string", "a string",
-            "a string", "a string", "an integer", "a boolean", "a string", "a string", "a string", "a string",
-            "a string", "a string", "a string", "a string"};
+            "a string", "a string", "an integer", "a boolean", "a boolean", "a string", "a string", "a string",
+            "a string", "a string", "a string", "a string", "a string"};
         static_assert(expected[keyCount - 1] != nullptr, "a form for every key");
         fail(expected[m_key]);
     }

@@ -97,6 +97,8 @@ QByteArray write(const QList<Entry> &games)
         }
         if (game.isFavourite)
             out += ",\"isFavourite\":true";
+        if (game.notInstalled)
+            out += ",\"notInstalled\":true";
         for (const auto &[key, field] : Game::launchKeys) {
             if (!(game.*field).isEmpty()) {
                 out += ',';

@@ -71,6 +71,8 @@ private slots:
         QTest::newRow("playtimeSeconds beyond 64 bits") << QByteArray("{\"playtimeSeconds\":18446744073709551615}");
         QTest::newRow("playtimeSeconds a fraction") << QByteArray("{\"playtimeSeconds\":5.0}");
         QTest::newRow("isFavourite a text") << QByteArray("{\"isFavourite\":\"yes\"}");
+        QTest::newRow("not installed") << QByteArray("{\"title\":\"A\",\"launchUrl\":\"steam://install/620\",\"notInstalled\":true}");
+        QTest::newRow("notInstalled a number") << QByteArray("{\"notInstalled\":1}");
         QTest::newRow("bad date, then type wrong: type named") << QByteArray("{\"lastPlayed\":\"x\",\"type\":3}");
         QTest::newRow("launchUrl a number") << QByteArray("{\"launchUrl\":7}");
         QTest::newRow("installDir an object") << QByteArray("{\"installDir\":{\"a\":\"b\"}}");
