@@ -2,8 +2,8 @@
 
 #include "platform/NoWebAccessFactory.h"
 #include "platform/Paths.h"
-#include "shell/PictureFile.h"
-#include "shell/PictureLoader.h"
+#include "kit/PictureFile.h"
+#include "kit/PictureLoader.h"
 #include "platform/StartupTrace.h"
 #include "platform/WebEngineSupport.h"
 

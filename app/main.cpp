@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 #include "model/DataService.h"
-#include "library/EmulatorSetup.h"
+#include "model/EmulatorSetup.h"
 #include "platform/MemoryRelease.h"
 #include "platform/Paths.h"
 #include "library/PlayRecorder.h"

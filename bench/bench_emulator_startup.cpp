@@ -4,7 +4,7 @@
 // later start (the stored list is read), and the background search itself. Medians of 30 rounds.
 #include "BenchFigures.h"
 #include "model/DataService.h"
-#include "library/EmulatorSetup.h"
+#include "model/EmulatorSetup.h"
 #include "TestEnvironment.h"
 
 #include <QApplication>

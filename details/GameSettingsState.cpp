@@ -1,8 +1,8 @@
 #include "details/GameSettingsState.h"
 
 #include "model/DataService.h"
-#include "library/FilePickers.h"
-#include "library/EmulatorSetup.h"
+#include "kit/FilePickers.h"
+#include "model/EmulatorSetup.h"
 #include "platform/QueloAudio.h"
 #include "model/SystemCatalogue.h"
 

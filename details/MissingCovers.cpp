@@ -1,8 +1,8 @@
 #include "details/MissingCovers.h"
 
-#include "library/AddGameDialogState.h"
 #include "platform/Config.h"
 #include "model/DataService.h"
+#include "model/PlaceholderCover.h"
 #include "platform/ImageCache.h"
 #include "details/SteamGridService.h"
 
@@ -59,7 +59,7 @@ MissingCovers *MissingCovers::create(QQmlEngine *, QJSEngine *)
 
 bool MissingCovers::needsCover(const Game &game)
 {
-    return game.imagePath().isEmpty() || game.imagePath() == AddGameDialogState::placeholderCover(game.title());
+    return game.imagePath().isEmpty() || game.imagePath() == PlaceholderCover::forTitle(game.title());
 }
 
 void MissingCovers::start()

@@ -1,6 +1,6 @@
 #include "import/HeroicSource.h"
 
-#include "library/ConsoleNames.h"
+#include "model/ConsoleNames.h"
 #include "platform/DiagnosticLog.h"
 #include "import/HeroicReader.h"
 #include "platform/Paths.h"

@@ -1,10 +1,10 @@
 #include "import/RomFolderSource.h"
 
-#include "library/ConsoleNames.h"
+#include "model/ConsoleNames.h"
 #include "platform/DiagnosticLog.h"
 #include "platform/FileNameBytes.h"
 #include "import/RomNames.h"
-#include "library/RomPath.h"
+#include "model/RomPath.h"
 #include "import/RomSheet.h"
 #include "model/SystemCatalogue.h"
 

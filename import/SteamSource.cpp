@@ -3,6 +3,7 @@
 #include "import/AppInfoReader.h"
 #include "platform/DiagnosticLog.h"
 #include "platform/FileNameBytes.h"
+#include "platform/WindowsRegistry.h"
 #include "import/SteamHistory.h"
 #include "import/VdfReader.h"
 
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QRegularExpression>
-#include <QSettings>
 #include <algorithm>
 #include <optional>
 
@@ -180,8 +180,8 @@ QStringList SteamSource::defaultRoots(const QString &home)
 {
 #ifdef Q_OS_WIN
     Q_UNUSED(home);
-    const QSettings registry(QStringLiteral("HKEY_CURRENT_USER\\Software\\Valve\\Steam"), QSettings::NativeFormat);
-    const QString path = registry.value(QStringLiteral("SteamPath")).toString();
+    const QString path = WindowsRegistry::text(QStringLiteral("HKEY_CURRENT_USER\\Software\\Valve\\Steam"),
+                                               QStringLiteral("SteamPath"));
     return path.isEmpty() ? QStringList() : QStringList{path};
 #else
     // The links a client makes in ~/.steam, its usual folder, the Snap's, and the Flatpak's in

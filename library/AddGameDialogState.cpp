@@ -1,12 +1,11 @@
 #include "library/AddGameDialogState.h"
 
-#include "platform/Config.h"
-#include "library/ConsoleNames.h"
+#include "model/ConsoleNames.h"
 #include "model/DataService.h"
-#include "library/FilePickers.h"
+#include "kit/FilePickers.h"
 #include "model/Game.h"
+#include "model/PlaceholderCover.h"
 #include "platform/QueloAudio.h"
-#include "platform/UriComponent.h"
 
 #include <QFileInfo>
 
@@ -105,12 +104,6 @@ void AddGameDialogState::pickRomFolder()
     FilePickers::pickDirectoryRemembering(this, [this](const QString &folder) { takePick(m_romPath, folder, true); });
 }
 
-QString AddGameDialogState::placeholderCover(const QString &title)
-{
-    return Config::placeholderBaseUrl().toString() + QStringLiteral("/400x600/1E1E2E/00E5FF/png?text=")
-        + encodeUriComponent(title);
-}
-
 bool AddGameDialogState::confirm(GameActions *actions)
 {
     const bool emulated = m_type == GameType::emulation;
@@ -125,7 +118,7 @@ bool AddGameDialogState::confirm(GameActions *actions)
     Game::Fields fields;
     fields.title = m_title;
     fields.console = console;
-    fields.imagePath = m_coverAddress.isEmpty() ? placeholderCover(m_title) : m_coverAddress;
+    fields.imagePath = m_coverAddress.isEmpty() ? PlaceholderCover::forTitle(m_title) : m_coverAddress;
     if (!emulated)
         fields.description = QStringLiteral("A local PC Game.");
     else if (m_executablePath.isEmpty())

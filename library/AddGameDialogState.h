@@ -58,9 +58,6 @@ public:
     // hands the game to the library; false (and nothing done) otherwise.
     Q_INVOKABLE bool confirm(GameActions *actions);
 
-    // The default cover: a placeholder picture with the title written on it.
-    static QString placeholderCover(const QString &title);
-
 signals:
     void changed();
     // The title was filled in from a picked path (the field puts the caret at its end).

@@ -4,7 +4,7 @@
 #include "model/ArgumentTemplate.h"
 #include "platform/ChildProcess.h"
 #include "platform/DiagnosticLog.h"
-#include "library/EmulatorSetup.h"
+#include "model/EmulatorSetup.h"
 #include "library/LaunchPlan.h"
 #include "platform/Paths.h"
 #include "platform/ProcessFinder.h"

@@ -3,7 +3,7 @@
 #include "model/ArgumentTemplate.h"
 #include "model/EmulatorCatalogue.h"
 #include "platform/FileNameBytes.h"
-#include "library/RomPath.h"
+#include "model/RomPath.h"
 #include "model/SystemCatalogue.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/EmulatorChoices.h"
+#include "model/EmulatorChoices.h"
 #include "model/Game.h"
 
 #include <QString>

@@ -24,4 +24,15 @@ QString installFolder(const QString &key)
 #endif
 }
 
+QString text(const QString &key, const QString &name)
+{
+#ifdef Q_OS_WIN
+    return QSettings(key, QSettings::NativeFormat).value(name).toString();
+#else
+    Q_UNUSED(key);
+    Q_UNUSED(name);
+    return {};
+#endif
+}
+
 }

@@ -9,5 +9,8 @@ namespace WindowsRegistry {
 // SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Dolphin"), or empty. Always empty on other
 // systems.
 QString installFolder(const QString &key);
+// The text of one value of a key ("HKEY_CURRENT_USER\Software\Valve\Steam", "SteamPath"), or
+// empty. Always empty on other systems.
+QString text(const QString &key, const QString &name);
 
 }

@@ -1,6 +1,6 @@
 #include "shell/GamepadNavigation.h"
 
-#include "shell/FocusNavigator.h"
+#include "kit/FocusNavigator.h"
 #include "shell/QueloShellState.h"
 #include "platform/SyntheticKeys.h"
 #include "platform/WindowControl.h"

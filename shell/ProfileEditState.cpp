@@ -1,6 +1,6 @@
 #include "shell/ProfileEditState.h"
 
-#include "library/FilePickers.h"
+#include "kit/FilePickers.h"
 #include "platform/QueloAudio.h"
 #include "shell/QueloShellState.h"
 

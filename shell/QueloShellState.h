@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Enums.h"
-#include "shell/FocusNavigator.h"
+#include "kit/FocusNavigator.h"
 #include "model/Game.h"
 #include "model/GameActions.h"
 #include "shell/GameContextMenuState.h"

@@ -1,7 +1,7 @@
 #include "views/NetworkViewState.h"
 
 #include "model/DataService.h"
-#include "library/FilePickers.h"
+#include "kit/FilePickers.h"
 #include "views/LeadingRowsModel.h"
 #include "platform/QueloAudio.h"
 

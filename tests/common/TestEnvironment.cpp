@@ -2,7 +2,7 @@
 
 #include "platform/Config.h"
 #include "model/DataService.h"
-#include "library/EmulatorSetup.h"
+#include "model/EmulatorSetup.h"
 #include "platform/Paths.h"
 #include "platform/QueloAudio.h"
 #include "app/QueloRuntime.h"

@@ -1,6 +1,6 @@
 #include "UiHarness.h"
 
-#include "shell/FocusNavigator.h"
+#include "kit/FocusNavigator.h"
 #include "platform/IconFont.h"
 #include "shell/QueloShellState.h"
 #include "app/QueloRuntime.h"

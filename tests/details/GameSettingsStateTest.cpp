@@ -1,5 +1,5 @@
 #include "model/DataService.h"
-#include "library/EmulatorSetup.h"
+#include "model/EmulatorSetup.h"
 #include "FakeFileDialogs.h"
 #include "details/GameSettingsState.h"
 #include "platform/QueloAudio.h"

@@ -1,6 +1,6 @@
-#include "library/AddGameDialogState.h"
 #include "platform/CachingNetworkFactory.h"
 #include "model/DataService.h"
+#include "model/PlaceholderCover.h"
 #include "details/MissingCovers.h"
 #include "platform/Paths.h"
 #include "SteamGridFixture.h"
@@ -86,7 +86,7 @@ private slots:
             api.serveGame("Moon%20Hopper", 6, {moonCover});
             api.server.serveJson(SteamGridFixture::searchTarget("Tidewater"), R"({"success":true,"data":[]})");
             Game *lantern = addGame(QStringLiteral("Lantern Fall"), {}, QStringLiteral("620"));
-            Game *moon = addGame(QStringLiteral("Moon Hopper"), AddGameDialogState::placeholderCover(QStringLiteral("Moon Hopper")));
+            Game *moon = addGame(QStringLiteral("Moon Hopper"), PlaceholderCover::forTitle(QStringLiteral("Moon Hopper")));
             Game *tidewater = addGame(QStringLiteral("Tidewater"));
             Game *covered = addGame(QStringLiteral("Has One"), QStringLiteral("/pictures/has-one.png"));
             QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));

@@ -1,6 +1,6 @@
 #include "model/DataService.h"
 #include "FixtureHome.h"
-#include "shell/FocusNavigator.h"
+#include "kit/FocusNavigator.h"
 #include "model/Game.h"
 #include "import/ImportDialogState.h"
 #include "LaunchProbe.h"

@@ -1,7 +1,7 @@
 #include "model/DataService.h"
 #include "model/Game.h"
 #include "LibrarySeed.h"
-#include "shell/PictureLoader.h"
+#include "kit/PictureLoader.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 #include "UiHarness.h"

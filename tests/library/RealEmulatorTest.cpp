@@ -1,6 +1,6 @@
 #include "model/ArgumentTemplate.h"
 #include "model/DataService.h"
-#include "library/EmulatorSetup.h"
+#include "model/EmulatorSetup.h"
 #include "FakeFileDialogs.h"
 #include "model/Game.h"
 #include "platform/Paths.h"

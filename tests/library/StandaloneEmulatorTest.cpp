@@ -1,5 +1,5 @@
 #include "model/DataService.h"
-#include "library/EmulatorSetup.h"
+#include "model/EmulatorSetup.h"
 #include "model/Game.h"
 #include "library/GameLauncher.h"
 #include "TestEnvironment.h"

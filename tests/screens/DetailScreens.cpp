@@ -2,7 +2,7 @@
 
 #include "model/DataService.h"
 #include "DetailSeed.h"
-#include "library/EmulatorSetup.h"
+#include "model/EmulatorSetup.h"
 #include "shell/QueloShellState.h"
 
 #include "shell/GameContextMenuState.h"

@@ -1,6 +1,6 @@
 #include "model/DataService.h"
 #include "FakeFileDialogs.h"
-#include "shell/FocusNavigator.h"
+#include "kit/FocusNavigator.h"
 #include "model/Game.h"
 #include "shell/GamepadNavigation.h"
 #include "LaunchProbe.h"

@@ -1,6 +1,6 @@
 #include "model/BuiltInThemes.h"
 #include "platform/Clipboard.h"
-#include "shell/FocusNavigator.h"
+#include "kit/FocusNavigator.h"
 #include "shell/QueloShellState.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
