@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to Heroic's list readers; the first byte picks the reader (Epic, GOG and
-// Amazon installed lists, sideloaded programs, play records, title lists). Beyond not crashing:
+// Amazon installed lists, sideloaded programs, play records, title lists, owned-game caches). Beyond not crashing:
 //  - a failure gives the empty value;
 //  - every game has an app name and an install path, and no text is longer than the bound;
 //  - what was read, written again in that file's form, reads back to the same value.
@@ -137,6 +137,27 @@ void checkTitles(const QByteArray &text)
         fail();
 }
 
+void checkOwned(const QByteArray &text)
+{
+    const auto reading = HeroicReader::ownedGames(text);
+    if (!reading.failure.isEmpty() && !reading.value.isEmpty())
+        fail();
+    if (reading.value.size() > HeroicReader::maxGames)
+        fail();
+    json games = json::array();
+    for (const HeroicReader::OwnedGame &game : reading.value) {
+        if (game.appName.isEmpty() || game.title.trimmed().isEmpty())
+            fail();
+        checkText(game.appName);
+        checkText(game.title);
+        games.push_back({{"app_name", game.appName.toStdString()}, {"title", game.title.toStdString()},
+            {"install", {{"is_dlc", false}}}});
+    }
+    const auto again = HeroicReader::ownedGames(bytes({{"library", games}}));
+    if (!again.failure.isEmpty() || again.value != reading.value)
+        fail();
+}
+
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -144,12 +165,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == 0)
         return 0;
     const QByteArray text(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
-    switch (data[0] % 6) {
+    // The seeds start with the digit of their reader: '0' Epic ... '6' titles.
+    switch (unsigned(data[0] - '0') % 7) {
     case 0: checkEpic(text); break;
     case 1: checkGog(text); break;
     case 2: checkAmazon(text); break;
     case 3: checkSideloaded(text); break;
     case 4: checkPlayRecords(text); break;
+    case 5: checkOwned(text); break;
     default: checkTitles(text); break;
     }
     return 0;

@@ -26,6 +26,12 @@ struct FoundGame
     QString variant;     // ROMs: the region, revision or version its name tells ("USA, Rev 1")
     QStringList discs;   // ROMs of several discs without a playlist: every disc, in order (location is the first)
     bool installGone = false;  // store games: the install folder the launcher names is not there
+    // An owned game the store has not installed: launchUrl is the store's address that installs
+    // it, and there is no install folder.
+    bool notInstalled = false;
+    // Where the source knows an installed game by a second id, the one it had while it was not
+    // installed (Lutris: "<service>:<appid>" of the store it came from); else empty.
+    QString ownedId;
     // The player's history as the source keeps it; none where it keeps none.
     qint64 playMinutes = 0;  // whole minutes played
     QDateTime lastPlayed;    // when it was last played; invalid when not known
@@ -39,6 +45,8 @@ struct ScanControl
 {
     std::atomic_bool cancelled{false};  // set by the dialog; the scan stops at the next item
     std::atomic_int itemsSeen{0};       // files or records looked at so far
+    // Set before the scan starts: owned games that are not installed are found too.
+    bool includeNotInstalled = false;
     // Set by the source before it returns, for the user: why it could not read what it has
     // ("Lutris is busy, try again"); empty when nothing stood in its way.
     QString failure;

@@ -156,6 +156,33 @@ Reading<QList<InstalledGame>> sideloaded(QByteArrayView text)
     });
 }
 
+Reading<QList<OwnedGame>> ownedGames(QByteArrayView text)
+{
+    return read<QList<OwnedGame>>(text, [](const json &document) {
+        requireShape(document.is_object(), "the library is not an object");
+        auto list = document.find("library");
+        if (list == document.end())
+            list = document.find("games");
+        requireShape(list != document.end() && list->is_array(), "no \"library\" or \"games\" list");
+        QList<OwnedGame> games;
+        for (const json &entry : *list) {
+            if (!entry.is_object() || isDlc(entry))
+                continue;
+            const auto install = entry.find("install");
+            if (install != entry.end() && install->is_object() && isDlc(*install))
+                continue;
+            const std::optional<QString> name = boundedText(entry, "app_name");
+            const std::optional<QString> title = boundedText(entry, "title");
+            if (!name || name->isEmpty() || !title || title->trimmed().isEmpty())
+                continue;
+            games.append({*name, *title});
+            if (games.size() == maxGames)
+                break;
+        }
+        return games;
+    });
+}
+
 Reading<QHash<QString, PlayRecord>> playRecords(QByteArrayView text)
 {
     return read<QHash<QString, PlayRecord>>(text, [](const json &document) {

@@ -47,6 +47,19 @@ Reading<QList<InstalledGame>> sideloaded(QByteArrayView text);
 // the app name of its installed list).
 Reading<QHash<QString, QString>> titles(QByteArrayView text);
 
+// An owned game of Heroic's library caches, installed or not.
+struct OwnedGame {
+    QString appName;
+    QString title;
+
+    bool operator==(const OwnedGame &other) const = default;
+};
+// Every game of a library cache (store_cache/legendary_library.json, nile_library.json:
+// {"library": [...]}; gog_library.json: {"games": [...]}), each entry {"app_name", "title",
+// "install": {"is_dlc"}, ...}. DLCs (is_dlc, in "install" or beside it) and entries without an
+// app name or title are left out.
+Reading<QList<OwnedGame>> ownedGames(QByteArrayView text);
+
 struct PlayRecord {
     qint64 minutes = 0;   // "totalPlayed"; 0 where none is kept
     QDateTime lastPlayed;  // "lastPlayed"; invalid where none is kept

@@ -25,6 +25,7 @@ struct Store {
     QStringList installedLists;
     QStringList titleLists;
     InstalledReader readInstalled;
+    QString ownedList;  // Heroic's cache of every game the store account owns; empty for none
 };
 
 QList<Store> storesOf(const QString &config)
@@ -33,13 +34,13 @@ QList<Store> storesOf(const QString &config)
     return {
         // Heroic before 2.5 shared the list of a separately installed Legendary beside its own folder.
         {"legendary", {in("legendaryConfig/legendary/installed.json"), in("../legendary/installed.json")}, {},
-            HeroicReader::epicInstalled},
+            HeroicReader::epicInstalled, in("store_cache/legendary_library.json")},
         {"gog", {in("gog_store/installed.json")}, {in("store_cache/gog_library.json"), in("gog_store/library.json")},
-            HeroicReader::gogInstalled},
+            HeroicReader::gogInstalled, in("store_cache/gog_library.json")},
         {"nile", {in("nile_config/nile/installed.json")}, {in("store_cache/nile_library.json"), in("nile_config/nile/library.json")},
-            HeroicReader::amazonInstalled},
+            HeroicReader::amazonInstalled, in("store_cache/nile_library.json")},
         // Programs the player added to Heroic by hand.
-        {"sideload", {in("sideload_apps/library.json")}, {}, HeroicReader::sideloaded},
+        {"sideload", {in("sideload_apps/library.json")}, {}, HeroicReader::sideloaded, {}},
     };
 }
 
@@ -93,6 +94,15 @@ QList<HeroicReader::InstalledGame> installedOf(const Store &store)
     return {};
 }
 
+QList<HeroicReader::OwnedGame> ownedOf(const Store &store)
+{
+    if (store.ownedList.isEmpty() || !QFileInfo::exists(store.ownedList))
+        return {};
+    if (const std::optional<QByteArray> bytes = readList(store.ownedList))
+        return valueOf(store.ownedList, HeroicReader::ownedGames(*bytes)).value_or(QList<HeroicReader::OwnedGame>());
+    return {};
+}
+
 // What Heroic recorded of each game's play (store/timestamp.json), by app name.
 QHash<QString, HeroicReader::PlayRecord> playRecordsOf(const QString &config)
 {
@@ -102,6 +112,40 @@ QHash<QString, HeroicReader::PlayRecord> playRecordsOf(const QString &config)
     if (const std::optional<QByteArray> bytes = readList(path))
         return valueOf(path, HeroicReader::playRecords(*bytes)).value_or(QHash<QString, HeroicReader::PlayRecord>());
     return {};
+}
+
+QString launchUrlOf(const QString &runner, const QString &appName)
+{
+    return QStringLiteral("heroic://launch/") + runner + u'/' + encodeUriComponent(appName);
+}
+
+// The games of the store's library cache not yet among the found ones. Heroic's launch address
+// of a game it has not installed offers to install it.
+void addNotInstalled(const Store &store, const QHash<QString, HeroicReader::PlayRecord> &played, ScanControl &control,
+                     QSet<QString> &seen, QList<FoundGame> &games)
+{
+    const QString runner = QString::fromLatin1(store.runner);
+    for (const HeroicReader::OwnedGame &entry : ownedOf(store)) {
+        if (control.cancelled.load(std::memory_order_relaxed))
+            return;
+        control.itemsSeen.fetch_add(1, std::memory_order_relaxed);
+        if (seen.contains(runner + u'/' + entry.appName))
+            continue;
+        seen.insert(runner + u'/' + entry.appName);
+        FoundGame game;
+        game.title = entry.title.trimmed();
+        game.console = QStringLiteral("PC");
+        game.location = QDir::toNativeSeparators(store.ownedList);
+        game.type = GameType::pc;
+        game.launchUrl = launchUrlOf(runner, entry.appName);
+        game.source = QStringLiteral("heroic");
+        game.sourceId = entry.appName;
+        game.notInstalled = true;
+        const HeroicReader::PlayRecord record = played.value(entry.appName);
+        game.playMinutes = record.minutes;
+        game.lastPlayed = record.lastPlayed;
+        games.append(std::move(game));
+    }
 }
 
 }
@@ -158,7 +202,7 @@ QList<FoundGame> HeroicSource::findGames(ScanControl &control) const
                 game.installDir = QDir::toNativeSeparators(entry.installPath);
                 game.location = game.installDir;
                 game.type = GameType::pc;
-                game.launchUrl = QStringLiteral("heroic://launch/") + runner + u'/' + encodeUriComponent(entry.appName);
+                game.launchUrl = launchUrlOf(runner, entry.appName);
                 game.source = QStringLiteral("heroic");
                 game.sourceId = entry.appName;
                 game.installGone = !QFileInfo(entry.installPath).isDir();
@@ -168,6 +212,14 @@ QList<FoundGame> HeroicSource::findGames(ScanControl &control) const
                 games.append(std::move(game));
             }
         }
+    }
+    // After every folder's installed games: a game installed by one Heroic is installed.
+    for (const QString &config : control.includeNotInstalled ? m_configFolders : QStringList()) {
+        if (!QFileInfo(config).isDir())
+            continue;
+        const QHash<QString, HeroicReader::PlayRecord> played = playRecordsOf(config);
+        for (const Store &store : storesOf(config))
+            addNotInstalled(store, played, control, seen, games);
     }
     std::sort(games.begin(), games.end(), [](const FoundGame &a, const FoundGame &b) {
         return a.title.compare(b.title, Qt::CaseInsensitive) < 0;

@@ -61,7 +61,14 @@ struct GameRow {
     QString platform;
     double playHours = 0;
     qint64 lastPlayed = 0;
+    QString service;    // the store Lutris installed it from ("gog", "egs"), or empty
+    QString serviceId;  // its id in that store
 };
+
+QString serviceKey(const QString &service, const QString &appId)
+{
+    return service.isEmpty() || appId.isEmpty() ? QString() : service + u':' + appId;
+}
 
 // The system of a Lutris platform ("Nintendo GameCube", "Sony PlayStation 2"); a computer's own
 // platform ("Linux", "Windows") and an unknown one are "PC".
@@ -89,6 +96,7 @@ FoundGame gameOf(const QString &database, const GameRow &row)
     game.imagePath = coverOf(database, row.slug);
     game.source = QStringLiteral("lutris");
     game.sourceId = row.slug;
+    game.ownedId = serviceKey(row.service, row.serviceId);
     if (std::isfinite(row.playHours) && row.playHours > 0 && row.playHours <= maxPlayHours)
         game.playMinutes = qint64(row.playHours * 60);
     if (row.lastPlayed > 0 && row.lastPlayed <= maxUnixSeconds)
@@ -123,8 +131,9 @@ QString gamesQuery(QSqlDatabase &database)
     const auto column = [&columns](const char *name, const char *absent) {
         return columns.contains(QLatin1String(name)) ? QString::fromLatin1(name) : QString::fromLatin1(absent);
     };
-    QString query = QStringLiteral("SELECT id, name, slug, directory, %1, %2, %3 FROM games WHERE installed = 1")
-                        .arg(column("platform", "''"), column("playtime", "0"), column("lastplayed", "0"));
+    QString query = QStringLiteral("SELECT id, name, slug, directory, %1, %2, %3, %4, %5 FROM games WHERE installed = 1")
+                        .arg(column("platform", "''"), column("playtime", "0"), column("lastplayed", "0"),
+                             column("service", "''"), column("service_id", "''"));
     if (columns.contains(QStringLiteral("runner")))
         query += QStringLiteral(" AND (runner IS NULL OR runner <> 'steam')");
     if (columns.contains(QStringLiteral("hidden")))
@@ -163,9 +172,11 @@ void readGames(QSqlDatabase &database, ScanControl &control, QSet<QString> &seen
         row.platform = query.value(4).toString();
         row.playHours = query.value(5).toDouble();
         row.lastPlayed = query.value(6).toLongLong();
+        row.service = query.value(7).toString();
+        row.serviceId = query.value(8).toString();
         if (!idOk || row.id <= 0 || row.name.trimmed().isEmpty() || row.slug.isEmpty() || seen.contains(row.slug)
             || row.name.size() > maxTextLength || row.slug.size() > maxTextLength || row.directory.size() > maxTextLength
-            || row.platform.size() > maxTextLength)
+            || row.platform.size() > maxTextLength || row.service.size() > maxTextLength || row.serviceId.size() > maxTextLength)
             continue;
         seen.insert(row.slug);
         games.append(gameOf(database.databaseName(), row));
@@ -174,8 +185,46 @@ void readGames(QSqlDatabase &database, ScanControl &control, QSet<QString> &seen
         reportFailedQuery(database, query, control);
 }
 
+// The games of the player's store accounts that Lutris lists but has not installed (its
+// service_games table), each not yet in seen by its "<service>:<appid>". Steam's are left to the
+// Steam source. Lutris installs one from the store by the address of that key.
+void readServiceGames(QSqlDatabase &database, ScanControl &control, QSet<QString> &seen, QList<FoundGame> &games)
+{
+    if (!hasTable(database, QStringLiteral("service_games")))
+        return;
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT service, appid, name FROM service_games WHERE service <> 'steam' ORDER BY id")))
+        return reportFailedQuery(database, query, control);
+    int rows = 0;
+    while (query.next() && rows++ < maxGames && !control.cancelled.load(std::memory_order_relaxed)) {
+        control.itemsSeen.fetch_add(1, std::memory_order_relaxed);
+        const QString service = query.value(0).toString();
+        const QString appId = query.value(1).toString();
+        const QString name = query.value(2).toString().trimmed();
+        const QString key = serviceKey(service, appId);
+        if (key.isEmpty() || name.isEmpty() || seen.contains(key) || key.size() > maxTextLength || name.size() > maxTextLength)
+            continue;
+        seen.insert(key);
+        FoundGame game;
+        game.title = name;
+        game.console = QStringLiteral("PC");
+        game.location = QDir::toNativeSeparators(database.databaseName());
+        game.type = GameType::pc;
+        game.launchUrl = QStringLiteral("lutris:install/") + encodeUriComponent(key);
+        game.source = QStringLiteral("lutris");
+        game.sourceId = key;
+        game.notInstalled = true;
+        games.append(std::move(game));
+    }
+    if (query.lastError().isValid())
+        reportFailedQuery(database, query, control);
+}
+
+using Reading = void (*)(QSqlDatabase &, ScanControl &, QSet<QString> &, QList<FoundGame> &);
+
 // Opens the database read-only on a connection of its own, which is removed again.
-void readDatabase(const QString &path, ScanControl &control, QSet<QString> &seen, QList<FoundGame> &games)
+void readDatabase(const QString &path, Reading readGames, ScanControl &control, QSet<QString> &seen, QList<FoundGame> &games)
 {
     static QAtomicInteger<quint64> connections;
     const QString connection = QStringLiteral("quelo-lutris-%1").arg(connections.fetchAndAddRelaxed(1));
@@ -224,7 +273,17 @@ QList<FoundGame> LutrisSource::findGames(ScanControl &control) const
     QSet<QString> seen;
     for (const QString &path : m_databases) {
         if (QFileInfo(path).isFile() && !control.cancelled.load(std::memory_order_relaxed))
-            readDatabase(path, control, seen, games);
+            readDatabase(path, readGames, control, seen, games);
+    }
+    // After every database's installed games: a store's game installed by one Lutris is installed.
+    if (control.includeNotInstalled) {
+        QSet<QString> owned;
+        for (const FoundGame &game : games)
+            owned.insert(game.ownedId);
+        for (const QString &path : m_databases) {
+            if (QFileInfo(path).isFile() && !control.cancelled.load(std::memory_order_relaxed))
+                readDatabase(path, readServiceGames, control, owned, games);
+        }
     }
     std::sort(games.begin(), games.end(), [](const FoundGame &a, const FoundGame &b) {
         return a.title.compare(b.title, Qt::CaseInsensitive) < 0;

@@ -165,6 +165,48 @@ private slots:
         QCOMPARE(found, titles);
     }
 
+    void ownedGames_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QStringList>("games");  // "app name|title", in the list's order
+        QTest::addColumn<QString>("failure");
+        const QByteArray longText = '"' + QByteArray(HeroicReader::maxTextLength + 1, 'x') + '"';
+        QTest::newRow("epic cache, DLCs left out")
+            << QByteArray(R"({"library": [{"runner": "legendary", "app_name": "Fjord", "title": "Fjord Tales", "install": {"is_dlc": false},
+                              "is_installed": false}, {"app_name": "FjordPass", "title": "Pass", "install": {"is_dlc": true}},
+                              {"app_name": "Old", "title": "Old DLC", "is_dlc": true}, {"app_name": "Bare", "title": "Bare"}]})")
+            << QStringList{"Fjord|Fjord Tales", "Bare|Bare"} << "";
+        QTest::newRow("gog cache")
+            << QByteArray(R"({"games": [{"runner": "gog", "app_name": "1207658924", "title": "Moon Hopper", "install": {}}],
+                              "totalGames": 1})")
+            << QStringList{"1207658924|Moon Hopper"} << "";
+        QTest::newRow("entries of other shapes are left out")
+            << QByteArray(R"({"library": [7, [], {"app_name": 5, "title": "N"}, {"app_name": "a", "title": "  "}, {"app_name": "", "title": "E"},
+                              {"app_name": "b"}, {"app_name": "c", "title": )") + longText + R"(}, {"app_name": "d", "title": "D", "install": "x"}]})"
+            << QStringList{"d|D"} << "";
+        QTest::newRow("no list") << QByteArray(R"({"other": []})") << QStringList{} << "no \"library\" or \"games\" list";
+        QTest::newRow("list of another shape") << QByteArray(R"({"library": {}})") << QStringList{} << "no \"library\" or \"games\" list";
+        QTest::newRow("not an object") << QByteArray("[]") << QStringList{} << "the library is not an object";
+        QTest::newRow("cut short") << QByteArray(R"({"library": [{"app_name": "a", )") << QStringList{} << "*";
+        QTest::newRow("nested too deep") << "{\"library\": " + nestedArrays(HeroicReader::maxDepth) + '}' << QStringList{}
+                                         << "nested deeper than 64";
+    }
+    void ownedGames()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QStringList, games);
+        QFETCH(QString, failure);
+        const auto reading = HeroicReader::ownedGames(json);
+        if (failure == u"*")
+            QVERIFY(!reading.failure.isEmpty());
+        else
+            QCOMPARE(reading.failure, failure);
+        QStringList found;
+        for (const HeroicReader::OwnedGame &game : reading.value)
+            found << game.appName + u'|' + game.title;
+        QCOMPARE(found, games);
+    }
+
     // Heroic's play records: the total in minutes, the moments as ISO 8601 text.
     void playRecords()
     {

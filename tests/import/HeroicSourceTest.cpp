@@ -98,6 +98,64 @@ private slots:
         QVERIFY(!found.at(0).lastPlayed.isValid());
     }
 
+    // Heroic's caches of what each store account owns, shaped as Heroic writes them: owned games
+    // come in only when asked for, marked not installed, once each, and never in place of a game
+    // installed by the Flatpak Heroic.
+    void ownedGamesThatAreNotInstalled()
+    {
+        const QString config = FolderFixture::build(QStringLiteral("owned/heroic"), {
+            R"j(legendaryConfig/legendary/installed.json <<< {"Sugar": {"app_name": "Sugar", "title": "Sugar Rush",
+                "install_path": "/games/Sugar Rush", "is_dlc": false}})j",
+            R"j(store_cache/legendary_library.json <<< {"library": [{"runner": "legendary", "app_name": "Sugar",
+                "art_cover": "s.jpg", "art_square": "t.jpg",
+                "canRunOffline": true, "folder_name": "SugarRush", "install": {"executable": "Sugar.exe",
+                "install_path": "/games/Sugar Rush", "is_dlc": false, "platform": "Windows"}, "is_installed": true,
+                "namespace": "n1", "title": "Sugar Rush"}, {"runner": "legendary", "app_name": "Fjord", "art_cover": "",
+                "art_square": "", "canRunOffline": false, "install": {"is_dlc": false}, "is_installed": false,
+                "namespace": "n2", "title": " Fjord Tales "}, {"runner": "legendary", "app_name": "FjordSeason",
+                "install": {"is_dlc": true}, "is_installed": false, "title": "Fjord Tales Season Pass"},
+                {"runner": "legendary", "app_name": "", "install": {}, "title": "No Name"}]})j",
+            R"j(store_cache/gog_library.json <<< {"games": [{"runner": "gog", "app_name": "1207658924",
+                "title": "Moon Hopper", "install": {"is_dlc": false}, "is_installed": false, "art_cover": "",
+                "art_square": "", "canRunOffline": true, "store_url": "moon_hopper"}],
+                "totalGames": 1, "totalMovies": 0})j",
+            R"j(store_cache/nile_library.json <<< {"library": [{"runner": "nile", "app_name": "amzn1.adg.product.abc",
+                "title": "Thing From Amazon", "install": {"is_dlc": false}, "is_installed": false, "art_cover": "",
+                "art_square": "", "canRunOffline": true}]})j",
+            R"j(store/timestamp.json <<< {"Fjord": {"lastPlayed": "2023-03-01T10:00:00.000Z", "totalPlayed": 90}})j",
+        });
+        const QString flatpak = FolderFixture::build(QStringLiteral("owned/flatpak"), {
+            R"j(gog_store/installed.json <<< {"installed": [{"install_path": "/flatpak/Moon Hopper", "appName": "1207658924"}]})j",
+        });
+        const HeroicSource source({config, flatpak});
+        ScanControl installedOnly;
+        QCOMPARE(describe(source.findGames(installedOnly)), (QStringList{
+            "Moon Hopper | heroic://launch/gog/1207658924 | /flatpak/Moon Hopper",
+            "Sugar Rush | heroic://launch/legendary/Sugar | /games/Sugar Rush",
+        }));
+
+        ScanControl control;
+        control.includeNotInstalled = true;
+        const QList<FoundGame> found = source.findGames(control);
+        QCOMPARE(describe(found), (QStringList{
+            "Fjord Tales | heroic://launch/legendary/Fjord | ",
+            "Moon Hopper | heroic://launch/gog/1207658924 | /flatpak/Moon Hopper",
+            "Sugar Rush | heroic://launch/legendary/Sugar | /games/Sugar Rush",
+            "Thing From Amazon | heroic://launch/nile/amzn1.adg.product.abc | ",
+        }));
+        QList<bool> notInstalled;
+        for (const FoundGame &game : found)
+            notInstalled << game.notInstalled;
+        QCOMPARE(notInstalled, (QList<bool>{true, false, false, true}));
+        const FoundGame &fjord = found.at(0);
+        QCOMPARE(fjord.sourceId, QStringLiteral("Fjord"));
+        QCOMPARE(fjord.source, QStringLiteral("heroic"));
+        QCOMPARE(fjord.console, QStringLiteral("PC"));
+        QVERIFY(!fjord.installGone);
+        QCOMPARE(fjord.playMinutes, 90);
+        QCOMPARE(fjord.location, config + QStringLiteral("/store_cache/legendary_library.json"));
+    }
+
     void followsTheDesktopsConfigurationFolder()
     {
         const QByteArray saved = qgetenv("XDG_CONFIG_HOME");

@@ -80,6 +80,58 @@ class LutrisSourceTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Lutris's service_games table lists what the player's store accounts own. Asked for, the
+    // ones neither Lutris has installed come in, once each, marked not installed, with the
+    // address by which Lutris installs them from the store; Steam's are the Steam source's.
+    void serviceGamesThatAreNotInstalled()
+    {
+        const QString native = TestEnvironment::makeFolder(QStringLiteral("service/native")) + QStringLiteral("/pga.db");
+        const QString flatpak = TestEnvironment::makeFolder(QStringLiteral("service/flatpak")) + QStringLiteral("/pga.db");
+        const QVariant none;
+        writeDatabase(native, {{3, "Moon Hopper", "moon-hopper", "wine", "/games/moon-hopper", 1}});
+        writeDatabase(flatpak, {{1, "Deep Well", "deep-well", "linux", "/flatpak/deep-well", 1}});
+        const QString serviceGames = QStringLiteral(
+            "CREATE TABLE service_games (id INTEGER PRIMARY KEY, service TEXT, appid TEXT, name TEXT, slug TEXT, icon TEXT,"
+            " logo TEXT, url TEXT, details TEXT, lutris_slug TEXT)");
+        execute(native, {serviceGames,
+                         "UPDATE games SET service = 'gog', service_id = '1207658924' WHERE id = 3",
+                         "INSERT INTO service_games (service, appid, name, slug, details) VALUES"
+                         " ('gog', '1207658924', 'Moon Hopper', 'moon-hopper', '{}'),"
+                         " ('gog', '1453375253', ' Lantern Fall ', 'lantern-fall', '{}'),"
+                         " ('egs', 'Fjord', 'Fjord Tales', 'fjord-tales', '{}'),"
+                         " ('steam', '620', 'Portal Two', 'portal-two', '{}'),"
+                         " ('humblebundle', 'deepwell_x', 'Deep Well', 'deep-well', '{}'),"
+                         " ('gog', '', 'No Id', 'no-id', '{}'), ('gog', '5', '', 'no-name', '{}')"});
+        execute(flatpak, {serviceGames,
+                          "UPDATE games SET service = 'humblebundle', service_id = 'deepwell_x' WHERE id = 1",
+                          "INSERT INTO service_games (service, appid, name) VALUES ('egs', 'Fjord', 'Fjord Tales (Flatpak)')"});
+        const LutrisSource source({native, flatpak});
+        ScanControl installedOnly;
+        QCOMPARE(describe(source.findGames(installedOnly)), (QStringList{
+            "Deep Well | lutris:rungame/deep-well | /flatpak/deep-well",
+            "Moon Hopper | lutris:rungame/moon-hopper | /games/moon-hopper",
+        }));
+
+        ScanControl control;
+        control.includeNotInstalled = true;
+        const QList<FoundGame> games = source.findGames(control);
+        QCOMPARE(describe(games), (QStringList{
+            "Deep Well | lutris:rungame/deep-well | /flatpak/deep-well",
+            "Fjord Tales | lutris:install/egs%3AFjord | ",
+            "Lantern Fall | lutris:install/gog%3A1453375253 | ",
+            "Moon Hopper | lutris:rungame/moon-hopper | /games/moon-hopper",
+        }));
+        QCOMPARE(games.at(3).ownedId, QStringLiteral("gog:1207658924"));
+        QVERIFY(!games.at(3).notInstalled);
+        const FoundGame &lantern = games.at(2);
+        QVERIFY(lantern.notInstalled);
+        QCOMPARE(lantern.source, QStringLiteral("lutris"));
+        QCOMPARE(lantern.sourceId, QStringLiteral("gog:1453375253"));
+        QCOMPARE(lantern.console, QStringLiteral("PC"));
+        QCOMPARE(lantern.location, native);
+        QVERIFY(lantern.ownedId.isEmpty());
+    }
+
     void findsInstalledGames()
     {
         const QString data = TestEnvironment::makeFolder(QStringLiteral("lutris/share/lutris"));
