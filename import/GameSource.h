@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <functional>
+
+class QObject;
 
 // A game that another launcher or a folder already knows about, as a source found it. The import
 // dialog lists it; the ones the user keeps ticked become games of the library.
@@ -65,4 +68,16 @@ public:
     virtual QString unavailableReason() const = 0;
     // Runs off the GUI thread. When cancelled it returns at the next item; the caller drops the result.
     virtual QList<FoundGame> findGames(ScanControl &control) const = 0;
+
+    // Owned games that only a web service knows, asked for on the GUI thread while a scan that
+    // includes games that are not installed runs. False when the source asks nothing; otherwise
+    // done is called later on that thread (with a line for the user when it failed), unless
+    // context is gone first.
+    using OwnedAnswer = std::function<void(QList<FoundGame> games, QString failure)>;
+    virtual bool fetchOwnedGames(QObject *context, OwnedAnswer done) const
+    {
+        Q_UNUSED(context)
+        Q_UNUSED(done)
+        return false;
+    }
 };

@@ -16,9 +16,10 @@ QueloDialog {
     confirmText: stage === ImportDialogState.Stage.romFolder ? qsTr("Scan Folder")
                : stage === ImportDialogState.Stage.preview ? importState.confirmText : ""
     confirmEnabled: stage === ImportDialogState.Stage.romFolder ? importState.canScanRomFolder : importState.canImport
-    // The keys' rows of each stage: the sources one under another; the folder button, the console
+    // The keys' rows of each stage: the sources one under another, then the tick box of games
+    // not installed; the folder button, the console
     // field beside "Detect", "Back"; "Cancel Scan"; each found game, then "Back"; "Find Missing Covers".
-    focusRows: stage === ImportDialogState.Stage.chooseSource ? focusZone.gridRows(sourceCount, 1)
+    focusRows: stage === ImportDialogState.Stage.chooseSource ? focusZone.gridRows(sourceCount + 1, 1)
              : stage === ImportDialogState.Stage.romFolder ? [1, 2, 1]
              : stage === ImportDialogState.Stage.preview ? focusZone.gridRows(importState.preview.count + 1, 1)
              : [1]
@@ -73,6 +74,19 @@ QueloDialog {
                         zone: dialog.focusZone; index: parent.index; theme: dialog.theme; gap: 2; parentRadius: 14
                         onActivated: if (parent.available && !parent.busy) parent.choose()
                     }
+                }
+            }
+            TickBoxLine {
+                objectName: "importIncludeNotInstalled"
+                width: parent.width
+                theme: dialog.theme
+                text: qsTr("Include games that are not installed")
+                ticked: importState.includeNotInstalled
+                enabled: !importState.busy
+                onToggle: importState.includeNotInstalled = !importState.includeNotInstalled
+                FocusRing {
+                    zone: dialog.focusZone; index: dialog.sourceCount; theme: dialog.theme; gap: -3; parentRadius: 10
+                    onActivated: parent.toggle()
                 }
             }
         }

@@ -18,12 +18,19 @@
 #include <QPointer>
 #include <QThread>
 
-// A scan on its own thread. The thread fills `rows` and ends; the dialog takes them only while
-// this is still its running scan.
+// A scan on its own thread, and the web service's answer of owned games where the source asks
+// one (on the GUI thread, at the same time). The thread fills `found` and ends; the dialog shows
+// them, with the owned games, once both are in, and only while this is still its running scan.
 struct ImportDialogState::Scan {
     ScanControl control;
     QElapsedTimer started;
-    QList<ImportRow> rows;
+    LibraryKeys keys;
+    QList<FoundGame> found;
+    QList<ImportRow> rows;  // made on the thread when no answer is awaited
+    bool threadDone = false;
+    bool awaitingOwned = false;
+    QList<FoundGame> owned;
+    QString ownedFailure;
 };
 
 namespace {
@@ -60,6 +67,7 @@ Game *gameFrom(const FoundGame &found, const QString &sourceName, const QString 
     if (found.playMinutes > 0)
         fields.playtime = PlayTime::textOf(found.playMinutes);
     fields.lastPlayed = found.lastPlayed;
+    fields.notInstalled = found.notInstalled;
     return new Game(std::move(fields), owner);
 }
 }
@@ -124,6 +132,15 @@ QString ImportDialogState::romFolderText() const
     return m_romFolder.isEmpty() ? QString() : tr("Selected: %1").arg(m_romFolder);
 }
 
+void ImportDialogState::setIncludeNotInstalled(bool include)
+{
+    if (m_includeNotInstalled == include || busy())
+        return;
+    QueloAudio::playClick();
+    m_includeNotInstalled = include;
+    emit includeNotInstalledChanged();
+}
+
 void ImportDialogState::setConsoleText(const QString &text)
 {
     if (m_consoleText == text)
@@ -158,11 +175,19 @@ QString ImportDialogState::summaryText() const
     const int played = m_preview->historyCount();
     if (played > 0)
         text += tr(", play history for %n", nullptr, played);
+    const int notInstalled = m_preview->notInstalledCount();
+    if (notInstalled > 0)
+        text += tr(", %n not installed", nullptr, notInstalled);
+    const int installedSince = m_preview->installedSinceCount();
+    if (installedSince > 0)
+        text += tr(", %n installed since", nullptr, installedSince);
     return text + QLatin1Char('.');
 }
 
 QString ImportDialogState::confirmText() const
 {
+    if (m_preview->tickedCount() == 0 && m_preview->installedSinceCount() > 0)
+        return tr("Update Library");
     if (m_preview->tickedCount() == 0 && m_preview->knownHistoryCount() > 0)
         return tr("Bring In Play History");
     const int ticked = m_preview->tickedCount();
@@ -262,29 +287,49 @@ void ImportDialogState::scan(std::unique_ptr<GameSource> source)
     setMessage({});
     auto scan = std::make_shared<Scan>();
     scan->started.start();
-    m_scan = scan;
+    scan->control.includeNotInstalled = m_includeNotInstalled && m_sourceName != romFolderSource;
     // The library's keys are taken here, on the GUI thread; the thread compares them.
-    QThread *thread = QThread::create([scan, source = std::shared_ptr<GameSource>(std::move(source)),
-                                       keys = LibraryKeys::of(DataService::library()->items())] {
-        const QList<FoundGame> found = source->findGames(scan->control);
-        if (!scan->control.cancelled)
-            scan->rows = keys.rows(found);
+    scan->keys = LibraryKeys::of(DataService::library()->items());
+    m_scan = scan;
+    const std::shared_ptr<const GameSource> shared(std::move(source));
+    scan->awaitingOwned = scan->control.includeNotInstalled
+        && shared->fetchOwnedGames(this, [this, scan](QList<FoundGame> owned, QString failure) {
+               scan->awaitingOwned = false;
+               scan->owned = std::move(owned);
+               scan->ownedFailure = std::move(failure);
+               showScan(scan);
+           });
+    QThread *thread = QThread::create([scan, shared, awaitingOwned = scan->awaitingOwned] {
+        scan->found = shared->findGames(scan->control);
+        if (!scan->control.cancelled && !awaitingOwned)
+            scan->rows = scan->keys.rows(scan->found);
     });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     connect(thread, &QThread::finished, this, [this, scan] {
-        if (m_scan != scan)
-            return;  // dropped meanwhile
-        m_scan.reset();
-        m_progressTick.stop();
-        m_scanFailure = scan->control.failure;
-        m_preview->reset(std::move(scan->rows));
-        emit previewChanged();
-        setStage(Stage::preview);
+        scan->threadDone = true;
+        showScan(scan);
     });
     m_progressTick.start();
     thread->start();
     emit stageChanged();
     emit romChoiceChanged();
+}
+
+// The scan's games in the preview once the thread and any awaited answer are in.
+void ImportDialogState::showScan(const std::shared_ptr<Scan> &scan)
+{
+    if (m_scan != scan || !scan->threadDone || scan->awaitingOwned)
+        return;  // dropped meanwhile, or not all in yet
+    m_scan.reset();
+    m_progressTick.stop();
+    m_scanFailure = !scan->control.failure.isEmpty() ? scan->control.failure : scan->ownedFailure;
+    if (!scan->owned.isEmpty() || !scan->ownedFailure.isEmpty())
+        scan->rows = scan->keys.rows(withOwnedGames(std::move(scan->found), scan->owned));
+    m_preview->reset(std::move(scan->rows));
+    emit previewChanged();
+    setStage(Stage::preview);
+    if (!scan->ownedFailure.isEmpty() && m_preview->rowCount() > 0)
+        setMessage(scan->ownedFailure);
 }
 
 void ImportDialogState::dropScan()
@@ -393,12 +438,12 @@ void ImportDialogState::importTicked(GameActions *actions)
     };
     QList<std::pair<FoundGame, QString>> wanted;  // each game with its emulator
     wanted.reserve(m_preview->tickedCount());
-    QList<FoundGame> knownWithHistory;  // games the library has, with the history the source keeps
+    QList<Known> known;  // games the library has, with the history the source keeps or installed since
     for (const ImportRow &row : m_preview->rows()) {
         if (row.ticked)
             wanted.append({row.game, row.game.type == GameType::emulation ? emulatorFor(row.game.console) : QString()});
-        else if (row.inLibrary && row.game.hasHistory())
-            knownWithHistory.append(row.game);
+        else if (row.inLibrary && (row.game.hasHistory() || row.installedSince))
+            known.append({row.game, row.installedSince});
     }
     m_makingGames = true;
     emit previewChanged();
@@ -418,10 +463,10 @@ void ImportDialogState::importTicked(GameActions *actions)
         made->owner->moveToThread(home);
     });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    connect(thread, &QThread::finished, this, [this, made, knownWithHistory, guard = QPointer<GameActions>(actions)] {
+    connect(thread, &QThread::finished, this, [this, made, known, guard = QPointer<GameActions>(actions)] {
         m_makingGames = false;
         m_imported = int(made->games.size());
-        m_historyTaken = takeHistory(knownWithHistory);
+        m_historyTaken = updateKnown(known);
         m_preview->reset({});
         setMessage({});
         emit previewChanged();
@@ -434,11 +479,12 @@ void ImportDialogState::importTicked(GameActions *actions)
     thread->start();
 }
 
-// Each game the library has takes the source's history (see Game::takeHistory); the number of
-// games that changed.
-int ImportDialogState::takeHistory(const QList<FoundGame> &found)
+// Each game the library has takes the source's history (see Game::takeHistory), and one it has
+// as not installed that is installed now takes the store's addresses; the number of games that
+// changed.
+int ImportDialogState::updateKnown(const QList<Known> &known)
 {
-    if (found.isEmpty())
+    if (known.isEmpty())
         return 0;
     QHash<QString, Game *> byId;
     for (Game *game : DataService::library()->items()) {
@@ -446,9 +492,16 @@ int ImportDialogState::takeHistory(const QList<FoundGame> &found)
             byId.insert(game->source() + u'\n' + game->sourceId(), game);
     }
     int changed = 0;
-    for (const FoundGame &game : found) {
-        Game *known = byId.value(game.source + u'\n' + game.sourceId);
-        if (known && known->takeHistory(game.playMinutes, game.lastPlayed))
+    for (const auto &[game, installedSince] : known) {
+        Game *inLibrary = byId.value(game.source + u'\n' + game.sourceId);
+        if (!inLibrary && !game.ownedId.isEmpty())
+            inLibrary = byId.value(game.source + u'\n' + game.ownedId);
+        if (!inLibrary)
+            continue;
+        const bool installs = installedSince && inLibrary->notInstalled();
+        if (installs)
+            inLibrary->setInstalled({game.launchUrl, game.installDir, game.sourceId});
+        if (inLibrary->takeHistory(game.playMinutes, game.lastPlayed) || installs)
             ++changed;
     }
     return changed;

@@ -36,6 +36,7 @@ class ImportDialogState : public QObject
     Q_PROPERTY(bool canImport READ canImport NOTIFY previewChanged)
     Q_PROPERTY(QString message READ message NOTIFY messageChanged)
     Q_PROPERTY(QString importedText READ importedText NOTIFY stageChanged)
+    Q_PROPERTY(bool includeNotInstalled READ includeNotInstalled WRITE setIncludeNotInstalled NOTIFY includeNotInstalledChanged)
 
 public:
     // choosing a source -> (ROM Folder: its folder and console) -> scanning (shown once a scan
@@ -79,11 +80,17 @@ public:
     ImportPreviewModel *preview() const { return m_preview; }
     QString summaryText() const;
     QString confirmText() const;
-    // Games to import, or games the library has whose history the source keeps.
+    // Games to import, or games the library has whose history the source keeps or that are
+    // installed since.
     bool canImport() const
     {
-        return (m_preview->tickedCount() > 0 || m_preview->knownHistoryCount() > 0) && !m_askingEmulator && !m_makingGames;
+        return (m_preview->tickedCount() > 0 || m_preview->knownHistoryCount() > 0 || m_preview->installedSinceCount() > 0)
+            && !m_askingEmulator && !m_makingGames;
     }
+    // "Include games that are not installed": a store's scan also brings the owned games it has
+    // not installed. Off until the user ticks it.
+    bool includeNotInstalled() const { return m_includeNotInstalled; }
+    void setIncludeNotInstalled(bool include);
     QString message() const { return m_message; }
     QString importedText() const;
     // "Imported N games.", also the status line after an import.
@@ -117,6 +124,7 @@ signals:
     void progressChanged();
     void previewChanged();
     void messageChanged();
+    void includeNotInstalledChanged();
 
 private:
     struct Scan;
@@ -125,10 +133,14 @@ private:
     void setMessage(const QString &message);
     void scan(std::unique_ptr<GameSource> source);
     void dropScan();
-    void scanFinished(const Scan *scan, QList<ImportRow> rows);
+    void showScan(const std::shared_ptr<Scan> &scan);
     void askNextEmulator(GameActions *actions, QStringList consoles);
     void importTicked(GameActions *actions);
-    static int takeHistory(const QList<FoundGame> &found);
+    struct Known {
+        FoundGame game;
+        bool installedSince = false;
+    };
+    static int updateKnown(const QList<Known> &known);
 
     SourceMaker m_makeSource;
     Stage m_stage = Stage::chooseSource;
@@ -144,5 +156,6 @@ private:
     bool m_askingEmulator = false;
     bool m_makingGames = false;  // the confirmed games are being made
     int m_imported = 0;
-    int m_historyTaken = 0;  // games of the library whose play history the last import brought in
+    int m_historyTaken = 0;  // games of the library the last import brought play history to or installed
+    bool m_includeNotInstalled = false;
 };

@@ -17,17 +17,17 @@ LibraryKeys LibraryKeys::of(const QList<Game *> &games)
     LibraryKeys keys;
     keys.m_games.reserve(games.size());
     for (const Game *game : games)
-        keys.m_games << Known{game->source(), game->sourceId(), game->romPath(), game->installDir()};
+        keys.m_games << Known{game->source(), game->sourceId(), game->romPath(), game->installDir(), game->notInstalled()};
     return keys;
 }
 
 QList<ImportRow> LibraryKeys::rows(const QList<FoundGame> &found) const
 {
-    QSet<QString> ids;    // source + '\n' + sourceId
-    QSet<QString> paths;  // ROM paths and install folders
+    QHash<QString, bool> ids;  // source + '\n' + sourceId: whether the library has it as not installed
+    QSet<QString> paths;       // ROM paths and install folders
     for (const Known &game : m_games) {
         if (!game.sourceId.isEmpty())
-            ids.insert(idKey(game.source, game.sourceId));
+            ids.insert(idKey(game.source, game.sourceId), game.notInstalled);
         if (!game.romPath.isEmpty())
             paths.insert(game.romPath);
         if (!game.installDir.isEmpty())
@@ -36,10 +36,14 @@ QList<ImportRow> LibraryKeys::rows(const QList<FoundGame> &found) const
     QList<ImportRow> rows;
     rows.reserve(found.size());
     for (const FoundGame &game : found) {
-        const bool inLibrary = (!game.sourceId.isEmpty() && ids.contains(idKey(game.source, game.sourceId)))
-                               || (!game.romPath.isEmpty() && paths.contains(game.romPath))
+        auto known = game.sourceId.isEmpty() ? ids.cend() : ids.constFind(idKey(game.source, game.sourceId));
+        if (known == ids.cend() && !game.ownedId.isEmpty())
+            known = ids.constFind(idKey(game.source, game.ownedId));
+        const bool inLibrary = known != ids.cend() || (!game.romPath.isEmpty() && paths.contains(game.romPath))
                                || (!game.installDir.isEmpty() && paths.contains(game.installDir));
-        rows << ImportRow{game, inLibrary, !inLibrary && !game.installGone && game.console != QLatin1String("Unknown")};
+        const bool installedSince = known != ids.cend() && known.value() && !game.notInstalled && !game.installGone;
+        rows << ImportRow{game, inLibrary, !inLibrary && !game.installGone && game.console != QLatin1String("Unknown"),
+                          installedSince};
     }
     QHash<QString, qsizetype> rank;
     for (const SystemCatalogue::System &system : SystemCatalogue::all())
@@ -50,6 +54,29 @@ QList<ImportRow> LibraryKeys::rows(const QList<FoundGame> &found) const
         return rank.value(a.game.console, last) < rank.value(b.game.console, last);
     });
     return rows;
+}
+
+QList<FoundGame> withOwnedGames(QList<FoundGame> found, const QList<FoundGame> &owned)
+{
+    QHash<QString, qsizetype> foundAt;
+    for (qsizetype i = 0; i < found.size(); ++i)
+        foundAt.insert(idKey(found.at(i).source, found.at(i).sourceId), i);
+    for (const FoundGame &game : owned) {
+        const auto at = foundAt.constFind(idKey(game.source, game.sourceId));
+        if (at == foundAt.cend()) {
+            foundAt.insert(idKey(game.source, game.sourceId), found.size());
+            found.append(game);
+            continue;
+        }
+        FoundGame &known = found[at.value()];
+        known.playMinutes = std::max(known.playMinutes, game.playMinutes);
+        if (game.lastPlayed.isValid() && (!known.lastPlayed.isValid() || game.lastPlayed > known.lastPlayed))
+            known.lastPlayed = game.lastPlayed;
+    }
+    std::stable_sort(found.begin(), found.end(), [](const FoundGame &a, const FoundGame &b) {
+        return a.title.compare(b.title, Qt::CaseInsensitive) < 0;
+    });
+    return found;
 }
 
 int ImportPreviewModel::rowCount(const QModelIndex &parent) const
@@ -70,6 +97,7 @@ QVariant ImportPreviewModel::data(const QModelIndex &index, int role) const
     case InLibraryRole: return row.inLibrary;
     case InstallGoneRole: return row.game.installGone;
     case VariantRole: return row.game.variant;
+    case NotInstalledRole: return row.game.notInstalled;
     default: return {};
     }
 }
@@ -78,7 +106,7 @@ QHash<int, QByteArray> ImportPreviewModel::roleNames() const
 {
     return {{TitleRole, "title"}, {ConsoleRole, "consoleName"}, {LocationRole, "location"},
             {TickedRole, "ticked"}, {InLibraryRole, "inLibrary"}, {InstallGoneRole, "installGone"},
-            {VariantRole, "variant"}};
+            {VariantRole, "variant"}, {NotInstalledRole, "notInstalled"}};
 }
 
 int ImportPreviewModel::inLibraryCount() const
@@ -94,6 +122,16 @@ int ImportPreviewModel::historyCount() const
 int ImportPreviewModel::knownHistoryCount() const
 {
     return int(std::count_if(m_rows.begin(), m_rows.end(), [](const ImportRow &row) { return row.inLibrary && row.game.hasHistory(); }));
+}
+
+int ImportPreviewModel::notInstalledCount() const
+{
+    return int(std::count_if(m_rows.begin(), m_rows.end(), [](const ImportRow &row) { return row.game.notInstalled; }));
+}
+
+int ImportPreviewModel::installedSinceCount() const
+{
+    return int(std::count_if(m_rows.begin(), m_rows.end(), [](const ImportRow &row) { return row.installedSince; }));
 }
 
 void ImportPreviewModel::reset(QList<ImportRow> rows)

@@ -11,6 +11,9 @@ struct ImportRow {
     FoundGame game;
     bool inLibrary = false;  // the library already has it; shown marked and left unticked
     bool ticked = false;
+    // The library has it as not installed, and the source found it installed: the import turns
+    // it into an installed game.
+    bool installedSince = false;
 };
 
 // What the library already holds, to recognise found games: by their source and id, or by
@@ -31,9 +34,15 @@ private:
         QString sourceId;
         QString romPath;
         QString installDir;
+        bool notInstalled = false;
     };
     QList<Known> m_games;
 };
+
+// The found games with the owned ones a web service told added: a game found already takes the
+// service's history where it is more (the longer play, the later last play); the others come
+// after, and the whole list is in title order.
+QList<FoundGame> withOwnedGames(QList<FoundGame> found, const QList<FoundGame> &owned);
 
 // The dialog's preview list: title, its tags, console, where it was found, ticked, already in the
 // library, its install folder gone; and per system, how many games it holds and how many are ticked.
@@ -47,7 +56,7 @@ class ImportPreviewModel : public QAbstractListModel
 
 public:
     enum Role { TitleRole = Qt::UserRole + 1, ConsoleRole, LocationRole, TickedRole, InLibraryRole, InstallGoneRole,
-                VariantRole };
+                VariantRole, NotInstalledRole };
 
     using QAbstractListModel::QAbstractListModel;
 
@@ -61,6 +70,10 @@ public:
     // Rows whose source keeps play history, of all rows and of those the library has.
     int historyCount() const;
     int knownHistoryCount() const;
+    // Rows of owned games that are not installed, and of games the library has as not installed
+    // that are installed now.
+    int notInstalledCount() const;
+    int installedSinceCount() const;
     void reset(QList<ImportRow> rows);
     void setTicked(int row, bool ticked);
     // Ticks or unticks every game of the system that can be imported.

@@ -3,7 +3,8 @@ import Quelo
 
 // One found game in the import preview: a tick box, the title, its console and where it was
 // found; "In library" when the library already has it, "Folder not found" when the install folder
-// its launcher names is gone. A click anywhere on it toggles the tick.
+// its launcher names is gone, "Not installed" for an owned game its store has not installed. A
+// click anywhere on it toggles the tick.
 Rectangle {
     id: row
     required property int index
@@ -14,6 +15,7 @@ Rectangle {
     required property bool inLibrary
     required property string variant
     required property bool installGone
+    required property bool notInstalled
     property QueloTheme theme
     signal toggle()
 
@@ -92,7 +94,7 @@ Rectangle {
     Rectangle {
         id: inLibraryTag
         objectName: "importRowInLibrary_" + row.index
-        visible: row.inLibrary || row.installGone
+        visible: row.inLibrary || row.installGone || row.notInstalled
         anchors.right: parent.right
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
@@ -103,7 +105,7 @@ Rectangle {
         StaticText {
             id: tagText
             anchors.centerIn: parent
-            text: row.inLibrary ? qsTr("In library") : qsTr("Folder not found")
+            text: row.inLibrary ? qsTr("In library") : row.installGone ? qsTr("Folder not found") : qsTr("Not installed")
             color: Tint.of(row.theme.text, 0.7)
             font.pixelSize: 11
             font.weight: Font.DemiBold

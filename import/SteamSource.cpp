@@ -1,6 +1,7 @@
 #include "import/SteamSource.h"
 
 #include "import/AppInfoReader.h"
+#include "import/SteamOwnedGames.h"
 #include "platform/DiagnosticLog.h"
 #include "platform/FileNameBytes.h"
 #include "platform/WindowsRegistry.h"
@@ -251,4 +252,12 @@ QList<FoundGame> SteamSource::findGames(ScanControl &control) const
         return a.title.compare(b.title, Qt::CaseInsensitive) < 0;
     });
     return games;
+}
+
+bool SteamSource::fetchOwnedGames(QObject *context, OwnedAnswer done) const
+{
+    if (!SteamOwnedGames::configured())
+        return false;
+    SteamOwnedGames::fetch(context, std::move(done));
+    return true;
 }

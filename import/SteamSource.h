@@ -21,6 +21,8 @@ public:
     QString name() const override;
     QString unavailableReason() const override;
     QList<FoundGame> findGames(ScanControl &control) const override;
+    // The account's games through the Steam Web API, when quelo.ini has a key and a SteamID.
+    bool fetchOwnedGames(QObject *context, OwnedAnswer done) const override;
 
 private:
     QStringList m_roots;

@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 
 #include <QHostAddress>
+#include <QRegularExpression>
 #include <QSettings>
 
 namespace {
@@ -11,6 +12,9 @@ namespace {
 struct Values {
     QUrl steamGridBaseUrl;
     QString steamGridApiKey;
+    QUrl steamWebApiBaseUrl;
+    QString steamWebApiKey;
+    QString steamId;
     QUrl placeholderBaseUrl;
     QUrl webHomeUrl;
     qint64 pictureCacheBytes = 0;
@@ -50,6 +54,17 @@ QUrl readUrl(const QSettings &settings, const QString &key, const QString &fallb
     return url;
 }
 
+// A text of the pattern, or empty (with a diagnostic line naming the key, never the value).
+QString readToken(const QSettings &settings, const QString &key, const QRegularExpression &pattern)
+{
+    const QString settingsKey = QStringLiteral("Quelo/") + key;
+    const QString text = settings.value(settingsKey).toString().trimmed();
+    if (text.isEmpty() || pattern.match(text).hasMatch())
+        return text;
+    DiagnosticLog::write(QStringLiteral("Configuration value ignored: "), key);
+    return {};
+}
+
 qint64 readMegabytes(const QSettings &settings, const QString &key, int fallback, int least, int most)
 {
     const QString settingsKey = QStringLiteral("Quelo/") + key;
@@ -73,6 +88,13 @@ Values read()
     values.steamGridBaseUrl = readUrl(settings, QStringLiteral("steamGridBaseUrl"),
                                       QStringLiteral("https://www.steamgriddb.com/api/v2"), PlainHttp::loopbackOnly);
     values.steamGridApiKey = settings.value(QStringLiteral("Quelo/steamGridApiKey")).toString().trimmed();
+    values.steamWebApiBaseUrl = readUrl(settings, QStringLiteral("steamWebApiBaseUrl"),
+                                        QStringLiteral("https://api.steampowered.com"), PlainHttp::loopbackOnly);
+    // Steam's keys are 32 hexadecimal digits; a SteamID64 is a number of 17 digits.
+    static const QRegularExpression key(QStringLiteral("^[0-9A-Za-z]{16,64}$"));
+    static const QRegularExpression id(QStringLiteral("^[0-9]{1,20}$"));
+    values.steamWebApiKey = readToken(settings, QStringLiteral("steamWebApiKey"), key);
+    values.steamId = readToken(settings, QStringLiteral("steamId"), id);
     values.placeholderBaseUrl = readUrl(settings, QStringLiteral("placeholderBaseUrl"),
                                         QStringLiteral("https://placehold.co"), PlainHttp::anywhere);
     values.webHomeUrl = readUrl(settings, QStringLiteral("webHomeUrl"),
@@ -94,6 +116,9 @@ namespace Config {
 
 QUrl steamGridBaseUrl() { return cached().steamGridBaseUrl; }
 QString steamGridApiKey() { return cached().steamGridApiKey; }
+QUrl steamWebApiBaseUrl() { return cached().steamWebApiBaseUrl; }
+QString steamWebApiKey() { return cached().steamWebApiKey; }
+QString steamId() { return cached().steamId; }
 QUrl placeholderBaseUrl() { return cached().placeholderBaseUrl; }
 QUrl webHomeUrl() { return cached().webHomeUrl; }
 qint64 pictureCacheBytes() { return cached().pictureCacheBytes; }

@@ -10,6 +10,12 @@ namespace Config {
 // https only, as the API key goes with every request; plain http only to this machine (tests).
 QUrl steamGridBaseUrl();
 QString steamGridApiKey();
+// The Steam Web API, for the games the player owns on Steam: the address (https only, as the key
+// goes with every request; plain http only to this machine), the player's key and SteamID64.
+// Without both of the last two no request is made; a value of another form is left empty.
+QUrl steamWebApiBaseUrl();
+QString steamWebApiKey();
+QString steamId();
 QUrl placeholderBaseUrl();
 QUrl webHomeUrl();
 // The most the web pictures' disk cache keeps; the oldest go first beyond it.

@@ -646,6 +646,10 @@ Vereinfache den Spieltitel und suche noch einmal.</translation>
         <source>Find Missing Covers</source>
         <translation>Fehlende Cover suchen</translation>
     </message>
+    <message>
+        <source>Include games that are not installed</source>
+        <translation>Nicht installierte Spiele einbeziehen</translation>
+    </message>
 </context>
 <context>
     <name>ImportDialogState</name>
@@ -751,6 +755,24 @@ Vereinfache den Spieltitel und suche noch einmal.</translation>
             <numerusform>Spielverlauf für %n Spiele übernommen.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>, %n not installed</source>
+        <translation>
+            <numerusform>, %n nicht installiert</numerusform>
+            <numerusform>, %n nicht installiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n installed since</source>
+        <translation>
+            <numerusform>, %n seitdem installiert</numerusform>
+            <numerusform>, %n seitdem installiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Update Library</source>
+        <translation>Bibliothek aktualisieren</translation>
+    </message>
 </context>
 <context>
     <name>ImportGamesButton</name>
@@ -782,6 +804,10 @@ Vereinfache den Spieltitel und suche noch einmal.</translation>
     <message>
         <source>Folder not found</source>
         <translation>Ordner nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Nicht installiert</translation>
     </message>
 </context>
 <context>
@@ -1331,6 +1357,13 @@ Dabei werden keine Dateien auf deinem Datenträger gelöscht.</translation>
     <message>
         <source>Sort by %1</source>
         <translation>Sortieren nach: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SteamOwnedGames</name>
+    <message>
+        <source>Steam&apos;s list of owned games could not be fetched.</source>
+        <translation>Steams Liste der eigenen Spiele konnte nicht abgerufen werden.</translation>
     </message>
 </context>
 <context>

@@ -646,6 +646,10 @@ Simplifica el título del juego y vuelve a buscar.</translation>
         <source>Find Missing Covers</source>
         <translation>Buscar portadas que faltan</translation>
     </message>
+    <message>
+        <source>Include games that are not installed</source>
+        <translation>Incluir juegos no instalados</translation>
+    </message>
 </context>
 <context>
     <name>ImportDialogState</name>
@@ -751,6 +755,24 @@ Simplifica el título del juego y vuelve a buscar.</translation>
             <numerusform>Historial de juego importado para %n juegos.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>, %n not installed</source>
+        <translation>
+            <numerusform>, %n no instalado</numerusform>
+            <numerusform>, %n no instalados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n installed since</source>
+        <translation>
+            <numerusform>, %n instalado desde entonces</numerusform>
+            <numerusform>, %n instalados desde entonces</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Update Library</source>
+        <translation>Actualizar biblioteca</translation>
+    </message>
 </context>
 <context>
     <name>ImportGamesButton</name>
@@ -782,6 +804,10 @@ Simplifica el título del juego y vuelve a buscar.</translation>
     <message>
         <source>Folder not found</source>
         <translation>Carpeta no encontrada</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>No instalado</translation>
     </message>
 </context>
 <context>
@@ -1331,6 +1357,13 @@ No se borrará ningún archivo de tu disco.</translation>
     <message>
         <source>Sort by %1</source>
         <translation>Ordenar por: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SteamOwnedGames</name>
+    <message>
+        <source>Steam&apos;s list of owned games could not be fetched.</source>
+        <translation>No se pudo obtener la lista de juegos propios de Steam.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "FixtureHome.h"
 #include "FolderFixture.h"
 #include "import/ImportDialogState.h"
+#include "LocalHttpServer.h"
 #include "platform/Paths.h"
 #include "platform/QueloAudio.h"
 #include "shell/QueloShellState.h"
@@ -235,6 +236,103 @@ private slots:
             stored << game->title() + QStringLiteral(" ") + game->playtime();
         stored.sort();
         QCOMPARE(stored, (QStringList{"Lantern Fall 12h 34m", "Moon Hopper 1h 30m", "Star Drift 2h 0m"}));
+    }
+
+    // With "Include games that are not installed", Steam's scan asks the Web API (here a local
+    // server) for the account's games: the ones not installed come in marked so, with the address
+    // that installs them; the installed ones take the longer play time. Without it, or without a
+    // key, nothing is asked. A later import that finds the game installed makes it an installed
+    // game, keeping what the player gave it.
+    void steamOwnedGamesComeFromTheWebApi()
+    {
+        LocalHttpServer server;
+        const QByteArray key = "0123456789ABCDEF0123456789ABCDEF";
+        const QByteArray target = "/IPlayerService/GetOwnedGames/v1/?key=" + key
+            + "&steamid=76561197960287930&include_appinfo=1&include_played_free_games=1&format=json";
+        server.serveJson(target, R"({"response": {"game_count": 2, "games": [
+            {"appid": 620, "name": "Lantern Fall", "playtime_forever": 800, "img_icon_url": "2e47", "rtime_last_played": 1700000000},
+            {"appid": 570, "name": "Fjord Tales", "playtime_forever": 61, "playtime_linux_forever": 61, "rtime_last_played": 1600000000}]}})");
+        TestEnvironment::writeConfig({{QStringLiteral("steamWebApiBaseUrl"), server.url().toString()},
+                                      {QStringLiteral("steamWebApiKey"), QString::fromLatin1(key)},
+                                      {QStringLiteral("steamId"), QStringLiteral("76561197960287930")}});
+        home->addSteamGame(QStringLiteral("620"), QStringLiteral("Lantern Fall"), QStringLiteral("Lantern Fall"));
+        home->setSteamPlay({{QStringLiteral("620"), 754, 1700000000}});
+
+        dialog->start();
+        QVERIFY(!dialog->includeNotInstalled());
+        dialog->chooseSource(QStringLiteral("Steam"));
+        QVERIFY(waitForStage(Stage::preview));
+        QCOMPARE(rowTexts(dialog->preview()), QStringList{"Lantern Fall | PC | ticked"});
+        QVERIFY(server.requests().isEmpty());
+
+        dialog->start();
+        dialog->setIncludeNotInstalled(true);
+        dialog->chooseSource(QStringLiteral("Steam"));
+        QVERIFY(waitForStage(Stage::preview));
+        QCOMPARE(server.targets(), QList<QByteArray>{target});
+        QCOMPARE(rowTexts(dialog->preview()), (QStringList{"Fjord Tales | PC | ticked", "Lantern Fall | PC | ticked"}));
+        QCOMPARE(dialog->summaryText(), QStringLiteral("2 games found, play history for 2, 1 not installed."));
+        dialog->confirm(shell.get());
+        QTRY_COMPARE(DataService::library()->count(), 2);
+
+        TestEnvironment::reopenStore();
+        Game *fjord = DataService::library()->at(0);
+        const Game *lantern = DataService::library()->at(1);
+        QCOMPARE(fjord->title(), QStringLiteral("Fjord Tales"));
+        QVERIFY(fjord->notInstalled());
+        QCOMPARE(fjord->launchUrl(), QStringLiteral("steam://install/570"));
+        QVERIFY(fjord->installDir().isEmpty());
+        QCOMPARE(fjord->sourceId(), QStringLiteral("570"));
+        QCOMPARE(fjord->playtime(), QStringLiteral("1h 1m"));
+        QVERIFY(!lantern->notInstalled());
+        QCOMPARE(lantern->playtime(), QStringLiteral("13h 20m"));
+        QCOMPARE(lantern->launchUrl(), QStringLiteral("steam://rungameid/620"));
+
+        // Installed since, marked a favourite and with a cover of the player's: the next import,
+        // with or without the owned games, installs it in the library.
+        fjord->setFavourite(true);
+        fjord->setImage(QStringLiteral("/covers/fjord.png"), true);
+        home->addSteamGame(QStringLiteral("570"), QStringLiteral("Fjord Tales"), QStringLiteral("Fjord Tales"));
+        dialog->start();
+        dialog->setIncludeNotInstalled(false);
+        dialog->chooseSource(QStringLiteral("Steam"));
+        QVERIFY(waitForStage(Stage::preview));
+        QCOMPARE(rowTexts(dialog->preview()), (QStringList{"Fjord Tales | PC | in library", "Lantern Fall | PC | in library"}));
+        QCOMPARE(dialog->summaryText(), QStringLiteral("2 games found, 2 already in your library, play history for 1, 1 installed since."));
+        QCOMPARE(dialog->confirmText(), QStringLiteral("Update Library"));
+        dialog->confirm(shell.get());
+        QTRY_COMPARE(dialog->stage(), Stage::imported);
+        TestEnvironment::reopenStore();
+        QCOMPARE(DataService::library()->count(), 2);
+        fjord = DataService::library()->at(0);
+        QVERIFY(!fjord->notInstalled());
+        QCOMPARE(fjord->launchUrl(), QStringLiteral("steam://rungameid/570"));
+        QCOMPARE(fjord->installDir(), home->steamInstallDir(QStringLiteral("Fjord Tales")));
+        QVERIFY(fjord->isFavourite());
+        QCOMPARE(fjord->imagePath(), QStringLiteral("/covers/fjord.png"));
+        QCOMPARE(fjord->playtime(), QStringLiteral("1h 1m"));
+    }
+
+    // A refused key: the installed games still come; the user is told the list could not be
+    // fetched, and neither the key nor the address reaches the log or the screen.
+    void aRefusedWebApiKeyIsToldWithoutTheKey()
+    {
+        LocalHttpServer server;
+        const QString key = QStringLiteral("FEDCBA9876543210FEDCBA9876543210");
+        TestEnvironment::writeConfig({{QStringLiteral("steamWebApiBaseUrl"), server.url().toString()},
+                                      {QStringLiteral("steamWebApiKey"), key},
+                                      {QStringLiteral("steamId"), QStringLiteral("76561197960287930")}});
+        home->addSteamGame(QStringLiteral("620"), QStringLiteral("Lantern Fall"), QStringLiteral("Lantern Fall"));
+        QTest::ignoreMessage(QtWarningMsg, "Steam Web API: status 404");
+        dialog->start();
+        dialog->setIncludeNotInstalled(true);
+        dialog->chooseSource(QStringLiteral("Steam"));
+        QVERIFY(waitForStage(Stage::preview));
+        QCOMPARE(server.requests().size(), 1);
+        QVERIFY(server.requests().first().target.contains(key.toLatin1()));
+        QCOMPARE(rowTexts(dialog->preview()), QStringList{"Lantern Fall | PC | ticked"});
+        QCOMPARE(dialog->message(), QStringLiteral("Steam's list of owned games could not be fetched."));
+        QVERIFY(!dialog->summaryText().contains(key));
     }
 
     void untickingChangesWhatIsImported()

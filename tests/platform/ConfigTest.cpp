@@ -76,6 +76,49 @@ private slots:
         QCOMPARE(Config::steamGridBaseUrl(), QUrl(accepted ? value : QStringLiteral("https://www.steamgriddb.com/api/v2")));
     }
 
+    // The Steam Web API key goes in every request's address: https only, plain http only to this
+    // machine; a key or SteamID of another form is dropped, and only its key's name is told.
+    void steamWebApiSettings_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("steamId");
+        QTest::addColumn<QString>("ignored");  // the key named in the diagnostic line, or empty
+        QTest::addColumn<QUrl>("usedAddress");
+        QTest::addColumn<QString>("usedKey");
+        QTest::addColumn<QString>("usedId");
+        const QUrl steam(QStringLiteral("https://api.steampowered.com"));
+        const QString key = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
+        const QString id = QStringLiteral("76561197960287930");
+        QTest::newRow("none") << "" << "" << "" << "" << steam << "" << "";
+        QTest::newRow("key and id") << "" << " " + key + " " << id << "" << steam << key << id;
+        QTest::newRow("http to loopback") << "http://127.0.0.1:9000/" << key << id << "" << QUrl("http://127.0.0.1:9000") << key << id;
+        QTest::newRow("http to the service") << "http://api.steampowered.com" << key << id << "steamWebApiBaseUrl" << steam << key << id;
+        QTest::newRow("key with a query in it") << "" << key + "&steamid=1" << id << "steamWebApiKey" << steam << "" << id;
+        QTest::newRow("id not a number") << "" << key << "STEAM_0:0:11101" << "steamId" << steam << key << "";
+    }
+    void steamWebApiSettings()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, key);
+        QFETCH(QString, steamId);
+        QFETCH(QString, ignored);
+        QFETCH(QUrl, usedAddress);
+        QFETCH(QString, usedKey);
+        QFETCH(QString, usedId);
+        if (!ignored.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Configuration value ignored: ") + ignored));
+        QMap<QString, QString> values;
+        if (!address.isEmpty())
+            values.insert(QStringLiteral("steamWebApiBaseUrl"), address);
+        values.insert(QStringLiteral("steamWebApiKey"), key);
+        values.insert(QStringLiteral("steamId"), steamId);
+        TestEnvironment::writeConfig(values);
+        QCOMPARE(Config::steamWebApiBaseUrl(), usedAddress);
+        QCOMPARE(Config::steamWebApiKey(), usedKey);
+        QCOMPARE(Config::steamId(), usedId);
+    }
+
     // The web pictures' disk cache keeps as much as the file says, within sensible bounds.
     void pictureCacheSizeIsRead_data()
     {
