@@ -124,8 +124,11 @@ Item {
                             color: Tint.of(centre.theme.text, 0.4)
                         }
                     }
+                    // The program's name and version as `quelo --version` prints them.
                     Text {
-                        text: "Quelo Alpha v0.0.1"
+                        objectName: "controlCenterVersion"
+                        textFormat: Text.PlainText
+                        text: Qt.application.name + " " + Qt.application.version
                         color: centre.theme.active
                         font.pixelSize: 14
                     }

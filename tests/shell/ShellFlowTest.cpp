@@ -509,6 +509,8 @@ private slots:
         QTRY_VERIFY(!dialog->property("visible").toBool());
         QCOMPARE(shell(ui)->property("userName").toString(), QStringLiteral("Nova Sol"));
         QCOMPARE(ui.property(QStringLiteral("controlCenterName"), "text").toString(), QStringLiteral("Nova Sol"));
+        // The program's own version, as the build names it.
+        QCOMPARE(ui.property(QStringLiteral("controlCenterVersion"), "text").toString(), QStringLiteral("Quelo " QUELO_VERSION));
         QCOMPARE(DataService::getProfilePic(), std::optional<QString>(picture));
         QTRY_VERIFY(ui.property(QStringLiteral("avatarPicture"), "loaded").toBool());
         QVERIFY(shell(ui)->property("showControlCenter").toBool());
