@@ -8,8 +8,11 @@ import Quelo
 QueloDialog {
     id: dialog
     objectName: "gameSettingsDialog"
-    // The title, the three actions, then how the game starts, then the buttons.
-    focusRows: editor && editor.isEmulated ? [1, 1, 1, 1, 1, 1, 1, 1] : [1, 1, 1, 1, 1, 1]
+    // The title, the three actions, then how the game starts, then the buttons: for an emulated
+    // game its system, emulator and ROM; for a PC game its working folder and, for a Windows
+    // program, its compatibility tool; then the extra arguments.
+    readonly property int argumentsIndex: editor && editor.isEmulated ? 7 : (editor && editor.needsCompatibilityTool ? 6 : 5)
+    focusRows: Array(argumentsIndex + 1).fill(1)
 
     property GameSettingsState editor
     property QueloShellState shell
@@ -170,6 +173,7 @@ QueloDialog {
             options: dialog.editor.toolOptions
             currentIndex: dialog.editor.toolIndex
             onChosen: index => dialog.editor.chooseTool(index)
+            FocusRing { zone: dialog.editor.isEmulated ? null : dialog.focusZone; index: 5; theme: dialog.theme; gap: -3; parentRadius: 8; onActivated: parent.popup.open() }
         }
 
         OutlinedField {
@@ -181,7 +185,7 @@ QueloDialog {
             placeholderText: dialog.editor.isEmulated ? "--max-frames=600" : "-windowed"
             placeholderTextColor: Tint.of(dialog.theme.text, 0.3)
             onTextEdited: dialog.editor.pendingArguments = text
-            FocusRing { zone: dialog.focusZone; index: dialog.editor.isEmulated ? 7 : 5; theme: dialog.theme; gap: -3; parentRadius: 8; takesKeys: argumentsField }
+            FocusRing { zone: dialog.focusZone; index: dialog.argumentsIndex; theme: dialog.theme; gap: -3; parentRadius: 8; takesKeys: argumentsField }
         }
     }
     }

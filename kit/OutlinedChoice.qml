@@ -4,7 +4,9 @@ import Quelo
 
 // A choice among named options in an outlined frame like OutlinedField's, its label set into the
 // top of the frame; the list drops down in the theme's glass. `options` holds maps with a "name";
-// choosing one emits chosen(index) (the owner decides and sets currentIndex back).
+// choosing one emits chosen(index) (the owner decides and sets currentIndex back). Opened by keys
+// (open() from the owner's focus ring), the list is a layer of its own: the ring starts on the
+// current option, the arrows move it, Enter chooses, Escape closes with no choice.
 ComboBox {
     id: box
     property QueloTheme theme
@@ -12,6 +14,11 @@ ComboBox {
     property var options: []
     signal chosen(int index)
     Accessible.name: label
+
+    function choose(index) {
+        popup.close()
+        chosen(index)
+    }
 
     model: options
     textRole: "name"
@@ -63,10 +70,13 @@ ComboBox {
     }
 
     delegate: ItemDelegate {
+        id: option
         required property var modelData
         required property int index
+        objectName: box.objectName + "Option_" + index
         width: ListView.view ? ListView.view.width : box.width
         highlighted: box.highlightedIndex === index
+        FocusRing { zone: listZone; index: option.index; theme: box.theme; gap: -2; parentRadius: 6; onActivated: box.choose(option.index) }
         contentItem: Text {
             textFormat: Text.PlainText
             text: modelData.name
@@ -82,16 +92,39 @@ ComboBox {
     }
 
     popup: Popup {
+        objectName: box.objectName + "List"
         y: box.height + 4
         width: box.width
         implicitHeight: Math.min(contentItem.implicitHeight + 12, 320)
         padding: 6
+        onOpened: listZone.focusItem(box.currentIndex)
+
+        FocusZone {
+            id: listZone
+            objectName: box.objectName + "ListZone"
+            name: box.objectName + "List"
+            region: FocusZone.Region.layer
+            active: box.popup.visible
+            count: box.count
+            columns: 1
+            onDismissRequested: box.popup.close()
+        }
+
         contentItem: ListView {
+            id: optionList
             clip: true
             implicitHeight: contentHeight
             model: box.popup.visible ? box.delegateModel : null
             currentIndex: box.highlightedIndex
             boundsBehavior: Flickable.StopAtBounds
+            // The option the keys are on is kept in sight.
+            Connections {
+                target: listZone
+                function onFocusChanged() {
+                    if (listZone.currentIndex >= 0)
+                        optionList.positionViewAtIndex(listZone.currentIndex, ListView.Contain)
+                }
+            }
         }
         background: Rectangle {
             color: box.theme.glass

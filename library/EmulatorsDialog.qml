@@ -8,7 +8,13 @@ QueloDialog {
     objectName: "emulatorsDialog"
     title: qsTr("Emulators")
     dismissText: qsTr("Close")
-    focusRows: [1]
+    // Rows of the keys: "Find Emulators Again", one per system, the tool for Windows programs, one
+    // per own emulator (its "Remove"), then the fields that add one.
+    readonly property int systemCount: EmulatorSetup.systems.length
+    readonly property int toolIndex: 1 + systemCount
+    readonly property int ownIndex: toolIndex + 1
+    readonly property int addIndex: ownIndex + EmulatorSetup.ownEmulators.length
+    focusRows: [1].concat(Array(systemCount + 1 + EmulatorSetup.ownEmulators.length).fill(1), [4])
 
     property string ownProgram
 
@@ -51,7 +57,17 @@ QueloDialog {
             spacing: 8
             boundsBehavior: Flickable.StopAtBounds
             model: EmulatorSetup.systems
+            // The system the keys are on is kept in sight.
+            Connections {
+                target: dialog.focusZone
+                function onFocusChanged() {
+                    const at = dialog.focusZone.currentIndex - 1
+                    if (at >= 0 && at < dialog.systemCount)
+                        systemList.positionViewAtIndex(at, ListView.Contain)
+                }
+            }
             delegate: Row {
+                id: systemRow
                 required property var modelData
                 required property int index
                 width: systemList.width - 12
@@ -73,6 +89,7 @@ QueloDialog {
                     options: modelData.options
                     currentIndex: modelData.choiceIndex
                     onChosen: chosenIndex => EmulatorSetup.chooseForSystem(modelData.id, chosenIndex)
+                    FocusRing { zone: dialog.focusZone; index: 1 + systemRow.index; theme: dialog.theme; gap: -3; parentRadius: 8; onActivated: parent.popup.open() }
                 }
             }
         }
@@ -85,6 +102,7 @@ QueloDialog {
             options: EmulatorSetup.compatibilityTools
             currentIndex: EmulatorSetup.compatibilityToolIndex
             onChosen: index => EmulatorSetup.chooseCompatibilityTool(index)
+            FocusRing { zone: dialog.focusZone; index: dialog.toolIndex; theme: dialog.theme; gap: -3; parentRadius: 8; onActivated: parent.popup.open() }
         }
 
         Text {
@@ -99,7 +117,9 @@ QueloDialog {
         Repeater {
             model: EmulatorSetup.ownEmulators
             Row {
+                id: ownRow
                 required property var modelData
+                required property int index
                 spacing: 12
                 Text {
                     objectName: "ownEmulator_" + modelData.id
@@ -114,6 +134,7 @@ QueloDialog {
                     theme: dialog.theme
                     text: qsTr("Remove")
                     onTap: EmulatorSetup.removeOwnEmulator(modelData.id)
+                    FocusRing { zone: dialog.focusZone; index: dialog.ownIndex + ownRow.index; theme: dialog.theme; gap: 0; parentRadius: 8; onActivated: parent.tap() }
                 }
             }
         }
@@ -127,6 +148,7 @@ QueloDialog {
                 width: 170
                 theme: dialog.theme
                 label: qsTr("Name")
+                FocusRing { zone: dialog.focusZone; index: dialog.addIndex; theme: dialog.theme; gap: -3; parentRadius: 8; takesKeys: ownName }
             }
             SettingsActionButton {
                 objectName: "ownEmulatorProgram"
@@ -136,6 +158,7 @@ QueloDialog {
                 fill: Tint.of(dialog.theme.text, 0.1)
                 ink: dialog.theme.text
                 onTap: FilePickers.pickFile({}, path => dialog.ownProgram = path)
+                FocusRing { zone: dialog.focusZone; index: dialog.addIndex + 1; theme: dialog.theme; gap: -3; parentRadius: 10; onActivated: parent.tap() }
             }
             OutlinedField {
                 id: ownArguments
@@ -145,6 +168,7 @@ QueloDialog {
                 label: qsTr("Arguments")
                 placeholderText: "-f {rom}"
                 placeholderTextColor: Tint.of(dialog.theme.text, 0.3)
+                FocusRing { zone: dialog.focusZone; index: dialog.addIndex + 2; theme: dialog.theme; gap: -3; parentRadius: 8; takesKeys: ownArguments }
             }
             SettingsActionButton {
                 objectName: "ownEmulatorAdd"
@@ -161,6 +185,7 @@ QueloDialog {
                         dialog.ownProgram = ""
                     }
                 }
+                FocusRing { zone: dialog.focusZone; index: dialog.addIndex + 3; theme: dialog.theme; gap: -3; parentRadius: 10; onActivated: parent.tap() }
             }
         }
 
