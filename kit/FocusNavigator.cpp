@@ -1,5 +1,7 @@
 #include "kit/FocusNavigator.h"
 
+#include "kit/AccessibleWindow.h"
+
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QQuickItem>
@@ -85,6 +87,7 @@ void FocusNavigator::attach(QQuickWindow *window)
     m_window = window;
     if (!m_window)
         return;
+    AccessibleWindow::install();  // before the window shows, so screen readers get Quelo's element
     m_window->installEventFilter(this);
     m_focusWatch = connect(m_window, &QQuickWindow::activeFocusItemChanged, this, [this] {
         QQuickItem *focused = m_window->activeFocusItem();
@@ -400,6 +403,7 @@ void FocusNavigator::setFocus(FocusZone *zone, int index)
 void FocusNavigator::settle()
 {
     m_settleTimer.stop();
+    showLayerAlone();
     if (FocusZone *layer = topLayer()) {
         if (m_zone != layer)
             setFocus(layer, m_lastIndex.value(layer->name(), 0));
@@ -416,6 +420,14 @@ void FocusNavigator::settle()
             zone = following ? firstIn(region) : entryOf(region);
     }
     setFocus(zone, zone ? m_lastIndex.value(zone->name(), 0) : 0);
+}
+
+// While a layer holds the keys, screen readers see only the layer: what is behind it is neither
+// read as showing nor reached.
+void FocusNavigator::showLayerAlone()
+{
+    const FocusZone *layer = topLayer();
+    AccessibleWindow::setModalArea(m_window, layer ? layer->area() : nullptr);
 }
 
 void FocusNavigator::addZone(FocusZone *zone)

@@ -112,6 +112,7 @@ private:
     void setRingVisible(bool visible);
     void releaseHeldKeys();
     void giveQtFocus();
+    void showLayerAlone();
 
     QList<QPointer<FocusZone>> m_zones;
     QList<QPointer<FocusZone>> m_layers;  // open layers, the newest last

@@ -2,6 +2,7 @@
 
 #include "kit/FocusNavigator.h"
 
+#include <QQuickItem>
 #include <algorithm>
 
 FocusZone::FocusZone(QObject *parent) : QObject(parent) {}
@@ -142,6 +143,11 @@ void FocusZone::focusItem(int index)
 {
     if (m_navigator)
         m_navigator->pointTo(this, index);
+}
+
+QQuickItem *FocusZone::area() const
+{
+    return qobject_cast<QQuickItem *>(parent());
 }
 
 void FocusZone::takeQtFocus(QQuickItem *item)

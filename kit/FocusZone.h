@@ -88,6 +88,9 @@ public:
     Q_INVOKABLE void focusItem(int index);
     // The ring on `item` is current: Qt's keyboard focus follows it there.
     Q_INVOKABLE void takeQtFocus(QQuickItem *item);
+    // The item that holds the zone's items on screen: the item the zone is declared in (in a popup,
+    // the popup's content).
+    QQuickItem *area() const;
 
     void classBegin() override {}
     void componentComplete() override;

@@ -190,8 +190,36 @@ class Walk:
         print(f"ok: {where} shows {sorted(wanted)}")
 
     def dialog(self, name):
-        return self.wait_for(f"a dialog named {name!r}", lambda: next(
+        """The dialog is open, and nothing behind it shows: no card, no control of the page."""
+        dialog = self.wait_for(f"a dialog named {name!r}", lambda: next(
             (n for n in self.showing(pyatspi.ROLE_DIALOG) if n.name == name), None))
+        behind = []
+
+        def alone():
+            behind[:] = self.showing_behind(dialog)
+            return not behind
+        try:
+            self.wait_for(f"nothing showing behind the dialog {name!r}", alone)
+        except Failure:
+            raise Failure(f"behind the dialog {name!r} these show: {behind}") from None
+        print(f"ok: the dialog {name!r} shows alone")
+        return dialog
+
+    def showing_behind(self, dialog):
+        """The showing nodes outside the dialog, besides the application and its window."""
+        behind = []
+        stack = [(self.app, False)]
+        while stack:
+            node, inside = stack.pop()
+            inside = inside or node == dialog
+            if not inside and node.getRole() not in (pyatspi.ROLE_APPLICATION, pyatspi.ROLE_FRAME) \
+                    and self.has(node, pyatspi.STATE_SHOWING):
+                behind.append(f"{node.getRoleName()} {node.name!r}")
+            for i in range(node.childCount - 1, -1, -1):
+                child = node.getChildAtIndex(i)
+                if child is not None:
+                    stack.append((child, inside))
+        return behind
 
     def run(self):
         pyatspi.Registry.registerEventListener(self.on_focus, "object:state-changed:focused")
@@ -213,13 +241,15 @@ class Walk:
         self.key("Right", "Moon Hopper, Nintendo DS", pyatspi.ROLE_PUSH_BUTTON)
         self.key("Left", "Sky Fort, Super Famicom", pyatspi.ROLE_PUSH_BUTTON)
 
-        # A game's details: a dialog named after the game, its title, console and play time, the
-        # focus on "Play"; Escape gives the focus back to the card.
+        # A game's details: a dialog named after the game, alone on screen for the screen reader,
+        # its title, console and play time, the focus on "Play"; Escape gives the focus back to the card.
         self.key("Return", "Play", pyatspi.ROLE_PUSH_BUTTON)
         self.dialog("Sky Fort")
-        self.expect_texts("the details", ["Sky Fort", "Super Famicom", "0h 0m played", "Viewing Sky Fort."])
+        self.expect_texts("the details", ["Sky Fort", "Super Famicom", "0h 0m played"])
         self.key("Right", "Add to Favourites", pyatspi.ROLE_PUSH_BUTTON)
         self.key("Escape", "Sky Fort, Super Famicom", pyatspi.ROLE_PUSH_BUTTON)
+        # Closed, it gives the page back: the cards and the status line show again.
+        self.expect_texts("the library page after the details", ["Viewing Sky Fort.", "Your Sanctuary"])
 
         # The import dialog, from the row above the grid: its sources, then Steam's games found.
         self.key("Up", "All", pyatspi.ROLE_PUSH_BUTTON)
