@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <optional>
 
 namespace {
 
@@ -38,7 +39,11 @@ public:
 
     QQuickWindow *quickWindow() const { return static_cast<QQuickWindow *>(object()); }
     QQuickItem *area() const { return m_area; }
-    void setArea(QQuickItem *area) { m_area = area; }
+    void setArea(QQuickItem *area)
+    {
+        m_area = area;
+        m_found.reset();
+    }
 
     QWindow *window() const override { return quickWindow(); }
     QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
@@ -90,15 +95,27 @@ public:
     }
 
 private:
+    // A screen reader asks for the children one by one: they are found once for all its questions
+    // of one turn of the event loop.
     QList<QQuickItem *> elements() const
     {
-        QList<QQuickItem *> found;
-        if (QQuickItem *content = quickWindow()->contentItem())
-            collectElements(content, m_area, found);
-        return found;
+        if (!m_found) {
+            QList<QQuickItem *> found;
+            if (QQuickItem *content = quickWindow()->contentItem())
+                collectElements(content, m_area, found);
+            m_found = QList<QPointer<QQuickItem>>(found.cbegin(), found.cend());
+            QMetaObject::invokeMethod(quickWindow(), [this] { m_found.reset(); }, Qt::QueuedConnection);
+        }
+        QList<QQuickItem *> elements;
+        for (const QPointer<QQuickItem> &item : *m_found) {
+            if (item)
+                elements.append(item);
+        }
+        return elements;
     }
 
     QPointer<QQuickItem> m_area;
+    mutable std::optional<QList<QPointer<QQuickItem>>> m_found;
 };
 
 QAccessibleInterface *windowElementFactory(const QString &className, QObject *object)
