@@ -14,20 +14,20 @@ Window {
     flags: Qt.Window | Qt.FramelessWindowHint
     title: "Project Quelo"
 
-    QueloBetaAppState {
-        id: appState
-        objectName: "appState"
+    ThemeState {
+        id: themeState
+        objectName: "themeState"
     }
 
     QueloShell {
         anchors.fill: parent
-        theme: appState.currentTheme
-        themeList: appState.currentThemeList
-        isDarkMode: appState.isDarkMode
-        setTheme: index => appState.setTheme(index)
-        toggleMode: () => appState.toggleMode()
-        saveCustomTheme: theme => appState.saveCustomTheme(theme)
-        deleteCustomTheme: theme => appState.deleteCustomTheme(theme)
+        theme: themeState.currentTheme
+        themeList: themeState.currentThemeList
+        isDarkMode: themeState.isDarkMode
+        setTheme: index => themeState.setTheme(index)
+        toggleMode: () => themeState.toggleMode()
+        saveCustomTheme: theme => themeState.saveCustomTheme(theme)
+        deleteCustomTheme: theme => themeState.deleteCustomTheme(theme)
     }
 
     WindowResizeEdges {

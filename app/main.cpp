@@ -60,8 +60,8 @@ int main(int argc, char *argv[])
         return 1;
 
     StartupTrace::watch(window);
-    if (QObject *appState = window->findChild<QObject *>(QStringLiteral("appState"))) {
-        if (QObject *theme = appState->property("currentTheme").value<QObject *>())
+    if (QObject *themeState = window->findChild<QObject *>(QStringLiteral("themeState"))) {
+        if (QObject *theme = themeState->property("currentTheme").value<QObject *>())
             WindowBackground::fillUntilDrawn(window, theme->property("bg").value<QColor>());
     }
     QtWindowControl control(window);

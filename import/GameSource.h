@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Enums.h"
+#include "model/GameType.h"
 
 #include <QDateTime>
 #include <QList>

@@ -68,7 +68,7 @@ void AddGameDialogState::reset()
     emit changed();
 }
 
-void AddGameDialogState::chooseType(Enums::GameType type)
+void AddGameDialogState::chooseType(GameTypes::GameType type)
 {
     QueloAudio::playClick();
     m_type = type;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Enums.h"
+#include "model/GameType.h"
 #include "model/GameActions.h"
 
 #include <QObject>
@@ -13,7 +13,7 @@ class AddGameDialogState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(Enums::GameType type READ type NOTIFY changed)
+    Q_PROPERTY(GameTypes::GameType type READ type NOTIFY changed)
     Q_PROPERTY(bool isEmulation READ isEmulation NOTIFY changed)
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY changed)
     Q_PROPERTY(QString consoleText READ consoleText WRITE setConsoleText NOTIFY changed)
@@ -49,7 +49,7 @@ public:
     // Back to a new PC game with nothing chosen.
     Q_INVOKABLE void reset();
     // The mode switch: plays the click; keeps everything chosen so far but the console text.
-    Q_INVOKABLE void chooseType(Enums::GameType type);
+    Q_INVOKABLE void chooseType(GameTypes::GameType type);
     // The native dialogs; the answers land in the pending values later.
     Q_INVOKABLE void pickExecutable();
     Q_INVOKABLE void pickRom();

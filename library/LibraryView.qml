@@ -12,7 +12,7 @@ Item {
     property QueloShellState shell
     property QueloTheme theme
 
-    readonly property bool gridMode: viewState.viewMode === Enums.ViewMode.grid
+    readonly property bool gridMode: viewState.viewMode === ViewModes.ViewMode.grid
     readonly property alias library: viewState
 
     objectName: "libraryView"
@@ -200,7 +200,7 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width - 100
         sourceComponent: page.gridMode ? gridContent
-                       : viewState.viewMode === Enums.ViewMode.list ? folderContent : carouselContent
+                       : viewState.viewMode === ViewModes.ViewMode.list ? folderContent : carouselContent
     }
 
     Component {

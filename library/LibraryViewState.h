@@ -4,6 +4,7 @@
 #include "library/GameFilterModel.h"
 #include "library/LibraryPlatforms.h"
 #include "library/PlatformListModel.h"
+#include "model/ViewMode.h"
 
 #include <QObject>
 #include <QPointer>
@@ -19,7 +20,7 @@ class LibraryViewState : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(GameActions *gameActions READ gameActions WRITE setGameActions NOTIFY gameActionsChanged)
-    Q_PROPERTY(Enums::ViewMode viewMode READ viewMode WRITE setViewMode NOTIFY viewModeChanged)
+    Q_PROPERTY(ViewModes::ViewMode viewMode READ viewMode WRITE setViewMode NOTIFY viewModeChanged)
     Q_PROPERTY(QString searchQuery READ searchQuery WRITE setSearchQuery NOTIFY searchQueryChanged)
     // Off for a page that is made afresh whenever games are added: its lists then keep showing
     // what they show until the new page replaces them (see GameFilterModel::setTakesAddedGames).

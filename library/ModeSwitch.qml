@@ -14,8 +14,8 @@ Row {
     spacing: 8
 
     Repeater {
-        model: [{ label: qsTr("PC Game"), type: Enums.GameType.pc, name: "modePc" },
-                { label: qsTr("Emulation"), type: Enums.GameType.emulation, name: "modeEmulation" }]
+        model: [{ label: qsTr("PC Game"), type: GameTypes.GameType.pc, name: "modePc" },
+                { label: qsTr("Emulation"), type: GameTypes.GameType.emulation, name: "modeEmulation" }]
 
         Rectangle {
             required property var modelData

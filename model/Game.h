@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Enums.h"
+#include "model/GameType.h"
 #include "model/JsonRead.h"
 
 #include <QDateTime>
@@ -23,7 +23,7 @@ class Game : public QObject
     Q_PROPERTY(QString description READ description CONSTANT)
     Q_PROPERTY(QString executablePath READ executablePath WRITE setExecutablePath NOTIFY executablePathChanged)
     Q_PROPERTY(QString romPath READ romPath NOTIFY launchChanged)
-    Q_PROPERTY(Enums::GameType type READ type CONSTANT)
+    Q_PROPERTY(GameTypes::GameType type READ type CONSTANT)
     Q_PROPERTY(bool isCustomImage READ isCustomImage NOTIFY imageChanged)
     Q_PROPERTY(QString playtime READ playtime NOTIFY playChanged)
     Q_PROPERTY(QStringList tags READ tags CONSTANT)

@@ -43,7 +43,7 @@ Item {
     // The splash covers it: its blur passes would only slow the first frame down.
     FrostedBackground {
         anchors.fill: parent
-        visible: shellState.appState !== Enums.AppState.booting
+        visible: shellState.appState !== AppStates.AppState.booting
         shell: shellState
         theme: screen.theme
         isDarkMode: screen.isDarkMode
@@ -57,7 +57,7 @@ Item {
     ScreenPlace {
         objectName: "readyScreen"
         anchors.fill: parent
-        readonly property bool shown: shellState.appState === Enums.AppState.ready
+        readonly property bool shown: shellState.appState === AppStates.AppState.ready
         wanted: shown || shellState.readyScreenAhead
         inBackground: !shown
         visible: shown
@@ -70,7 +70,7 @@ Item {
         id: onboardingPlace
         objectName: "onboardingPlace"
         anchors.fill: parent
-        wanted: shellState.appState === Enums.AppState.onboarding
+        wanted: shellState.appState === AppStates.AppState.onboarding
         file: Qt.resolvedUrl("OnboardingView.qml")
         properties: ({ theme: screen.theme })
     }
@@ -89,7 +89,7 @@ Item {
     Loader {
         objectName: "splashPlace"
         anchors.fill: parent
-        active: shellState.appState === Enums.AppState.booting
+        active: shellState.appState === AppStates.AppState.booting
         sourceComponent: Component {
             SplashView {
                 objectName: "splash"

@@ -2,6 +2,7 @@
 
 #include "model/DataService.h"
 #include "import/ImportDialogState.h"
+#include "model/EnumText.h"
 #include "model/LocalTime.h"
 #include "platform/QueloAudio.h"
 #include "platform/StartupTrace.h"

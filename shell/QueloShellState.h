@@ -1,6 +1,7 @@
 #pragma once
 
-#include "model/Enums.h"
+#include "model/AppState.h"
+#include "model/ViewMode.h"
 #include "kit/FocusNavigator.h"
 #include "model/Game.h"
 #include "model/GameActions.h"
@@ -25,7 +26,7 @@ class QueloShellState : public GameActions
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(Enums::AppState appState READ appState NOTIFY appStateChanged)
+    Q_PROPERTY(AppStates::AppState appState READ appState NOTIFY appStateChanged)
     Q_PROPERTY(bool readyScreenAhead READ readyScreenAhead NOTIFY readyScreenAheadChanged)
     Q_PROPERTY(int currentTab READ currentTab NOTIFY currentTabChanged)
     Q_PROPERTY(int shownPage READ shownPage NOTIFY currentTabChanged)
@@ -42,7 +43,7 @@ class QueloShellState : public GameActions
     Q_PROPERTY(QString profilePic READ profilePic NOTIFY profileChanged)
     Q_PROPERTY(QUrl profileImage READ profileImage NOTIFY profileImageChanged)
     Q_PROPERTY(QString statusMessage READ statusMessage NOTIFY statusMessageChanged)
-    Q_PROPERTY(Enums::ViewMode viewMode READ viewMode WRITE setViewMode NOTIFY viewModeChanged)
+    Q_PROPERTY(ViewModes::ViewMode viewMode READ viewMode WRITE setViewMode NOTIFY viewModeChanged)
     Q_PROPERTY(QString pageKey READ pageKey NOTIFY pageKeyChanged)
     Q_PROPERTY(QString searchQuery READ searchQuery WRITE setSearchQuery NOTIFY searchQueryChanged)
     Q_PROPERTY(QDateTime now READ now NOTIFY nowChanged)

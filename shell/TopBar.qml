@@ -77,8 +77,8 @@ Item {
                         Accessible.name: qsTr("Grid View")
                         icon: "grid_view_rounded"
                         theme: bar.theme
-                        isActive: bar.shell.viewMode === Enums.ViewMode.grid
-                        onTap: bar.shell.viewMode = Enums.ViewMode.grid
+                        isActive: bar.shell.viewMode === ViewModes.ViewMode.grid
+                        onTap: bar.shell.viewMode = ViewModes.ViewMode.grid
                         FocusRing { zone: barZone; index: 0; theme: bar.theme; gap: 2; parentRadius: 10; onActivated: parent.tap() }
                     }
                     ViewToggleIcon {
@@ -86,8 +86,8 @@ Item {
                         Accessible.name: qsTr("List View")
                         icon: "view_list_rounded"
                         theme: bar.theme
-                        isActive: bar.shell.viewMode === Enums.ViewMode.list
-                        onTap: bar.shell.viewMode = Enums.ViewMode.list
+                        isActive: bar.shell.viewMode === ViewModes.ViewMode.list
+                        onTap: bar.shell.viewMode = ViewModes.ViewMode.list
                         FocusRing { zone: barZone; index: 1; theme: bar.theme; gap: 2; parentRadius: 10; onActivated: parent.tap() }
                     }
                     ViewToggleIcon {
@@ -95,8 +95,8 @@ Item {
                         Accessible.name: qsTr("Carousel View")
                         icon: "view_carousel_rounded"
                         theme: bar.theme
-                        isActive: bar.shell.viewMode === Enums.ViewMode.carousel
-                        onTap: bar.shell.viewMode = Enums.ViewMode.carousel
+                        isActive: bar.shell.viewMode === ViewModes.ViewMode.carousel
+                        onTap: bar.shell.viewMode = ViewModes.ViewMode.carousel
                         FocusRing { zone: barZone; index: 2; theme: bar.theme; gap: 2; parentRadius: 10; onActivated: parent.tap() }
                     }
                 }

@@ -26,9 +26,9 @@ private slots:
     {
         DataService::saveThemeMode(true);
         UiHarness ui;
-        QObject *appState = ui.find(QStringLiteral("appState"));
-        QVERIFY(appState);
-        QCOMPARE(appState->property("isDarkMode").toBool(), true);
+        QObject *themeState = ui.find(QStringLiteral("themeState"));
+        QVERIFY(themeState);
+        QCOMPARE(themeState->property("isDarkMode").toBool(), true);
         const QImage frame = ui.window()->grabWindow();
         QCOMPARE(frame.pixelColor(5, 5), QColor::fromRgba(0xFF0B0F19));
     }

@@ -80,14 +80,14 @@ private slots:
 
     void secondaryClickOnACardOpensTheMenuAtThePointer_data()
     {
-        QTest::addColumn<Enums::ViewMode>("mode");
+        QTest::addColumn<ViewModes::ViewMode>("mode");
         QTest::addColumn<QString>("card");
         QTest::newRow("grid card") << ViewMode::grid << QStringLiteral("gameCard_1");
         QTest::newRow("card of a console folder") << ViewMode::list << QStringLiteral("miniGameCard_PC_0");
     }
     void secondaryClickOnACardOpensTheMenuAtThePointer()
     {
-        QFETCH(Enums::ViewMode, mode);
+        QFETCH(ViewModes::ViewMode, mode);
         QFETCH(QString, card);
         shell->setViewMode(mode);
         QVERIFY(ui->waitUntilStill());

@@ -23,7 +23,7 @@ const char *imageQml =
     "    width: 300; height: 300; visible: true\n"
     "    property alias path: picture.path\n"
     "    property alias isCustom: picture.isCustom\n"
-    "    QueloBetaAppState { id: app }\n"
+    "    ThemeState { id: app }\n"
     "    QueloImage { id: picture; objectName: \"picture\"; width: 120; height: 180; theme: app.currentTheme }\n"
     "}\n";
 

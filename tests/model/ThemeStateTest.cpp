@@ -1,7 +1,7 @@
 #include "model/BuiltInThemes.h"
 #include "model/DataService.h"
 #include "platform/QueloAudio.h"
-#include "app/QueloBetaAppState.h"
+#include "app/ThemeState.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 
@@ -61,23 +61,23 @@ private slots:
     void firstRunIsDaydreamAndToggleIsStored()
     {
         {
-            QueloBetaAppState state;
+            ThemeState state;
             QCOMPARE(state.currentTheme()->name(), QStringLiteral("Daydream"));
-            QSignalSpy repaint(&state, &QueloBetaAppState::themeChanged);
+            QSignalSpy repaint(&state, &ThemeState::themeChanged);
             state.toggleMode();
             QCOMPARE(repaint.count(), 1);
             QCOMPARE(QueloAudio::count(QueloAudio::Cue::click), 1);
             QCOMPARE(state.currentTheme()->name(), QStringLiteral("Deep Sleep"));
         }
         TestEnvironment::reopenStore();
-        QueloBetaAppState restarted;
+        ThemeState restarted;
         QVERIFY(restarted.isDarkMode());
         QCOMPARE(restarted.currentTheme()->name(), QStringLiteral("Deep Sleep"));
     }
 
     void eachModeKeepsItsChoice()
     {
-        QueloBetaAppState state;
+        ThemeState state;
         state.toggleMode();
         state.setTheme(3);
         QCOMPARE(state.currentTheme()->name(), QStringLiteral("Neo Tokyo"));
@@ -89,7 +89,7 @@ private slots:
 
     void outOfRangeChoiceIsClampedOnReading()
     {
-        QueloBetaAppState state;
+        ThemeState state;
         state.setTheme(99);
         QCOMPARE(state.lightIndex(), 99);
         QCOMPARE(state.currentTheme()->name(), QStringLiteral("Famicom"));
@@ -99,8 +99,8 @@ private slots:
 
     void savingDarkThemeInLightModeSwitchesAndSelectsIt()
     {
-        QueloBetaAppState state;
-        QSignalSpy repaint(&state, &QueloBetaAppState::themeChanged);
+        ThemeState state;
+        QSignalSpy repaint(&state, &ThemeState::themeChanged);
         QueloTheme *mine = customTheme(QStringLiteral("Midnight"), true);
         state.saveCustomTheme(mine);
         QCOMPARE(repaint.count(), 1);
@@ -116,7 +116,7 @@ private slots:
 
     void listsOfferOnlyTheModesCustomThemesInOrder()
     {
-        QueloBetaAppState state;
+        ThemeState state;
         state.saveCustomTheme(customTheme(QStringLiteral("L1"), false));
         state.saveCustomTheme(customTheme(QStringLiteral("D1"), true));
         state.saveCustomTheme(customTheme(QStringLiteral("L2"), false));
@@ -129,7 +129,7 @@ private slots:
 
     void deletingChosenLastThemeSelectsNewLast()
     {
-        QueloBetaAppState state;
+        ThemeState state;
         state.saveCustomTheme(customTheme(QStringLiteral("L1"), false));
         QueloTheme *last = customTheme(QStringLiteral("L2"), false);
         state.saveCustomTheme(last);
@@ -141,7 +141,7 @@ private slots:
 
     void deletingEarlierThemeMovesChoiceToFollower()
     {
-        QueloBetaAppState state;
+        ThemeState state;
         QueloTheme *first = customTheme(QStringLiteral("L1"), false);
         state.saveCustomTheme(first);
         state.saveCustomTheme(customTheme(QStringLiteral("L2"), false));

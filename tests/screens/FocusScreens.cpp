@@ -1,7 +1,7 @@
 #include "ScreenRegistry.h"
 
 #include "model/DataService.h"
-#include "model/Enums.h"
+#include "model/ViewMode.h"
 #include "model/Game.h"
 #include "LibrarySeed.h"
 #include "model/Note.h"

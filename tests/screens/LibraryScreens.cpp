@@ -1,7 +1,8 @@
 #include "ScreenRegistry.h"
 
 #include "model/DataService.h"
-#include "model/Enums.h"
+#include "model/GameType.h"
+#include "model/ViewMode.h"
 #include "LibrarySeed.h"
 #include "TestEnvironment.h"
 

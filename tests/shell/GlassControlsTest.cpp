@@ -15,7 +15,7 @@ const char *controlsQml =
     "Window {\n"
     "    width: 400; height: 200; visible: true\n"
     "    property int taps: 0\n"
-    "    QueloBetaAppState { id: app }\n"
+    "    ThemeState { id: app }\n"
     "    Row {\n"
     "        x: 50; y: 50; spacing: 40\n"
     "        GlassIconButton { objectName: \"glass\"; icon: \"home_rounded\"; theme: app.currentTheme; onTap: taps++ }\n"

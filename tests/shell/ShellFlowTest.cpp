@@ -268,7 +268,7 @@ private slots:
     // the spot is at the item's fraction of its size plus an offset: a gap that no control takes.
     void emptySpotClosesSearchAndControlCentre_data()
     {
-        QTest::addColumn<Enums::ViewMode>("mode");
+        QTest::addColumn<ViewModes::ViewMode>("mode");
         QTest::addColumn<QString>("firstClick");
         QTest::addColumn<QString>("neighbour");
         QTest::addColumn<QPointF>("fraction");
@@ -283,7 +283,7 @@ private slots:
     }
     void emptySpotClosesSearchAndControlCentre()
     {
-        QFETCH(Enums::ViewMode, mode);
+        QFETCH(ViewModes::ViewMode, mode);
         QFETCH(QString, firstClick);
         QFETCH(QString, neighbour);
         QFETCH(QPointF, fraction);

@@ -1,5 +1,5 @@
 #include "model/DataService.h"
-#include "app/QueloBetaAppState.h"
+#include "app/ThemeState.h"
 #include "TestRegistry.h"
 #include "themes/ThemeCode.h"
 #include "themes/ThemeImportState.h"
@@ -152,7 +152,7 @@ private slots:
 
     void copiedCodeImportsAsSecondEqualTheme()
     {
-        QueloBetaAppState app;
+        ThemeState app;
         app.saveCustomTheme(new QueloTheme(sample()));
         QueloTheme *original = DataService::themes()->at(0);
 

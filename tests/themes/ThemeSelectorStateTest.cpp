@@ -1,5 +1,5 @@
 #include "model/BuiltInThemes.h"
-#include "app/QueloBetaAppState.h"
+#include "app/ThemeState.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 #include "themes/ThemeSelectorState.h"
@@ -44,7 +44,7 @@ private slots:
     {
         QFETCH(bool, dark);
         QFETCH(QStringList, expected);
-        QueloBetaAppState app;
+        ThemeState app;
         app.saveCustomTheme(customTheme(QStringLiteral("Light one"), false));
         app.saveCustomTheme(customTheme(QStringLiteral("Dark one"), true));
         app.saveCustomTheme(customTheme(QStringLiteral("Light two"), false));

@@ -1,7 +1,7 @@
 #include "model/BuiltInThemes.h"
 #include "platform/Clipboard.h"
 #include "model/DataService.h"
-#include "app/QueloBetaAppState.h"
+#include "app/ThemeState.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 #include "themes/ThemeCode.h"
@@ -118,7 +118,7 @@ private slots:
 
     void savingDarkThemeFromLightModeSwitchesAndSelectsIt()
     {
-        QueloBetaAppState app;
+        ThemeState app;
         QVERIFY(!app.isDarkMode());
         app.saveCustomTheme(customTheme(QStringLiteral("earlier dark"), true));
         app.toggleMode();
@@ -139,7 +139,7 @@ private slots:
 
     void deletingCurrentThemeLeavesAValidOne()
     {
-        QueloBetaAppState app;
+        ThemeState app;
         app.saveCustomTheme(customTheme(QStringLiteral("one"), false));
         app.saveCustomTheme(customTheme(QStringLiteral("two"), false));
         QueloTheme *current = app.currentTheme();

@@ -50,7 +50,7 @@ private slots:
         QueloTheme *saved = currentTheme(ui);
         QCOMPARE(saved->name(), QStringLiteral("My Theme"));
         QVERIFY(saved->isDark());
-        QVERIFY(appState(ui)->property("isDarkMode").toBool());
+        QVERIFY(themeState(ui)->property("isDarkMode").toBool());
         QCOMPARE(DataService::themes()->count(), 5);
         QCOMPARE(saved->colors().bg, BuiltInThemes::lightThemes().at(0)->colors().bg);
     }

@@ -48,14 +48,14 @@ inline bool openStudio(UiHarness &ui)
     return openMenu(ui) && ui.click(QStringLiteral("themeMenuStudioEntry")) && waitOpen(ui, QStringLiteral("themeStudio"));
 }
 
-inline QObject *appState(UiHarness &ui)
+inline QObject *themeState(UiHarness &ui)
 {
-    return ui.find(QStringLiteral("appState"));
+    return ui.find(QStringLiteral("themeState"));
 }
 
 inline QueloTheme *currentTheme(UiHarness &ui)
 {
-    return appState(ui)->property("currentTheme").value<QueloTheme *>();
+    return themeState(ui)->property("currentTheme").value<QueloTheme *>();
 }
 
 inline QQuickItem *child(QQuickItem *item, const char *objectName)

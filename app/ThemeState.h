@@ -7,7 +7,7 @@
 
 // The root's theme state: the light/dark mode (stored) and the chosen theme of each mode (for the
 // run only). Every change emits themeChanged, and the whole screen repaints in the new theme.
-class QueloBetaAppState : public QObject
+class ThemeState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -18,7 +18,7 @@ class QueloBetaAppState : public QObject
     Q_PROPERTY(QList<QueloTheme *> currentThemeList READ currentThemeList NOTIFY themeChanged)
 
 public:
-    explicit QueloBetaAppState(QObject *parent = nullptr);
+    explicit ThemeState(QObject *parent = nullptr);
 
     bool isDarkMode() const { return m_isDarkMode; }
     int darkIndex() const { return m_darkIndex; }

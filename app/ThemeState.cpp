@@ -1,17 +1,17 @@
-#include "app/QueloBetaAppState.h"
+#include "app/ThemeState.h"
 
 #include "model/BuiltInThemes.h"
 #include "model/DataService.h"
 #include "platform/QueloAudio.h"
 
-QueloBetaAppState::QueloBetaAppState(QObject *parent)
+ThemeState::ThemeState(QObject *parent)
     : QObject(parent), m_isDarkMode(DataService::loadThemeMode())
 {
     // A theme added or removed elsewhere (an import) changes the offered list.
-    connect(DataService::themes(), &ObjectListModel::countChanged, this, &QueloBetaAppState::themeChanged);
+    connect(DataService::themes(), &ObjectListModel::countChanged, this, &ThemeState::themeChanged);
 }
 
-QList<QueloTheme *> QueloBetaAppState::themeList(bool dark) const
+QList<QueloTheme *> ThemeState::themeList(bool dark) const
 {
     QList<QueloTheme *> list = dark ? BuiltInThemes::darkThemes() : BuiltInThemes::lightThemes();
     for (QueloTheme *theme : DataService::themes()->items()) {
@@ -21,26 +21,26 @@ QList<QueloTheme *> QueloBetaAppState::themeList(bool dark) const
     return list;
 }
 
-QList<QueloTheme *> QueloBetaAppState::currentThemeList() const
+QList<QueloTheme *> ThemeState::currentThemeList() const
 {
     return themeList(m_isDarkMode);
 }
 
-QueloTheme *QueloBetaAppState::currentTheme() const
+QueloTheme *ThemeState::currentTheme() const
 {
     const QList<QueloTheme *> list = currentThemeList();
     const int index = m_isDarkMode ? m_darkIndex : m_lightIndex;
     return list.at(qBound(0, index, int(list.size()) - 1));
 }
 
-void QueloBetaAppState::setTheme(int index)
+void ThemeState::setTheme(int index)
 {
     QueloAudio::playClick();
     (m_isDarkMode ? m_darkIndex : m_lightIndex) = index;
     emit themeChanged();
 }
 
-void QueloBetaAppState::toggleMode()
+void ThemeState::toggleMode()
 {
     QueloAudio::playClick();
     m_isDarkMode = !m_isDarkMode;
@@ -48,7 +48,7 @@ void QueloBetaAppState::toggleMode()
     emit themeChanged();
 }
 
-void QueloBetaAppState::saveCustomTheme(QueloTheme *theme)
+void ThemeState::saveCustomTheme(QueloTheme *theme)
 {
     QueloAudio::playClick();
     {
@@ -65,7 +65,7 @@ void QueloBetaAppState::saveCustomTheme(QueloTheme *theme)
     emit themeChanged();
 }
 
-void QueloBetaAppState::deleteCustomTheme(QueloTheme *theme)
+void ThemeState::deleteCustomTheme(QueloTheme *theme)
 {
     QueloAudio::playClick();
     {
