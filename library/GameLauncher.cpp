@@ -196,7 +196,7 @@ void GameLauncher::childEnded(Game *game, int exitCode, bool crashed)
     DiagnosticLog::write(QStringLiteral("Game ended: "),
                          game->title() + (crashed ? QStringLiteral(" crashed") : QStringLiteral(" exit code ") + QString::number(exitCode))
                              + QStringLiteral(" after ") + QString::number(m_sinceStart.elapsed()) + QStringLiteral(" ms"));
-    if (!failed || m_sinceStart.elapsed() >= earlyEndMs)
+    if (!failed || m_sinceStart.elapsed() >= m_earlyEndMs)
         return exitGame();
     const QString line = lastOutputLine(Paths::gameOutputLogFile());
     QString status = crashed ? tr("%1 crashed").arg(m_childName) : tr("%1 ended with exit code %2").arg(m_childName).arg(exitCode);

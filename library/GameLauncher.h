@@ -32,8 +32,10 @@ public:
     // The game output log keeps the newest output up to this size.
     static constexpr qint64 defaultOutputLogLimit = 8 * 1024 * 1024;
     // A child that ends with an error this soon after its start did not really run: the player
-    // is told why, with the last line of its output.
-    static constexpr qint64 earlyEndMs = 5000;
+    // is told why, with the last line of its output. One that ends later ran, and its end is the
+    // player's (many games leave with an error code when quit): the status says "Ready.", and
+    // only the diagnostic log tells how it ended.
+    static constexpr qint64 defaultEarlyEndMs = 5000;
 
     explicit GameLauncher(QObject *parent = nullptr);
     ~GameLauncher() override;
@@ -58,6 +60,8 @@ public:
     void exitGame();
     // Tests use a small limit to see the log cut down quickly.
     void setOutputLogLimit(qint64 bytes) { m_outputLogLimit = bytes; }
+    // Tests use a short time to see a late end without waiting seconds.
+    void setEarlyEndMs(qint64 ms) { m_earlyEndMs = ms; }
 
 signals:
     void runningGameChanged();
@@ -84,6 +88,7 @@ private:
     StoreGameWatch::Timing m_storeTiming;
     PlayRecorder m_recorder;
     qint64 m_outputLogLimit = defaultOutputLogLimit;
+    qint64 m_earlyEndMs = defaultEarlyEndMs;
     QMetaObject::Connection m_emulatorsWait;
     QElapsedTimer m_sinceStart;
     QString m_childName;

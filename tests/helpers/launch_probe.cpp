@@ -10,6 +10,8 @@
 //                     when it does), then write "last line" and leave
 //                     ignoreterm: like wait, but ignore the request to end
 //                     slowterm: like wait, but take 500 ms to end when asked to
+//                     fail: once released, write "lost the device" to stderr and leave with code 3
+//                     crash: once released, write "lost the device" to stderr and die of SIGSEGV
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -17,6 +19,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -92,11 +95,21 @@ int main(int argc, char **argv)
         std::signal(SIGTERM, SIG_IGN);
     if (mode == "slowterm")
         std::signal(SIGTERM, [](int) { termRequested = 1; });
-    if (mode == "wait" || mode == "ignoreterm" || mode == "slowterm") {
+    if (mode == "wait" || mode == "ignoreterm" || mode == "slowterm" || mode == "fail" || mode == "crash") {
         while (!fs::exists(dir / "release") && !termRequested)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         if (termRequested)
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    if (mode == "fail" || mode == "crash") {
+        std::cerr << "lost the device" << std::endl;
+        writeFile(dir / "ended", "");
+        if (mode == "fail")
+            return 3;
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        std::signal(SIGSEGV, SIG_DFL);
+        std::raise(SIGSEGV);
     }
     writeFile(dir / "ended", "");
     return 0;

@@ -390,6 +390,52 @@ private slots:
         QVERIFY(!probe.hasEnded());
     }
 
+    // A game that ends with an error soon after its start did not run: the pill says why and its
+    // details offer the output log. One that ran a while and then failed or crashed was played:
+    // the pill says "Ready." and only the diagnostic log keeps how it ended.
+    void anErrorEndIsToldOnlyWhenItComesSoonAfterTheStart_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("ranAWhile");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("error code at once") << "fail" << false << "launch_probe ended with exit code 3: lost the device" << "exit code 3";
+        QTest::newRow("crash at once") << "crash" << false << "launch_probe crashed: lost the device" << "crashed";
+        QTest::newRow("error code after a while") << "fail" << true << "Ready." << "exit code 3";
+        QTest::newRow("crash after a while") << "crash" << true << "Ready." << "crashed";
+    }
+    void anErrorEndIsToldOnlyWhenItComesSoonAfterTheStart()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, ranAWhile);
+        QFETCH(QString, told);
+        QFETCH(QString, logged);
+        const LaunchProbe probe = newProbe();
+        const auto game = makeGame(QStringLiteral("Ember Run"), GameType::pc, LaunchProbe::program());
+        // A run longer than the early-end time, without waiting seconds: the time is cut to 1 ms,
+        // and the probe is released only once it has started.
+        if (ranAWhile)
+            launcher->setEarlyEndMs(1);
+        probe.arm(mode);
+        launcher->launchGame(game.get());
+        QTRY_VERIFY(probe.hasStarted());
+        QCOMPARE(launcher->runningGame(), game.get());
+        probe.release();
+        QTRY_VERIFY(probe.isGone());
+        QTRY_COMPARE(launcher->runningGame(), nullptr);
+        QTRY_COMPARE(status, told);
+        QCOMPARE(launcher->failedGame(), ranAWhile ? nullptr : game.get());
+
+        QFile output(Paths::gameOutputLogFile());
+        QVERIFY(output.open(QIODevice::ReadOnly));
+        QVERIFY(output.readAll().contains("lost the device"));
+        QFile diagnostics(Paths::diagnosticLogFile());
+        QVERIFY(diagnostics.open(QIODevice::ReadOnly));
+        const QString log = QString::fromUtf8(diagnostics.readAll());
+        QVERIFY2(QRegularExpression(QStringLiteral("Game ended: Ember Run %1 after \\d+ ms\\n[^\\n]*$").arg(logged)).match(log).hasMatch(),
+                 qPrintable(log.right(400)));
+    }
+
     void floodingChildIsNotBlockedAndItsOutputIsLogged()
     {
         const LaunchProbe probe = newProbe();
