@@ -5,7 +5,7 @@
 #include "platform/FileNameBytes.h"
 #include "import/RomNames.h"
 #include "model/RomPath.h"
-#include "import/RomSheet.h"
+#include "model/RomSheet.h"
 #include "model/SystemCatalogue.h"
 
 #include <QCoreApplication>

@@ -4,6 +4,7 @@
 #include "model/EmulatorCatalogue.h"
 #include "platform/FileNameBytes.h"
 #include "model/RomPath.h"
+#include "model/RomSheet.h"
 #include "model/SystemCatalogue.h"
 
 #include <QCoreApplication>
@@ -104,7 +105,7 @@ Plan plan(const Game::Fields &game, const EmulatorChoices &choices)
 
     if (game.romPath.isEmpty())
         return refuse(tr("Emulator or ROM path missing."), QStringLiteral("the game has no ROM"));
-    const QString rom = resolveRomPath(game.romPath);
+    QString rom = resolveRomPath(game.romPath);
     if (FileNameBytes::kindOf(rom) == FileNameBytes::Kind::missing)
         return refuse(tr("ROM not found: %1").arg(QFileInfo(game.romPath).fileName()),
                       QStringLiteral("no file at ") + QDir::toNativeSeparators(rom));
@@ -122,6 +123,23 @@ Plan plan(const Game::Fields &game, const EmulatorChoices &choices)
     if (!pick->installed() || !isFile(pick->program))
         return refuse(tr("Emulator not found: %1").arg(pick->name),
                       pick->name + QStringLiteral(" is not at ") + QDir::toNativeSeparators(pick->program), true);
+
+    // A game of several discs: an emulator that cannot read its playlist starts with the first.
+    const auto readsPlaylist = [&] {
+        return pick->playlists == EmulatorCatalogue::Playlists::any
+            || (pick->playlists == EmulatorCatalogue::Playlists::namesBeside && RomSheet::listsNamesBesideIt(rom));
+    };
+    if (QFileInfo(rom).suffix().compare(QLatin1StringView("m3u"), Qt::CaseInsensitive) == 0 && !readsPlaylist()) {
+        const QString playlist = rom;
+        rom = RomSheet::firstDisc(playlist);
+        if (rom.isEmpty())
+            return refuse(tr("No disc listed in %1").arg(QFileInfo(playlist).fileName()),
+                          QStringLiteral("no entry in ") + QDir::toNativeSeparators(playlist));
+        if (FileNameBytes::kindOf(rom) == FileNameBytes::Kind::missing)
+            return refuse(tr("ROM not found: %1").arg(QFileInfo(rom).fileName()),
+                          QStringLiteral("no file at ") + QDir::toNativeSeparators(rom) + QStringLiteral(", the first disc of ")
+                              + QDir::toNativeSeparators(playlist));
+    }
 
     QString core;
     if (ArgumentTemplate::usesCore(pick->arguments)) {

@@ -34,7 +34,8 @@ QList<Emulator> makeTable()
          .windowsFolders = L{QStringLiteral("%APPDATA%/RetroArch"), QStringLiteral("C:/RetroArch-Win64"),
                              QStringLiteral("C:/RetroArch"), QStringLiteral("%ProgramFiles%/RetroArch")},
          .registryKeys = L{uninstallKey("RetroArch"), userUninstallKey("RetroArch")},
-         .arguments = L{QStringLiteral("-L"), QStringLiteral("{core}"), rom}});
+         .arguments = L{QStringLiteral("-L"), QStringLiteral("{core}"), rom},
+         .playlists = Playlists::any});
     add({.id = QStringLiteral("dolphin"), .displayName = QStringLiteral("Dolphin"),
          .programs = L{QStringLiteral("dolphin-emu")},
          .flatpakIds = L{QStringLiteral("org.DolphinEmu.dolphin-emu")},
@@ -43,7 +44,8 @@ QList<Emulator> makeTable()
          .windowsPrograms = L{QStringLiteral("Dolphin.exe")},
          .windowsFolders = L{QStringLiteral("%ProgramFiles%/Dolphin"), QStringLiteral("%ProgramFiles%/Dolphin-x64")},
          .registryKeys = L{uninstallKey("Dolphin"), userUninstallKey("Dolphin")},
-         .arguments = L{QStringLiteral("-b"), QStringLiteral("-e"), rom}});
+         .arguments = L{QStringLiteral("-b"), QStringLiteral("-e"), rom},
+         .playlists = Playlists::any});
     add({.id = QStringLiteral("pcsx2"), .displayName = QStringLiteral("PCSX2"),
          .programs = L{QStringLiteral("pcsx2-qt"), QStringLiteral("pcsx2")},
          .flatpakIds = L{QStringLiteral("net.pcsx2.PCSX2")},
@@ -58,7 +60,8 @@ QList<Emulator> makeTable()
          .appImageNames = L{QStringLiteral("DuckStation")},
          .windowsPrograms = L{QStringLiteral("duckstation-qt-x64-ReleaseLTCG.exe"), QStringLiteral("duckstation.exe")},
          .windowsFolders = L{QStringLiteral("%LOCALAPPDATA%/Programs/DuckStation"), QStringLiteral("%ProgramFiles%/DuckStation")},
-         .arguments = L{QStringLiteral("-batch"), QStringLiteral("--"), rom}});
+         .arguments = L{QStringLiteral("-batch"), QStringLiteral("--"), rom},
+         .playlists = Playlists::any});
     add({.id = QStringLiteral("ppsspp"), .displayName = QStringLiteral("PPSSPP"),
          .programs = L{QStringLiteral("PPSSPPSDL"), QStringLiteral("ppsspp"), QStringLiteral("PPSSPPQt")},
          .flatpakIds = L{QStringLiteral("org.ppsspp.PPSSPP")},
@@ -124,7 +127,8 @@ QList<Emulator> makeTable()
          .programs = L{QStringLiteral("mednafen")},
          .windowsPrograms = L{QStringLiteral("mednafen.exe")},
          .windowsFolders = L{QStringLiteral("%ProgramFiles%/Mednafen"), QStringLiteral("C:/mednafen")},
-         .arguments = L{rom}});
+         .arguments = L{rom},
+         .playlists = Playlists::namesBeside});
     add({.id = QStringLiteral("flycast"), .displayName = QStringLiteral("Flycast"),
          .programs = L{QStringLiteral("flycast")},
          .flatpakIds = L{QStringLiteral("org.flycast.Flycast")},

@@ -13,6 +13,12 @@ namespace EmulatorCatalogue {
 
 enum class Kind { emulator, compatibilityTool };
 
+// Whether an emulator opens an .m3u playlist of discs itself (and changes discs from it): not at
+// all, or only one whose entries are file names beside it (Mednafen refuses an entry holding a
+// path unless told to skip that check), or any. One that cannot open a game's playlist is started
+// with its first disc.
+enum class Playlists { none, namesBeside, any };
+
 // The arguments an emulator takes for some systems, where they differ from its usual ones.
 struct SystemArguments {
     QStringList systems;  // system ids
@@ -39,6 +45,7 @@ struct Emulator {
     // The arguments it is started with, unless a system has its own below.
     QStringList arguments;
     QList<SystemArguments> systemArguments;
+    Playlists playlists = Playlists::none;
 };
 
 const QList<Emulator> &all();

@@ -38,7 +38,8 @@ QStringList allCores(const EmulatorChoices &choices)
 EmulatorPick fromCatalogue(const EmulatorChoices &choices, const EmulatorCatalogue::Emulator &emulator,
                            const QString &systemId)
 {
-    EmulatorPick pick{emulator.id, emulator.displayName, {}, {}, EmulatorCatalogue::argumentsFor(emulator, systemId), {}};
+    EmulatorPick pick{emulator.id, emulator.displayName, {}, {}, EmulatorCatalogue::argumentsFor(emulator, systemId), {},
+                      emulator.playlists};
     if (const auto *installed = choices.installedById(emulator.id)) {
         pick.program = installed->program;
         pick.leadingArguments = installed->arguments;
@@ -64,7 +65,7 @@ EmulatorPick byProgram(const EmulatorChoices &choices, const QString &program, c
     if (const auto *emulator = EmulatorCatalogue::byProgramFileName(fileName)) {
         if (emulator->kind == EmulatorCatalogue::Kind::emulator) {
             return EmulatorPick{{}, fileName, program, {}, EmulatorCatalogue::argumentsFor(*emulator, systemId),
-                                allCores(choices)};
+                                allCores(choices), emulator->playlists};
         }
     }
     return EmulatorPick{{}, fileName, program, {}, {QStringLiteral("{rom}")}, {}};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/EmulatorCatalogue.h"
 #include "model/EmulatorFinder.h"
 
 #include <QHash>
@@ -45,6 +46,7 @@ struct EmulatorPick {
     QStringList leadingArguments;
     QStringList arguments;
     QStringList cores;
+    EmulatorCatalogue::Playlists playlists = EmulatorCatalogue::Playlists::none;
     bool installed() const { return !program.isEmpty(); }
 };
 

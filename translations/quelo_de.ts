@@ -868,6 +868,10 @@ Vereinfache den Spieltitel und suche noch einmal.</translation>
         <translation>ROM nicht gefunden: %1</translation>
     </message>
     <message>
+        <source>No disc listed in %1</source>
+        <translation>Keine Disc in %1 aufgeführt</translation>
+    </message>
+    <message>
         <source>Emulator not found: %1</source>
         <translation>Emulator nicht gefunden: %1</translation>
     </message>

@@ -868,6 +868,10 @@ Simplifica el título del juego y vuelve a buscar.</translation>
         <translation>ROM no encontrada: %1</translation>
     </message>
     <message>
+        <source>No disc listed in %1</source>
+        <translation>No hay ningún disco en %1</translation>
+    </message>
+    <message>
         <source>Emulator not found: %1</source>
         <translation>Emulador no encontrado: %1</translation>
     </message>

@@ -177,6 +177,55 @@ private slots:
         QCOMPARE(std::get<LaunchPlan::Refusal>(plan).emulatorGone, lookAgain);
     }
 
+    // A game of several discs is its .m3u playlist: an emulator that reads it gets it as it is, any
+    // other the playlist's first disc, from the playlist's folder unless written whole.
+    void aPlaylistIsGivenWhereItIsReadElseItsFirstDisc_data()
+    {
+        QTest::addColumn<QString>("emulator");
+        QTest::addColumn<QByteArray>("playlist");
+        QTest::addColumn<QString>("started");  // below root, or the status of the refusal
+        QTest::newRow("read by RetroArch") << "retroarch" << QByteArray("Quest (Disc 1).gba\nQuest (Disc 2).gba\n")
+                                           << "/roms/Quest.m3u";
+        QTest::newRow("mGBA gets the first disc") << "mgba" << QByteArray("Quest (Disc 1).gba\nQuest (Disc 2).gba\n")
+                                                  << "/roms/Quest (Disc 1).gba";
+        QTest::newRow("after a mark, comments and blank lines")
+            << "mgba" << QByteArray("\xEF\xBB\xBF#EXTM3U\r\n\r\n# disc one\r\n  Quest (Disc 1).gba  \r\nQuest (Disc 2).gba\r\n")
+            << "/roms/Quest (Disc 1).gba";
+        QTest::newRow("in a folder, written with backslashes") << "mgba" << QByteArray("discs\\Quest (Disc 1).gba\n")
+                                                               << "/roms/discs/Quest (Disc 1).gba";
+        QTest::newRow("a program picked by hand") << "" << QByteArray("Quest (Disc 1).gba\n") << "/roms/Quest (Disc 1).gba";
+        QTest::newRow("read by Mednafen: names beside it") << "mednafen" << QByteArray("Quest (Disc 1).gba\nQuest (Disc 2).gba\n")
+                                                           << "/roms/Quest.m3u";
+        QTest::newRow("not read by Mednafen: paths") << "mednafen" << QByteArray("Quest (Disc 1).gba\ndiscs/Quest (Disc 1).gba\n")
+                                                     << "/roms/Quest (Disc 1).gba";
+        QTest::newRow("none listed") << "mgba" << QByteArray("#EXTM3U\n\n") << "No disc listed in Quest.m3u";
+        QTest::newRow("the first disc gone") << "mgba" << QByteArray("Quest (Disc 0).gba\nQuest (Disc 1).gba\n")
+                                             << "ROM not found: Quest (Disc 0).gba";
+    }
+    void aPlaylistIsGivenWhereItIsReadElseItsFirstDisc()
+    {
+        QFETCH(QString, emulator);
+        QFETCH(QByteArray, playlist);
+        QFETCH(QString, started);
+        makeFile(root + QStringLiteral("/roms/Quest (Disc 1).gba"));
+        makeFile(root + QStringLiteral("/roms/Quest (Disc 2).gba"));
+        makeFile(root + QStringLiteral("/roms/discs/Quest (Disc 1).gba"));
+        Game::Fields game = emulated(QStringLiteral("Game Boy Advance"), makeFile(root + QStringLiteral("/roms/Quest.m3u"), playlist));
+        game.emulator = emulator;
+        if (emulator.isEmpty())
+            game.executablePath = makeFile(root + QStringLiteral("/bin/old-emu"));
+
+        EmulatorChoices choices = installed({mgbaCore});
+        choices.installed.append({QStringLiteral("mednafen"), makeFile(root + QStringLiteral("/bin/mednafen")), {}, QStringLiteral("PATH"), {}});
+        const auto plan = LaunchPlan::plan(game, choices);
+        if (!started.startsWith(QLatin1Char('/'))) {
+            QCOMPARE(statusOf(plan), started);
+            return;
+        }
+        QVERIFY2(std::holds_alternative<LaunchPlan::Command>(plan), qPrintable(statusOf(plan)));
+        QCOMPARE(std::get<LaunchPlan::Command>(plan).arguments.last(), root + started);
+    }
+
     void aWindowsProgramRunsThroughItsCompatibilityTool_data()
     {
         QTest::addColumn<QByteArray>("content");

@@ -2,6 +2,7 @@
 #include "model/EmulatorSetup.h"
 #include "model/Game.h"
 #include "library/GameLauncher.h"
+#include "RunningCommands.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 
@@ -9,25 +10,6 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
-
-namespace {
-// The argument lists of the running processes that were given this argument.
-QList<QByteArrayList> commandsHolding(const QByteArray &argument)
-{
-    QList<QByteArrayList> commands;
-    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile file(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        QByteArrayList words = file.readAll().split('\0');
-        if (!words.isEmpty() && words.last().isEmpty())
-            words.removeLast();
-        if (words.contains(argument))
-            commands << words;
-    }
-    return commands;
-}
-}
 
 // Debian's mGBA and Mednafen, each found by itself, get the ROM as their one argument, exactly.
 class StandaloneEmulatorTest : public QObject

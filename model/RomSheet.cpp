@@ -1,6 +1,10 @@
-#include "import/RomSheet.h"
+#include "model/RomSheet.h"
 
+#include "platform/FileNameBytes.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace RomSheet {
@@ -64,7 +68,7 @@ QStringList listedFiles(const QString &sheetPath, const QString &lowerExtension)
     QFile file(sheetPath);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QString text = QString::fromUtf8(file.read(std::min(file.size(), maxSheetBytes)));
+    QString text = FileNameBytes::fromBytes(file.read(std::min(file.size(), maxSheetBytes)));
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     QString (*nameOf)(QStringView) = lowerExtension == u"cue" ? cueName : lowerExtension == u"gdi" ? gdiName : m3uName;
@@ -77,6 +81,25 @@ QStringList listedFiles(const QString &sheetPath, const QString &lowerExtension)
             break;
     }
     return names;
+}
+
+QString firstDisc(const QString &playlistPath)
+{
+    QString name = listedFiles(playlistPath, QStringLiteral("m3u")).value(0);
+    if (name.isEmpty())
+        return {};
+    name.replace(u'\\', u'/');
+    if (QDir::isAbsolutePath(name))
+        return QDir::cleanPath(name);
+    return QDir::cleanPath(QFileInfo(playlistPath).path() + u'/' + name);
+}
+
+bool listsNamesBesideIt(const QString &playlistPath)
+{
+    const QStringList names = listedFiles(playlistPath, QStringLiteral("m3u"));
+    return std::none_of(names.cbegin(), names.cend(), [](const QString &name) {
+        return name.contains(u'/') || name.contains(u'\\');
+    });
 }
 
 }
