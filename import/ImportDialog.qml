@@ -18,10 +18,12 @@ QueloDialog {
     confirmEnabled: stage === ImportDialogState.Stage.romFolder ? importState.canScanRomFolder : importState.canImport
     // The keys' rows of each stage: the sources one under another, then the tick box of games
     // not installed; the folder button, the console
-    // field beside "Detect", "Back"; "Cancel Scan"; each found game, then "Back"; "Find Missing Covers".
+    // field beside "Detect", "Back"; "Cancel Scan"; each system's tick box followed by its found
+    // games, then "Back"; "Find Missing Covers".
+    readonly property int previewKeyCount: importState.preview.count + importState.preview.systemCount
     focusRows: stage === ImportDialogState.Stage.chooseSource ? focusZone.gridRows(sourceCount + 1, 1)
              : stage === ImportDialogState.Stage.romFolder ? [1, 2, 1]
-             : stage === ImportDialogState.Stage.preview ? focusZone.gridRows(importState.preview.count + 1, 1)
+             : stage === ImportDialogState.Stage.preview ? focusZone.gridRows(previewKeyCount + 1, 1)
              : [1]
     readonly property int sourceCount: importState.sources.length
 
@@ -207,20 +209,27 @@ QueloDialog {
                 spacing: 4
                 boundsBehavior: Flickable.StopAtBounds
                 model: importState.preview
-                // Follows the keyboard's row, so the view scrolls to it.
-                currentIndex: dialog.focusZone.currentIndex < count ? dialog.focusZone.currentIndex : -1
+                // Follows the keyboard's row (a system's box: its first game), so the view scrolls to it.
+                currentIndex: count >= 0 ? importState.preview.rowOfKeyIndex(dialog.focusZone.currentIndex) : -1
                 highlightMoveDuration: 0
                 section.property: "consoleName"
                 section.delegate: ImportSystemHeader {
                     width: ListView.view.width
                     preview: importState.preview
                     theme: dialog.theme
+                    focusZone: dialog.focusZone
                 }
                 delegate: ImportPreviewRow {
+                    id: previewRow
                     width: ListView.view.width
                     theme: dialog.theme
                     onToggle: importState.setTicked(index, !ticked)
-                    FocusRing { zone: dialog.focusZone; index: parent.index; theme: dialog.theme; gap: -3; parentRadius: 10; onActivated: parent.toggle() }
+                    FocusRing {
+                        zone: dialog.focusZone
+                        index: previewRow.ListView.view.count >= 0 ? importState.preview.keyIndexOfRow(previewRow.index) : -1
+                        theme: dialog.theme; gap: -3; parentRadius: 10
+                        onActivated: previewRow.toggle()
+                    }
                 }
             }
             StaticText {
@@ -240,7 +249,7 @@ QueloDialog {
                 leftPadding: 0
                 onTap: importState.back()
                 FocusRing {
-                    zone: dialog.focusZone; index: importState.preview.count; theme: dialog.theme; gap: 2; parentRadius: 6
+                    zone: dialog.focusZone; index: dialog.previewKeyCount; theme: dialog.theme; gap: 2; parentRadius: 6
                     onActivated: parent.tap()
                 }
             }

@@ -142,7 +142,11 @@ void ImportPreviewModel::reset(QList<ImportRow> rows)
     m_systemCounts.clear();
     m_systemTicked.clear();
     m_systemTickable.clear();
-    for (const ImportRow &row : m_rows) {
+    m_systemStarts.clear();
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const ImportRow &row = m_rows.at(i);
+        if (i == 0 || row.game.console != m_rows.at(i - 1).game.console)
+            m_systemStarts.append(i);
         ++m_systemCounts[row.game.console];
         if (!row.inLibrary && !row.game.installGone)
             ++m_systemTickable[row.game.console];
@@ -209,4 +213,34 @@ QString ImportPreviewModel::systemText(const QString &console) const
 {
     const int count = m_systemCounts.value(console);
     return console + QStringLiteral(" \u00b7 ") + (count == 1 ? tr("1 game") : tr("%n games", nullptr, count));
+}
+
+int ImportPreviewModel::keyIndexOfRow(int row) const
+{
+    if (row < 0 || row >= m_rows.size())
+        return -1;
+    return row + int(std::upper_bound(m_systemStarts.cbegin(), m_systemStarts.cend(), row) - m_systemStarts.cbegin());
+}
+
+int ImportPreviewModel::keyIndexOfSystem(const QString &console) const
+{
+    for (int system = 0; system < m_systemStarts.size(); ++system) {
+        if (m_rows.at(m_systemStarts.at(system)).game.console == console)
+            return m_systemStarts.at(system) + system;
+    }
+    return -1;
+}
+
+int ImportPreviewModel::rowOfKeyIndex(int keyIndex) const
+{
+    for (int system = 0; system < m_systemStarts.size(); ++system) {
+        const int box = m_systemStarts.at(system) + system;
+        const int nextBox = system + 1 < m_systemStarts.size() ? m_systemStarts.at(system + 1) + system + 1
+                                                                : int(m_rows.size()) + system + 1;
+        if (keyIndex == box)
+            return m_systemStarts.at(system);
+        if (keyIndex > box && keyIndex < nextBox)
+            return keyIndex - system - 1;
+    }
+    return -1;
 }

@@ -53,6 +53,7 @@ class ImportPreviewModel : public QAbstractListModel
     QML_UNCREATABLE("Made by the import dialog")
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
     Q_PROPERTY(int tickedCount READ tickedCount NOTIFY tickedCountChanged)
+    Q_PROPERTY(int systemCount READ systemCount NOTIFY countChanged)
 
 public:
     enum Role { TitleRole = Qt::UserRole + 1, ConsoleRole, LocationRole, TickedRole, InLibraryRole, InstallGoneRole,
@@ -86,6 +87,14 @@ public:
     // "Super Famicom · 40 games"
     Q_INVOKABLE QString systemText(const QString &console) const;
 
+    // The keys go through the list in its order, each system's tick box before its games: the
+    // place of a game's row and of a system's box in that order, and the row an item of it is
+    // (a box: its system's first game); -1 past the list.
+    int systemCount() const { return int(m_systemStarts.size()); }
+    Q_INVOKABLE int keyIndexOfRow(int row) const;
+    Q_INVOKABLE int keyIndexOfSystem(const QString &console) const;
+    Q_INVOKABLE int rowOfKeyIndex(int keyIndex) const;
+
 signals:
     void countChanged();
     void tickedCountChanged();
@@ -96,4 +105,5 @@ private:
     QHash<QString, int> m_systemCounts;
     QHash<QString, int> m_systemTicked;
     QHash<QString, int> m_systemTickable;  // its games that are neither in the library nor gone
+    QList<int> m_systemStarts;             // each system's first row, in the list's order
 };

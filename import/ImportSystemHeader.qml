@@ -8,6 +8,8 @@ Item {
     required property string section
     property ImportPreviewModel preview
     property QueloTheme theme
+    // The dialog's keys: the box is ticked with Enter where the list puts it in their order.
+    property FocusZone focusZone
     // Read again whenever a tick changes.
     readonly property int tickState: preview && preview.tickedCount >= 0 ? preview.systemTickState(section) : 0
 
@@ -59,5 +61,14 @@ Item {
         anchors.fill: parent
         cursorShape: Qt.PointingHandCursor
         onClicked: header.preview.toggleSystem(header.section)
+    }
+
+    FocusRing {
+        zone: header.focusZone
+        index: header.preview && header.preview.count >= 0 ? header.preview.keyIndexOfSystem(header.section) : -1
+        theme: header.theme
+        gap: -3
+        parentRadius: 10
+        onActivated: header.preview.toggleSystem(header.section)
     }
 }

@@ -117,13 +117,15 @@ private slots:
         ui.press({Qt::Key_Return});
         QTRY_COMPARE(stage(), int(ImportDialogState::Stage::chooseSource));
 
-        // Steam, the second source; the found games one under another, then "Back" and the buttons.
+        // Steam, the second source; the tick box of their system (PC), the found games one under
+        // another, then "Back" and the buttons.
         QCOMPARE(ui.focusedItem(), QStringLiteral("importDialog 0"));
         ui.press({Qt::Key_Down, Qt::Key_Space});
         QTRY_COMPARE(stage(), int(ImportDialogState::Stage::preview));
         QTRY_VERIFY(ui.item(QStringLiteral("importRow_1")) && ui.item(QStringLiteral("importRow_1"))->isVisible());
         QCOMPARE(ui.focusedItem(), QStringLiteral("importDialog 0"));
         const int moonRow = ui.property(QStringLiteral("importRow_0"), "title").toString() == QLatin1String("Moon Hopper") ? 0 : 1;
+        ui.press({Qt::Key_Down});
         if (moonRow == 1)
             ui.press({Qt::Key_Down});
         ui.press({Qt::Key_Space});
@@ -133,7 +135,7 @@ private slots:
         ui.press({Qt::Key_Space});
         QTRY_COMPARE(ui.property(QStringLiteral("importRowTick_") + QString::number(moonRow), "color").value<QColor>().alpha(), 0);
         ui.press({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right});
-        QCOMPARE(ui.focusedItem(), QStringLiteral("importDialog 4"));
+        QCOMPARE(ui.focusedItem(), QStringLiteral("importDialog 5"));
         ui.press({Qt::Key_Return});
         QTRY_COMPARE(DataService::library()->count(), 1);
         QCOMPARE(DataService::library()->at(0)->title(), QStringLiteral("Lantern Fall"));
