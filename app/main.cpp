@@ -3,7 +3,7 @@
 #include "model/EmulatorSetup.h"
 #include "platform/MemoryRelease.h"
 #include "platform/Paths.h"
-#include "library/PlayRecorder.h"
+#include "app/Program.h"
 #include "app/QueloRuntime.h"
 #include "app/SecondStart.h"
 #include "platform/SingleInstance.h"
@@ -36,7 +36,7 @@ int main(int argc, char *argv[])
     QueloRuntime::prepareProcess();
     // The library is read on a worker while the application starts and the window's QML loads;
     // both are done before the window shows.
-    DataService::beginInit(Paths::storeDir());
+    Program program(Paths::storeDir());
 
     QApplication app(argc, argv);
     instance.listen();
@@ -50,9 +50,8 @@ int main(int argc, char *argv[])
     StartupTrace::mark("engine");
     engine.load(QueloRuntime::rootUrl());
     StartupTrace::mark("root loaded");
-    DataService::completeInit();
+    program.completeStart();
     StartupTrace::mark("library read taken");
-    PlayRecorder::settleInterruptedRun();  // a game's run that the last start could not finish
     EmulatorSetup::instance()->load();      // what was found before; the first start looks in the background
     MemoryRelease::returnFreedMemory();
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
@@ -79,6 +78,6 @@ int main(int argc, char *argv[])
 
     const int result = app.exec();
     WindowControl::setCurrent(nullptr);
-    DataService::shutdown();  // every pending write reaches the disk before the process ends
+    program.closeStore();  // every pending write reaches the disk before the process ends
     return result;
 }

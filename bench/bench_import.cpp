@@ -8,11 +8,13 @@
 // thread (a 1 ms timer: the longest gap between its ticks is the longest stall), the frames, and
 // the store folder (each save of the library replaces its file once).
 
+#include "TestEnvironment.h"
 #include "model/DataService.h"
 #include "import/ImportDialogState.h"
 #include "platform/Paths.h"
 #include "app/QueloRuntime.h"
 #include "UiHarness.h"
+#include "model/Library.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,7 +64,7 @@ void pointDataAt(const QString &root)
 
 void writeLibrary(const QString &storeFolder)
 {
-    DataService::init(storeFolder);
+    TestEnvironment::openStore(storeFolder);
     QList<Game *> games;
     for (int i = 0; i < libraryGames; ++i) {
         Game::Fields fields;
@@ -73,10 +75,9 @@ void writeLibrary(const QString &storeFolder)
         fields.tags = {fields.console, QStringLiteral("Manual Add")};
         games << new Game(fields);
     }
-    DataService::library()->reset(games);
-    DataService::saveLibrary();
+    TestEnvironment::library().replaceAll(games);
     DataService::saveUserName(QStringLiteral("Bench"));
-    DataService::shutdown();
+    TestEnvironment::closeStore();
 }
 
 void writeSteamFolder(const QString &home)
@@ -196,7 +197,7 @@ QString list(const QList<double> &values)
 int runChild()
 {
     QueloRuntime::prepareApplication();
-    DataService::init(Paths::storeDir());
+    TestEnvironment::openStore(Paths::storeDir());
     UiHarness ui;
     QTextStream out(stdout);
     if (!ui.waitUntilReady(20000) || !UiHarness::waitFor([&] { return ui.item(QStringLiteral("importGamesButton")); }, 20000))
@@ -255,7 +256,7 @@ int runChild()
     DataService::flush();
 
     out << "ROUND " << scanMs << ' ' << scanning.longest() << ' ' << pageShownMs << ' ' << importing.longest() << ' '
-        << importing.longestProcessor() << ' ' << saves.count() << ' ' << DataService::library()->count() << ' ' << idle.longest() << " | " << list(importing.over())
+        << importing.longestProcessor() << ' ' << saves.count() << ' ' << TestEnvironment::games()->count() << ' ' << idle.longest() << " | " << list(importing.over())
         << Qt::endl;
     return 0;
 }

@@ -170,7 +170,7 @@ QByteArray storedLibrary(int games)
 {
     TestEnvironment::resetForNextClass();
     LibrarySeed::storeGeneratedLibrary(games);
-    DataService::shutdown();  // every write finished
+    TestEnvironment::closeStore();  // every write finished
     QFile file(Paths::storeDir() + QStringLiteral("/myLibrary.json"));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("No stored library at %s", qPrintable(file.fileName()));

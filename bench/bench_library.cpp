@@ -5,6 +5,7 @@
 //   bench_library --covers-only   only the covered store's figures
 // Run it under Xvfb (xvfb-run -a -s "-screen 0 1920x1080x24").
 
+#include "TestEnvironment.h"
 #include "BenchCovers.h"
 #include "BenchFigures.h"
 #include "model/DataService.h"
@@ -16,6 +17,8 @@
 #include "model/SystemCatalogue.h"
 #include "app/QueloRuntime.h"
 #include "UiHarness.h"
+#include "model/Library.h"
+#include "app/Program.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -60,9 +63,9 @@ void pointDataAt(const QString &root)
 // covers folder, game i has the picture file cover-<i>.jpg there.
 void writeLibrary(int size, const QString &coversFolder = {})
 {
-    DataService::init(Paths::storeDir());
+    TestEnvironment::openStore(Paths::storeDir());
     LibrarySeed::storeGeneratedLibrary(size, coversFolder);
-    DataService::shutdown();
+    TestEnvironment::closeStore();
 }
 
 double storeLoadMs()
@@ -71,9 +74,9 @@ double storeLoadMs()
     for (int i = 0; i < 5; ++i) {
         QElapsedTimer timer;
         timer.start();
-        DataService::init(Paths::storeDir());
+        TestEnvironment::openStore(Paths::storeDir());
         runs << milliseconds(timer);
-        DataService::shutdown();
+        TestEnvironment::closeStore();
     }
     return median(runs);
 }
@@ -119,7 +122,7 @@ ChildFigures startChild()
 // text cleared at once; each figure is the median of five typings.
 QList<double> keystrokeMs()
 {
-    DataService::init(Paths::storeDir());
+    TestEnvironment::openStore(Paths::storeDir());
     LibraryViewState state;
     QList<QList<double>> runs(searchText.size() + 1);
     for (int typing = 0; typing < 5; ++typing) {
@@ -134,7 +137,7 @@ QList<double> keystrokeMs()
         state.setSearchQuery(QString());
         runs.last() << milliseconds(timer);
     }
-    DataService::shutdown();
+    TestEnvironment::closeStore();
     QList<double> medians;
     for (const QList<double> &keystroke : runs)
         medians << median(keystroke);
@@ -158,7 +161,7 @@ int runChild()
 {
     QueloRuntime::prepareApplication();
     UiHarness ui([] {
-        DataService::completeInit();
+        TestEnvironment::program().completeStart();
         MemoryRelease::returnFreedMemory();
     });
     QObject *shell = ui.find(QStringLiteral("shellState"));
@@ -172,9 +175,9 @@ int runChild()
     // (with its save) is over and the new page on screen at the next frame.
     QElapsedTimer timer;
     double pageMs = 0;
-    QObject::connect(DataService::library(), &GameListModel::countChanged, [&] { pageMs = milliseconds(timer); });
+    QObject::connect(TestEnvironment::games(), &GameListModel::countChanged, [&] { pageMs = milliseconds(timer); });
     timer.start();
-    QMetaObject::invokeMethod(shell, "addGameToLibrary", Q_ARG(Game *, new Game({QStringLiteral("Bench Added"), QStringLiteral("PC")})));
+    TestEnvironment::library().addGame(new Game({QStringLiteral("Bench Added"), QStringLiteral("PC")}));
     waitForFrame(ui.window());
     out << "ADD " << pageMs << ' ' << milliseconds(timer) << Qt::endl;
 
@@ -417,7 +420,7 @@ int runFlingChild(bool covered)
 {
     QueloRuntime::prepareApplication();
     UiHarness ui([] {
-        DataService::completeInit();
+        TestEnvironment::program().completeStart();
         MemoryRelease::returnFreedMemory();
     });
     auto *shell = qobject_cast<QueloShellState *>(ui.find(QStringLiteral("shellState")));
@@ -607,7 +610,7 @@ int main(int argc, char **argv)
     QueloRuntime::prepareProcess();
     Paths::setApplicationIdentity();
     if (child)
-        DataService::beginInit(Paths::storeDir());
+        TestEnvironment::program();  // the store opens and the library is read, as the program's start does
     QApplication app(argc, argv);
     if (fling)
         return runFlingChild(covered);

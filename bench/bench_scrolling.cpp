@@ -7,6 +7,7 @@
 // and holds a key through xdotool, then moves the pointer across the cards at rest, and reads what
 // the window shows through the X server.
 
+#include "TestEnvironment.h"
 #include "BenchCovers.h"
 #include "BenchFigures.h"
 #include "model/DataService.h"
@@ -104,9 +105,9 @@ QString coversFolder()
 void writeStore(const QString &root, const QString &covers)
 {
     qputenv("XDG_DATA_HOME", (root + QStringLiteral("/data")).toLocal8Bit());
-    DataService::init(Paths::storeDir());
+    TestEnvironment::openStore(Paths::storeDir());
     LibrarySeed::storeGeneratedLibrary(gameCount, covers);
-    DataService::shutdown();
+    TestEnvironment::closeStore();
 }
 
 QString run(const QString &program, const QStringList &arguments)

@@ -11,6 +11,7 @@
 // (read 3 s after the start), whatever the drifting glow behind it. The program's own trace (QUELO_STARTUP_TRACE) gives the steps
 // between, on the same clock.
 
+#include "TestEnvironment.h"
 #include "BenchFigures.h"
 #include "model/DataService.h"
 #include "LibrarySeed.h"
@@ -206,9 +207,9 @@ Start watchOneStart(const QString &program, const QString &storeRoot, const QStr
 void writeStore(const QString &root, int size)
 {
     qputenv("XDG_DATA_HOME", (root + QStringLiteral("/data")).toLocal8Bit());
-    DataService::init(Paths::storeDir());
+    TestEnvironment::openStore(Paths::storeDir());
     LibrarySeed::storeGeneratedLibrary(size);
-    DataService::shutdown();
+    TestEnvironment::closeStore();
 }
 
 // The steps of the median start (by "library visible") and every start's two figures.

@@ -2,6 +2,7 @@
 
 #include "platform/AddressOpener.h"
 #include "platform/DiagnosticLog.h"
+#include "model/Library.h"
 #include "model/LocalTime.h"
 #include "platform/Paths.h"
 #include "model/PlayTime.h"
@@ -25,6 +26,10 @@ void GameDetailState::setGame(Game *game)
     emit offersOutputLogChanged();
     emit favouriteChanged();
 }
+
+GameDetailState::GameDetailState(QObject *parent) : GameDetailState(*Library::assembled(), parent) {}
+
+GameDetailState::GameDetailState(Library &library, QObject *parent) : QObject(parent), m_library(library) {}
 
 void GameDetailState::setGameActions(GameActions *actions)
 {
@@ -53,8 +58,7 @@ void GameDetailState::openOutputLog()
 
 void GameDetailState::toggleFavourite()
 {
-    if (m_game && m_gameActions)
-        m_gameActions->toggleFavourite(m_game);
+    m_library.toggleFavourite(m_game);
 }
 
 void GameDetailState::setNow(const QDateTime &now)

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+class Library;
+
 // The parts of the detail panel that follow the game's play and mark: its play time, when it was
 // last played (told relative to the shell's clock), and the favourite button.
 class GameDetailState : public QObject
@@ -25,7 +27,8 @@ class GameDetailState : public QObject
     Q_PROPERTY(bool offersOutputLog READ offersOutputLog NOTIFY offersOutputLogChanged)
 
 public:
-    using QObject::QObject;
+    explicit GameDetailState(QObject *parent = nullptr);  // over the program's library
+    explicit GameDetailState(Library &library, QObject *parent = nullptr);
 
     Game *game() const { return m_game; }
     void setGame(Game *game);
@@ -58,6 +61,7 @@ signals:
 
 private:
     QPointer<Game> m_game;
+    Library &m_library;
     QPointer<GameActions> m_gameActions;
     QDateTime m_now = QDateTime::currentDateTime();
 };

@@ -3,6 +3,7 @@
 #include "model/DataService.h"
 #include "kit/FilePickers.h"
 #include "model/EmulatorSetup.h"
+#include "model/Library.h"
 #include "platform/QueloAudio.h"
 #include "model/SystemCatalogue.h"
 
@@ -20,8 +21,10 @@ QString tr(const char *text)
 const QString pickedProgram = QStringLiteral("program");
 }
 
-GameSettingsState::GameSettingsState(QObject *parent)
-    : QObject(parent)
+GameSettingsState::GameSettingsState(QObject *parent) : GameSettingsState(*Library::assembled(), parent) {}
+
+GameSettingsState::GameSettingsState(Library &library, QObject *parent)
+    : QObject(parent), m_library(library)
 {
     // What is installed decides how the emulators are named.
     connect(EmulatorSetup::instance(), &EmulatorSetup::changed, this, &GameSettingsState::launchChanged);
@@ -76,8 +79,7 @@ void GameSettingsState::applyServiceCover(const QString &address)
 {
     if (!m_game)
         return;
-    m_game->setImage(address, false);
-    DataService::saveLibrary();
+    m_library.setCover(m_game, address, false);
     emit updated();
 }
 
@@ -101,8 +103,7 @@ void GameSettingsState::applyLocalCover(const QString &path)
 {
     if (!m_game || path.isEmpty())
         return;
-    m_game->setImage(path, true);
-    DataService::saveLibrary();
+    m_library.setCover(m_game, path, true);
     emit updated();
 }
 
@@ -110,8 +111,7 @@ void GameSettingsState::applyExecutable(const QString &path)
 {
     if (!m_game || path.isEmpty())
         return;
-    m_game->setExecutablePath(path);
-    DataService::saveLibrary();
+    m_library.setExecutable(m_game, path);
 }
 
 void GameSettingsState::save()
@@ -119,10 +119,9 @@ void GameSettingsState::save()
     if (!m_isOpen)
         return;
     if (m_game) {
-        m_game->setTitle(m_pendingTitle);
+        m_library.rename(m_game, m_pendingTitle);
         if (m_pendingArguments != m_game->arguments())
             changeLaunch([&](Game::Launch &launch) { launch.arguments = m_pendingArguments; });
-        DataService::saveLibrary();
         emit updated();
     }
     setOpen(false);
@@ -155,8 +154,7 @@ void GameSettingsState::changeLaunch(const std::function<void(Game::Launch &)> &
         return;
     Game::Launch launch = m_game->launch();
     apply(launch);
-    m_game->setLaunch(launch);
-    DataService::saveLibrary();
+    m_library.setLaunch(m_game, launch);
 }
 
 bool GameSettingsState::isEmulated() const
@@ -193,8 +191,7 @@ void GameSettingsState::chooseSystem(int index)
     const QStringList names = systemNames();
     if (!m_game || index < 0 || index >= names.size() || names.at(index) == m_game->console())
         return;
-    m_game->setConsole(names.at(index));
-    DataService::saveLibrary();
+    m_library.setConsole(m_game, names.at(index));
     emit updated();
 }
 

@@ -8,6 +8,8 @@
 #include <functional>
 #include <QtQml/qqmlregistration.h>
 
+class Library;
+
 // The game settings editor: a pending title that the Save button applies, and three buttons that
 // change the game at once. Every change to the game is written to the store when it is made, so
 // Cancel only drops the pending title.
@@ -36,7 +38,8 @@ class GameSettingsState : public QObject
     Q_PROPERTY(QString pendingArguments READ pendingArguments WRITE setPendingArguments NOTIFY pendingArgumentsChanged)
 
 public:
-    explicit GameSettingsState(QObject *parent = nullptr);
+    explicit GameSettingsState(QObject *parent = nullptr);  // over the program's library
+    explicit GameSettingsState(Library &library, QObject *parent = nullptr);
 
     Game *game() const { return m_game; }
     void setGame(Game *game);
@@ -98,6 +101,7 @@ private:
     void changeLaunch(const std::function<void(Game::Launch &)> &apply);
     QString systemId() const;
 
+    Library &m_library;
     QPointer<Game> m_game;
     bool m_isOpen = false;
     QString m_pendingTitle;

@@ -1,7 +1,7 @@
 #include "details/MissingCovers.h"
 
 #include "platform/Config.h"
-#include "model/DataService.h"
+#include "model/Library.h"
 #include "model/PlaceholderCover.h"
 #include "platform/ImageCache.h"
 #include "details/SteamGridService.h"
@@ -10,6 +10,8 @@
 #include <QQmlEngine>
 
 namespace {
+MissingCovers *assembledCovers = nullptr;
+
 std::optional<qint64> steamAppId(const Game &game)
 {
     bool isNumber = false;
@@ -31,12 +33,9 @@ QUrl firstWebCover(const QStringList &addresses)
 }
 }
 
-MissingCovers::MissingCovers(GameListModel *library, QObject *parent)
+MissingCovers::MissingCovers(Library &library, QObject *parent)
     : QObject(parent), m_library(library)
 {
-    m_save.setSingleShot(true);
-    m_save.setInterval(savedWithinMs);
-    connect(&m_save, &QTimer::timeout, this, [] { DataService::saveLibrary(); });
     m_outcomeShown.setSingleShot(true);
     m_outcomeShown.setInterval(outcomeShownMs);
     connect(&m_outcomeShown, &QTimer::timeout, this, [this] {
@@ -45,16 +44,16 @@ MissingCovers::MissingCovers(GameListModel *library, QObject *parent)
     });
 }
 
-MissingCovers *MissingCovers::instance()
-{
-    static MissingCovers *covers = new MissingCovers(DataService::library());
-    return covers;
-}
-
 MissingCovers *MissingCovers::create(QQmlEngine *, QJSEngine *)
 {
-    QQmlEngine::setObjectOwnership(instance(), QQmlEngine::CppOwnership);
-    return instance();
+    Q_ASSERT_X(assembledCovers, "MissingCovers", "the program's assembly makes it before QML asks for it");
+    QQmlEngine::setObjectOwnership(assembledCovers, QQmlEngine::CppOwnership);
+    return assembledCovers;
+}
+
+void MissingCovers::setAssembled(MissingCovers *covers)
+{
+    assembledCovers = covers;
 }
 
 bool MissingCovers::needsCover(const Game &game)
@@ -69,7 +68,7 @@ void MissingCovers::start()
     if (!SteamGridService::hasApiKey())
         return end(tr("Finding covers needs a SteamGridDB API key in quelo.ini."));
     m_queue.clear();
-    for (Game *game : m_library->items()) {
+    for (Game *game : m_library.games()->items()) {
         if (needsCover(*game))
             m_queue << game;
     }
@@ -172,10 +171,8 @@ void MissingCovers::answered(const HttpClient::Response &response)
                                                                       SteamGridAnswer::coverAddresses));
         if (cover.isEmpty() || !m_game)
             return gameDone();
-        m_game->setImage(cover.toString(), false);
+        m_library.setFoundCover(m_game, cover.toString());
         ++m_found;
-        if (!m_save.isActive())
-            m_save.start();
         return ask(Step::picture, cover);
     }
     case Step::picture:
@@ -200,10 +197,7 @@ void MissingCovers::end(const QString &text)
 {
     delete std::exchange(m_run, nullptr);  // answers still on their way are dropped
     m_queue.clear();
-    if (m_save.isActive()) {
-        m_save.stop();
-        DataService::saveLibrary();
-    }
+    m_library.saveWaiting();
     m_statusText = text;
     m_outcomeShown.start();
     emit changed();

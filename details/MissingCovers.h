@@ -10,7 +10,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class Game;
-class GameListModel;
+class Library;
 class QQmlEngine;
 class QJSEngine;
 
@@ -19,9 +19,10 @@ class QJSEngine;
 // others (and a Steam game the service does not know by id) by title; the first static grid
 // becomes the cover and is fetched into the disk cache, so it shows offline. Polite to the
 // service: one request every intervalMs at most, and after a 429 or 503 it waits as long as
-// Retry-After asks (or ever longer, from firstBackoffMs) before asking again. The library is saved
-// within savedWithinMs of each cover found, and at the end. One program-wide instance (QML singleton), so the import
-// dialog and the library page show the same run.
+// Retry-After asks (or ever longer, from firstBackoffMs) before asking again. The library saves
+// the covers found together (Library::setFoundCover), and at the end. One program-wide instance,
+// made by the program's assembly and given to QML as a singleton, so the import dialog and the
+// library page show the same run.
 class MissingCovers : public QObject
 {
     Q_OBJECT
@@ -37,13 +38,13 @@ public:
         int longestBackoffMs = 60000;
         int longestRetryAfterMs = 300000;
     };
-    static constexpr int savedWithinMs = 2000;  // of a cover found: the finds of a busy run are saved together
     static constexpr qint64 maxPictureBytes = 32 * 1024 * 1024;
     static constexpr int outcomeShownMs = 8000;  // how long the text of an ended run stays
 
-    explicit MissingCovers(GameListModel *library, QObject *parent = nullptr);
-    static MissingCovers *instance();  // the program's library
+    explicit MissingCovers(Library &library, QObject *parent = nullptr);
+    // The engine's singleton is the one the program's assembly made (see app/Program).
     static MissingCovers *create(QQmlEngine *, QJSEngine *);
+    static void setAssembled(MissingCovers *covers);
 
     void setPace(Pace pace) { m_pace = pace; }
     static bool needsCover(const Game &game);
@@ -73,7 +74,7 @@ private:
     void showProgress();
     int waitAskedFor(const QByteArray &retryAfter);
 
-    GameListModel *m_library;
+    Library &m_library;
     Pace m_pace;
     QObject *m_run = nullptr;  // lives while a run does; requests answer only while it lives
     QList<QPointer<Game>> m_queue;
@@ -85,7 +86,6 @@ private:
     int m_total = 0;
     int m_done = 0;
     int m_found = 0;
-    QTimer m_save;  // runs while found covers are not saved yet
     QString m_statusText;
     QTimer m_outcomeShown;
 };

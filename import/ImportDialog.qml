@@ -7,7 +7,6 @@ import Quelo
 QueloDialog {
     id: dialog
     objectName: "importDialog"
-    property GameActions actions
     readonly property alias importer: importState
     readonly property int stage: importState.stage
 
@@ -39,7 +38,7 @@ QueloDialog {
         if (stage === ImportDialogState.Stage.romFolder)
             importState.scanRomFolder()
         else
-            importState.confirm(dialog.actions)
+            importState.confirm()
     }
     onClosed: importState.dismiss()
 

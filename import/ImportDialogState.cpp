@@ -7,7 +7,6 @@
 #include "import/DiscPlaylist.h"
 #include "kit/FilePickers.h"
 #include "platform/QueloAudio.h"
-#include "model/GameActions.h"
 #include "import/HeroicSource.h"
 #include "import/LutrisSource.h"
 #include "model/PlayTime.h"
@@ -72,8 +71,10 @@ Game *gameFrom(const FoundGame &found, const QString &sourceName, const QString 
 }
 }
 
-ImportDialogState::ImportDialogState(QObject *parent)
-    : QObject(parent), m_makeSource(&ImportDialogState::makeSource), m_preview(new ImportPreviewModel(this))
+ImportDialogState::ImportDialogState(QObject *parent) : ImportDialogState(*Library::assembled(), parent) {}
+
+ImportDialogState::ImportDialogState(Library &library, QObject *parent)
+    : QObject(parent), m_makeSource(&ImportDialogState::makeSource), m_library(library), m_preview(new ImportPreviewModel(this))
 {
     m_progressTick.setInterval(100);
     connect(&m_progressTick, &QTimer::timeout, this, [this] {
@@ -289,7 +290,7 @@ void ImportDialogState::scan(std::unique_ptr<GameSource> source)
     scan->started.start();
     scan->control.includeNotInstalled = m_includeNotInstalled && m_sourceName != romFolderSource;
     // The library's keys are taken here, on the GUI thread; the thread compares them.
-    scan->keys = LibraryKeys::of(DataService::library()->items());
+    scan->keys = LibraryKeys::of(m_library.games()->items());
     m_scan = scan;
     const std::shared_ptr<const GameSource> shared(std::move(source));
     scan->awaitingOwned = scan->control.includeNotInstalled
@@ -374,9 +375,9 @@ void ImportDialogState::back()
     setStage(toFolder ? Stage::romFolder : Stage::chooseSource);
 }
 
-void ImportDialogState::confirm(GameActions *actions)
+void ImportDialogState::confirm()
 {
-    if (!canImport() || !actions)
+    if (!canImport())
         return;
     QueloAudio::playClick();
     QStringList remembered;
@@ -396,14 +397,14 @@ void ImportDialogState::confirm(GameActions *actions)
             && !systemHasEmulator(console))
             missing << console;
     }
-    askNextEmulator(actions, missing);
+    askNextEmulator(missing);
 }
 
-void ImportDialogState::askNextEmulator(GameActions *actions, QStringList consoles)
+void ImportDialogState::askNextEmulator(QStringList consoles)
 {
     if (consoles.isEmpty()) {
         m_askingEmulator = false;
-        return importTicked(actions);
+        return importTicked();
     }
     const QString console = consoles.takeFirst();
     m_askingEmulator = true;
@@ -411,13 +412,11 @@ void ImportDialogState::askNextEmulator(GameActions *actions, QStringList consol
     setMessage(tr("Choose the emulator for %1.").arg(console));
     const FilePickers::FileRequest request{FilePickers::FileType::custom, {QStringLiteral("exe")},
                                            tr("Select the emulator for %1").arg(console)};
-    const QPointer<GameActions> guard(actions);
     FilePickers::pickFileRemembering(
         request, this,
-        [this, guard, console, consoles](const QString &emulator) {
+        [this, console, consoles](const QString &emulator) {
             DataService::saveEmulator(console, emulator);
-            if (guard)
-                askNextEmulator(guard, consoles);
+            askNextEmulator(consoles);
         },
         [this, console] {
             m_askingEmulator = false;
@@ -426,7 +425,7 @@ void ImportDialogState::askNextEmulator(GameActions *actions, QStringList consol
         });
 }
 
-void ImportDialogState::importTicked(GameActions *actions)
+void ImportDialogState::importTicked()
 {
     const DataService::EmulatorMap emulators = DataService::loadEmulators();
     const auto emulatorFor = [&emulators](const QString &console) {
@@ -463,7 +462,7 @@ void ImportDialogState::importTicked(GameActions *actions)
         made->owner->moveToThread(home);
     });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    connect(thread, &QThread::finished, this, [this, made, known, guard = QPointer<GameActions>(actions)] {
+    connect(thread, &QThread::finished, this, [this, made, known] {
         m_makingGames = false;
         m_imported = int(made->games.size());
         m_historyTaken = updateKnown(known);
@@ -471,10 +470,8 @@ void ImportDialogState::importTicked(GameActions *actions)
         setMessage({});
         emit previewChanged();
         setStage(Stage::imported);
-        if (guard && !made->games.isEmpty())
-            guard->addGamesToLibrary(made->games);
-        else if (m_historyTaken > 0)
-            DataService::saveLibrary();
+        if (!made->games.isEmpty())
+            m_library.addGames(made->games);
     });
     thread->start();
 }
@@ -487,24 +484,21 @@ int ImportDialogState::updateKnown(const QList<Known> &known)
     if (known.isEmpty())
         return 0;
     QHash<QString, Game *> byId;
-    for (Game *game : DataService::library()->items()) {
+    for (Game *game : m_library.games()->items()) {
         if (!game->sourceId().isEmpty())
             byId.insert(game->source() + u'\n' + game->sourceId(), game);
     }
-    int changed = 0;
+    QList<Library::SourceNews> news;
     for (const auto &[game, installedSince] : known) {
         Game *inLibrary = byId.value(game.source + u'\n' + game.sourceId);
         if (!inLibrary && !game.ownedId.isEmpty())
             inLibrary = byId.value(game.source + u'\n' + game.ownedId);
         if (!inLibrary)
             continue;
-        const bool installs = installedSince && inLibrary->notInstalled();
-        if (installs)
-            inLibrary->setInstalled({game.launchUrl, game.installDir, game.sourceId});
-        if (inLibrary->takeHistory(game.playMinutes, game.lastPlayed) || installs)
-            ++changed;
+        news.append({inLibrary, game.playMinutes, game.lastPlayed,
+                     installedSince ? std::optional<Game::Installed>({game.launchUrl, game.installDir, game.sourceId}) : std::nullopt});
     }
-    return changed;
+    return m_library.updateFromSource(news);
 }
 
 void ImportDialogState::setStage(Stage stage)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/GameActions.h"
+#include "model/Library.h"
 #include "import/GameSource.h"
 #include "import/ImportPreview.h"
 
@@ -52,7 +52,8 @@ public:
     using SourceMaker = std::function<std::unique_ptr<GameSource>(const QString &name, const QString &folder,
                                                                   const QString &console)>;
 
-    explicit ImportDialogState(QObject *parent = nullptr);
+    explicit ImportDialogState(QObject *parent = nullptr);  // into the program's library
+    explicit ImportDialogState(Library &library, QObject *parent = nullptr);
     ~ImportDialogState() override;
 
     // The sources the dialog offers, made where they look on this machine; nullptr for a name
@@ -113,7 +114,7 @@ public:
     // larger play time, the later last play); asks for the emulator of each ticked console that has none remembered,
     // one after the other, then hands the ticked games to the library in one step. A cancelled
     // question imports nothing.
-    Q_INVOKABLE void confirm(GameActions *actions);
+    Q_INVOKABLE void confirm();
     // The dialog closed: a running scan is dropped.
     Q_INVOKABLE void dismiss() { dropScan(); }
 
@@ -134,13 +135,13 @@ private:
     void scan(std::unique_ptr<GameSource> source);
     void dropScan();
     void showScan(const std::shared_ptr<Scan> &scan);
-    void askNextEmulator(GameActions *actions, QStringList consoles);
-    void importTicked(GameActions *actions);
+    void askNextEmulator(QStringList consoles);
+    void importTicked();
     struct Known {
         FoundGame game;
         bool installedSince = false;
     };
-    static int updateKnown(const QList<Known> &known);
+    int updateKnown(const QList<Known> &known);
 
     SourceMaker m_makeSource;
     Stage m_stage = Stage::chooseSource;
@@ -150,6 +151,7 @@ private:
     QString m_consoleText;
     std::shared_ptr<Scan> m_scan;  // the running scan, shared with its thread
     QTimer m_progressTick;
+    Library &m_library;
     ImportPreviewModel *m_preview;
     QString m_scanFailure;  // what stood in the last scan's way, told when it found nothing
     QString m_message;

@@ -6,7 +6,6 @@ import Quelo
 QueloDialog {
     id: dialog
     objectName: "addGameDialog"
-    property QueloShellState shell
 
     title: qsTr("Add Game to Sanctuary")
     confirmText: qsTr("Add Game")
@@ -21,7 +20,7 @@ QueloDialog {
     }
 
     onConfirmed: {
-        if (form.confirm(dialog.shell))
+        if (form.confirm())
             dialog.accept()
     }
 

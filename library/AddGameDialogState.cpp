@@ -9,8 +9,10 @@
 
 #include <QFileInfo>
 
-AddGameDialogState::AddGameDialogState(QObject *parent)
-    : QObject(parent)
+AddGameDialogState::AddGameDialogState(QObject *parent) : AddGameDialogState(*Library::assembled(), parent) {}
+
+AddGameDialogState::AddGameDialogState(Library &library, QObject *parent)
+    : QObject(parent), m_library(library)
 {
 }
 
@@ -104,12 +106,12 @@ void AddGameDialogState::pickRomFolder()
     FilePickers::pickDirectoryRemembering(this, [this](const QString &folder) { takePick(m_romPath, folder, true); });
 }
 
-bool AddGameDialogState::confirm(GameActions *actions)
+bool AddGameDialogState::confirm()
 {
     const bool emulated = m_type == GameType::emulation;
     // An emulated game may leave the emulator to its system's choice, but needs its ROM then.
     const bool startable = !m_executablePath.isEmpty() || (emulated && !m_romPath.isEmpty());
-    if (m_title.isEmpty() || !startable || !actions)
+    if (m_title.isEmpty() || !startable)
         return false;
     const QString console = emulated ? normalizeConsoleName(m_consoleText) : QStringLiteral("PC");
     if (emulated && !m_executablePath.isEmpty())
@@ -129,6 +131,6 @@ bool AddGameDialogState::confirm(GameActions *actions)
     fields.romPath = m_romPath;
     fields.type = m_type;
     fields.tags = {console, QStringLiteral("Manual Add")};
-    actions->addGameToLibrary(new Game(fields));
+    m_library.addGame(new Game(fields));
     return true;
 }

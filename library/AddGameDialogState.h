@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/GameType.h"
-#include "model/GameActions.h"
+#include "model/Library.h"
 
 #include <QObject>
 #include <QString>
@@ -26,7 +26,8 @@ class AddGameDialogState : public QObject
     Q_PROPERTY(bool canFindCover READ canFindCover NOTIFY changed)
 
 public:
-    explicit AddGameDialogState(QObject *parent = nullptr);
+    explicit AddGameDialogState(QObject *parent = nullptr);  // into the program's library
+    explicit AddGameDialogState(Library &library, QObject *parent = nullptr);
 
     GameType type() const { return m_type; }
     bool isEmulation() const { return m_type == GameType::emulation; }
@@ -56,7 +57,7 @@ public:
     Q_INVOKABLE void pickRomFolder();
     // "Add Game": with a title and an executable, builds the game, remembers the emulator and
     // hands the game to the library; false (and nothing done) otherwise.
-    Q_INVOKABLE bool confirm(GameActions *actions);
+    Q_INVOKABLE bool confirm();
 
 signals:
     void changed();
@@ -68,6 +69,7 @@ private:
     // A picked path lands in target; an empty title may be filled in from it.
     void takePick(QString &target, const QString &path, bool mayPrefill);
 
+    Library &m_library;
     GameType m_type = GameType::pc;
     QString m_title;
     QString m_consoleText = QStringLiteral("PC");

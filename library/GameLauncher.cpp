@@ -51,8 +51,8 @@ QString lastOutputLine(const QString &path)
 }
 }
 
-GameLauncher::GameLauncher(QObject *parent)
-    : QObject(parent)
+GameLauncher::GameLauncher(Library &library, QObject *parent)
+    : QObject(parent), m_recorder(library)
 {
 }
 

@@ -37,7 +37,8 @@ public:
     // only the diagnostic log tells how it ended.
     static constexpr qint64 defaultEarlyEndMs = 5000;
 
-    explicit GameLauncher(QObject *parent = nullptr);
+    // Play time is counted into the library.
+    explicit GameLauncher(Library &library, QObject *parent = nullptr);
     ~GameLauncher() override;
 
     Game *runningGame() const { return m_runningGame; }

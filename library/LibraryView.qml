@@ -31,7 +31,6 @@ Item {
 
     AddGameDialog {
         id: addGameDialog
-        shell: page.shell
         theme: page.theme
     }
 

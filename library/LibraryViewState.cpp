@@ -1,6 +1,7 @@
 #include "library/LibraryViewState.h"
 
 #include "model/DataService.h"
+#include "model/Library.h"
 #include "library/LibraryPlatforms.h"
 #include "platform/QueloAudio.h"
 
@@ -13,14 +14,14 @@
 
 using LibraryPlatforms::allPlatforms;
 
-LibraryViewState::LibraryViewState(QObject *parent) : LibraryViewState(DataService::library(), parent) {}
+LibraryViewState::LibraryViewState(QObject *parent) : LibraryViewState(*Library::assembled(), parent) {}
 
-LibraryViewState::LibraryViewState(GameListModel *library, QObject *parent)
+LibraryViewState::LibraryViewState(Library &library, QObject *parent)
     : QObject(parent),
       m_library(library),
-      m_gridGames(new GameFilterModel(library, this)),
-      m_expandedGames(new GameFilterModel(library, this)),
-      m_platformList(new PlatformListModel(library, this)),
+      m_gridGames(new GameFilterModel(library.games(), this)),
+      m_expandedGames(new GameFilterModel(library.games(), this)),
+      m_platformList(new PlatformListModel(library.games(), this)),
       m_selectedCategory(allPlatforms),
       m_selectedPlatform(allPlatforms),
       m_order(GameSort::fromStoredName(DataService::loadLibrarySort()))
@@ -31,7 +32,7 @@ LibraryViewState::LibraryViewState(GameListModel *library, QObject *parent)
     connect(m_gridGames, &GameFilterModel::countChanged, this, &LibraryViewState::emptyGridTextChanged);
     // A grid kept as it is while games are added keeps its text too ("Library empty" until the
     // new page comes).
-    connect(library, &GameListModel::countChanged, this, [this] {
+    connect(library.games(), &GameListModel::countChanged, this, [this] {
         if (m_takesAddedGames)
             emit emptyGridTextChanged();
     });
@@ -135,7 +136,7 @@ QString LibraryViewState::emptyGridText() const
 {
     if (m_gridGames->count() > 0)
         return {};
-    return m_library->count() > 0 ? tr("No games match this filter.") : tr("Library empty. Click 'Add Game' to begin.");
+    return m_library.games()->count() > 0 ? tr("No games match this filter.") : tr("Library empty. Click 'Add Game' to begin.");
 }
 
 void LibraryViewState::selectCategory(const QString &category)
@@ -231,9 +232,7 @@ void LibraryViewState::showImportDialog()
 
 void LibraryViewState::rescan()
 {
-    DataService::loadLibrary();
-    if (m_gameActions)
-        m_gameActions->releaseGames();
+    m_library.reload();  // the screen lets go of the old games when told
 }
 
 void LibraryViewState::setExpandedPlatform(const QString &platform)

@@ -5,6 +5,7 @@
 #include "library/LibraryPlatforms.h"
 #include "library/PlatformListModel.h"
 #include "model/ViewMode.h"
+#include "model/Library.h"
 
 #include <QObject>
 #include <QPointer>
@@ -49,7 +50,7 @@ class LibraryViewState : public QObject
 public:
     // Shows the program's library; tests may give another list.
     explicit LibraryViewState(QObject *parent = nullptr);
-    LibraryViewState(GameListModel *library, QObject *parent);
+    LibraryViewState(Library &library, QObject *parent);
 
     GameActions *gameActions() const { return m_gameActions; }
     void setGameActions(GameActions *actions);
@@ -74,7 +75,7 @@ public:
     QStringList categories() const;
     QString heading() const;
     QString emptyGridText() const;  // empty while the grid shows games
-    GameListModel *sourceList() const { return m_library; }
+    GameListModel *sourceList() const { return m_library.games(); }
     bool takesAddedGames() const { return m_takesAddedGames; }
     void setTakesAddedGames(bool takes);
     GameFilterModel *gridGames() const { return m_gridGames; }
@@ -161,7 +162,7 @@ private:
     ViewMode m_viewMode = ViewMode::grid;
     bool m_viewModeGiven = false;
     bool m_takesAddedGames = true;
-    GameListModel *m_library;
+    Library &m_library;
     GameFilterModel *m_gridGames;
     GameFilterModel *m_expandedGames;
     PlatformListModel *m_platformList;

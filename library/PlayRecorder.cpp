@@ -1,6 +1,7 @@
 #include "library/PlayRecorder.h"
 
 #include "model/DataService.h"
+#include "model/Library.h"
 #include "platform/DiagnosticLog.h"
 
 #include <QCoreApplication>
@@ -19,9 +20,8 @@ constexpr std::array<std::pair<const char *, QString Game::Fields::*>, 5> identi
     {"launchUrl", &Game::Fields::launchUrl},
 }};
 
-Game *gameOfRecord(const ordered_json &record, qint64 playedBefore)
+Game *gameOfRecord(const GameListModel *library, const ordered_json &record, qint64 playedBefore)
 {
-    const GameListModel *library = DataService::library();
     for (int i = 0; i < library->count(); ++i) {
         Game *game = library->at(i);
         const bool same = std::all_of(identity.begin(), identity.end(), [&](const auto &key) {
@@ -34,8 +34,8 @@ Game *gameOfRecord(const ordered_json &record, qint64 playedBefore)
 }
 }
 
-PlayRecorder::PlayRecorder(QObject *parent)
-    : QObject(parent)
+PlayRecorder::PlayRecorder(Library &library, QObject *parent)
+    : QObject(parent), m_library(library)
 {
     connect(&m_refresh, &QTimer::timeout, this, [this] { writeRecord(QDateTime::currentMSecsSinceEpoch()); });
     // The game goes on when the program quits; its run so far is counted.
@@ -68,8 +68,7 @@ void PlayRecorder::finish()
     Game *game = std::exchange(m_game, nullptr);
     const qint64 elapsedMs = m_clock.elapsed();
     if (elapsedMs >= m_timing.minimumRunMs) {
-        game->addPlay(elapsedMs / 1000, QDateTime::currentDateTimeUtc());
-        DataService::saveLibrary();
+        m_library.recordPlay(game, elapsedMs / 1000, QDateTime::currentDateTimeUtc());
         emit runCounted(game, elapsedMs / 1000);
     }
     DataService::clearCurrentRun();
@@ -88,7 +87,7 @@ void PlayRecorder::writeRecord(qint64 refreshedMs)
     DataService::saveCurrentRun(JsonRead::fromStd(record.dump()));
 }
 
-void PlayRecorder::settleInterruptedRun(qint64 minimumRunMs)
+void PlayRecorder::settleInterruptedRun(Library &library, qint64 minimumRunMs)
 {
     const auto text = DataService::getCurrentRun();
     if (!text)
@@ -102,14 +101,13 @@ void PlayRecorder::settleInterruptedRun(qint64 minimumRunMs)
         const auto playedBefore = JsonRead::integer(record, "playedBefore");
         if (!started || !refreshed || !playedBefore || *started < 0 || *refreshed < *started)
             throw JsonFormError(QStringLiteral("its times are missing or reversed"));
-        Game *game = gameOfRecord(record, *playedBefore);
+        Game *game = gameOfRecord(library.games(), record, *playedBefore);
         const qint64 runMs = *refreshed - *started;
         if (!game) {
             DiagnosticLog::write(notCounted, JsonRead::string(record, "title").value_or(QString())
                                                  + QStringLiteral(" (counted already, or no longer in the library)"));
         } else if (runMs >= minimumRunMs) {
-            game->addPlay(runMs / 1000, QDateTime::fromMSecsSinceEpoch(*refreshed, Qt::UTC));
-            DataService::saveLibrary();
+            library.recordPlay(game, runMs / 1000, QDateTime::fromMSecsSinceEpoch(*refreshed, Qt::UTC));
         }
     } catch (const JsonFormError &error) {
         DiagnosticLog::write(notCounted, error.text());

@@ -2,6 +2,8 @@
 
 #include "model/Game.h"
 
+class Library;
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
@@ -23,7 +25,7 @@ public:
         qint64 minimumRunMs = defaultMinimumRunMs;
     };
 
-    explicit PlayRecorder(QObject *parent = nullptr);
+    explicit PlayRecorder(Library &library, QObject *parent = nullptr);
     ~PlayRecorder() override;  // finishes a run still going while the store is open
 
     void setTiming(Timing timing) { m_timing = timing; }
@@ -37,7 +39,7 @@ public:
     // At start-up: counts a run that an earlier start of the program left unfinished, up to its
     // last refresh, and forgets its record. Counting it twice is impossible: the record holds the
     // game's play time from before the run, and a game whose play time differs has it already.
-    static void settleInterruptedRun(qint64 minimumRunMs = defaultMinimumRunMs);
+    static void settleInterruptedRun(Library &library, qint64 minimumRunMs = defaultMinimumRunMs);
 
 signals:
     void runCounted(Game *game, qint64 seconds);
@@ -47,6 +49,7 @@ private:
     // refresh in milliseconds since the epoch.
     void writeRecord(qint64 refreshedMs);
 
+    Library &m_library;
     Timing m_timing;
     QPointer<Game> m_game;
     qint64 m_playedBefore = 0;

@@ -1,9 +1,8 @@
 #include "model/DataService.h"
 
 #include "platform/DiagnosticLog.h"
-#include "model/GameListWriter.h"
 #include "platform/KeyValueStore.h"
-#include "model/StoredList.h"
+#include "model/ParsedList.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,7 +12,6 @@
 #include <cerrno>
 
 namespace {
-const QString libraryKey = QStringLiteral("myLibrary");
 const QString notesKey = QStringLiteral("myNotes");
 const QString buddiesKey = QStringLiteral("myBuddies");
 const QString themesKey = QStringLiteral("customThemes");
@@ -29,34 +27,6 @@ const QString emulatorChoicesKey = QStringLiteral("emulatorChoices");
 const QString librarySortKey = QStringLiteral("librarySort");
 const QString currentRunKey = QStringLiteral("currentRun");
 
-// Records read from a stored list, held by one owner object, and why some could not be read.
-template <typename Record>
-struct ParsedList {
-    StoredList<Record> list;
-    std::unique_ptr<QObject> owner;
-    bool unreadable = false;  // the file is there but could not be read: no record, and list.damage says why
-};
-
-// Pure work: may run on any thread; the records and their owner are handed to the thread `home`,
-// so the list model takes them all in one step there.
-template <typename Record>
-ParsedList<Record> parseList(const QByteArray &bytes, QThread *home)
-{
-    ParsedList<Record> parsed{readStoredList<Record>(bytes), std::make_unique<QObject>()};
-    for (Record *record : parsed.list.records)
-        record->setParent(parsed.owner.get());
-    parsed.owner->moveToThread(home);
-    return parsed;
-}
-
-template <typename Record>
-ParsedList<Record> unreadableList(const QString &why, QThread *home)
-{
-    ParsedList<Record> parsed{StoredList<Record>{{}, why}, std::make_unique<QObject>(), true};
-    parsed.owner->moveToThread(home);
-    return parsed;
-}
-
 // A folder by its own name and its parent's: "Quelo/store".
 QString shortFolder(const QString &folder)
 {
@@ -67,7 +37,6 @@ QString shortFolder(const QString &folder)
 
 DataService::DataService(QObject *parent)
     : QObject(parent),
-      m_library(new GameListModel(this)),
       m_notes(new NoteListModel(this)),
       m_buddies(new BuddyListModel(this)),
       m_themes(new ThemeListModel(this))
@@ -96,14 +65,7 @@ KeyValueStore &DataService::store()
 
 void DataService::init(const QString &storeFolder)
 {
-    beginInit(storeFolder);
-    completeInit();
-}
-
-void DataService::beginInit(const QString &storeFolder)
-{
     DataService *service = instance();
-    completeInit();  // a previous beginInit is never left running
     service->m_store.reset();
     service->m_store = std::make_unique<KeyValueStore>(storeFolder);
     // Told on the store's writer thread; the notice is made here. A store closed meanwhile says nothing.
@@ -123,34 +85,12 @@ void DataService::beginInit(const QString &storeFolder)
     service->m_copyLost = false;
     if (const auto &damage = store().settingsDamage())
         reportDamage(damage->name, damage->why, damage->copy);
-    service->m_library->reset({});
     service->m_notes->reset({});
     service->m_buddies->reset({});
     service->m_themes->reset({});
-    // The library can be tens of megabytes: its file is read and parsed on a worker while the
-    // caller goes on (nothing has been set in the new store, so the file is the stored value).
-    QThread *home = service->thread();
-    service->m_pendingLibrary = std::async(std::launch::async, [folder = store().directory(), home]() -> std::shared_ptr<void> {
-        QString unreadable;
-        const auto bytes = KeyValueStore::storedListBytes(folder, libraryKey, &unreadable);
-        if (!bytes && !unreadable.isEmpty())
-            return std::make_shared<ParsedList<Game>>(unreadableList<Game>(unreadable, home));
-        return bytes ? std::make_shared<ParsedList<Game>>(parseList<Game>(*bytes, home)) : nullptr;
-    });
     loadNotes();
     loadBuddies();
     loadCustomThemes();
-}
-
-void DataService::completeInit()
-{
-    DataService *service = instance();
-    if (!service->m_pendingLibrary.valid())
-        return;
-    const auto parsed = service->m_pendingLibrary.get();
-    if (!parsed)
-        return;  // no library was ever stored
-    applyList(libraryKey, std::move(*std::static_pointer_cast<ParsedList<Game>>(parsed)), service->m_library, &saveLibrary);
 }
 
 void DataService::shutdown()
@@ -180,18 +120,22 @@ template <typename Parsed, typename Model>
 void DataService::applyList(const QString &key, Parsed parsed, Model *model, void (*save)())
 {
     const QString damage = parsed.list.damage;
+    const bool unreadable = parsed.unreadable;
     model->reset(parsed.list.records, std::move(parsed.owner));
-    if (damage.isEmpty())
-        return;
+    if (!damage.isEmpty() && setAsideDamage(key, damage, unreadable))
+        save();
+}
+
+bool DataService::setAsideDamage(const QString &key, const QString &damage, bool unreadable)
+{
     const KeyValueStore::KeptCopy copy = store().setAsideList(key);
     reportDamage(key, damage, copy);
     // With the damaged file out of the way, the next start reads the records that were kept. A file
     // that could not be moved is left as it is; one that could not even be read is never written
     // over, not even by changes made to the list now.
-    if (copy.kept())
-        save();
-    else if (parsed.unreadable)
+    if (!copy.kept() && unreadable)
         store().holdBackList(key);
+    return copy.kept();
 }
 
 void DataService::reportDamage(const QString &name, const QString &why, const KeyValueStore::KeptCopy &copy)
@@ -265,17 +209,9 @@ void DataService::saveList(const QString &key, Model *model)
     store().setText(key, JsonRead::fromStd(array.dump()));
 }
 
-void DataService::loadLibrary() { loadList<Game>(libraryKey, library(), &saveLibrary); }
 void DataService::loadNotes() { loadList<Note>(notesKey, notes(), &saveNotes); }
 void DataService::loadBuddies() { loadList<Buddy>(buddiesKey, buddies(), &saveBuddies); }
 void DataService::loadCustomThemes() { loadList<QueloTheme>(themesKey, themes(), &saveCustomThemes); }
-void DataService::saveLibrary()
-{
-    // A library can hold tens of thousands of games: the list keeps their fields ready (fields are
-    // never changed in place), so this takes them in one step; the stored text is made on the
-    // store's writer thread.
-    store().setListValue(libraryKey, [snapshot = library()->fieldsSnapshot()] { return writeStoredGames(snapshot); });
-}
 void DataService::saveNotes() { saveList(notesKey, notes()); }
 void DataService::saveBuddies() { saveList(buddiesKey, buddies()); }
 void DataService::saveCustomThemes() { saveList(themesKey, themes()); }

@@ -9,14 +9,13 @@
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
-#include <future>
 #include <memory>
 #include <optional>
 
 class QQmlEngine;
 class QJSEngine;
 
-// The program's only persistence: the keys of the per-user store and the four program-wide lists.
+// The program's only persistence: the keys of the per-user store and three of the program-wide lists.
 // Class-wide operations around one store handle opened by init(); the lists are the truth in memory
 // and every change is written back whole at once (the write itself runs in the background).
 class DataService : public QObject
@@ -24,7 +23,6 @@ class DataService : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(GameListModel *myLibrary READ myLibrary CONSTANT)
     Q_PROPERTY(NoteListModel *myNotes READ myNotes CONSTANT)
     Q_PROPERTY(BuddyListModel *myBuddies READ myBuddies CONSTANT)
     Q_PROPERTY(ThemeListModel *customThemes READ customThemes CONSTANT)
@@ -35,30 +33,23 @@ public:
     static DataService *instance();
     static DataService *create(QQmlEngine *, QJSEngine *);
 
-    // Opens the store in the folder and loads the four lists. Calling it again (tests) closes the
-    // previous store first, finishing its writes, and starts with empty lists.
+    // Opens the store in the folder and loads the notes, buddies and custom themes (the library
+    // has an owner of its own, see Library). Calling it again (tests) closes the previous store
+    // first, finishing its writes, and starts with empty lists.
     static void init(const QString &storeFolder);
-    // init() in two halves, so start-up can load the window while the library is read on a
-    // worker: the library list is filled by completeInit(), the other lists at once.
-    static void beginInit(const QString &storeFolder);
-    static void completeInit();
     static void shutdown();  // finishes pending writes and closes the store
     static void flush();     // finishes pending writes
 
-    static GameListModel *library() { return instance()->m_library; }
     static NoteListModel *notes() { return instance()->m_notes; }
     static BuddyListModel *buddies() { return instance()->m_buddies; }
     static ThemeListModel *themes() { return instance()->m_themes; }
-    GameListModel *myLibrary() const { return m_library; }
     NoteListModel *myNotes() const { return m_notes; }
     BuddyListModel *myBuddies() const { return m_buddies; }
     ThemeListModel *customThemes() const { return m_themes; }
 
-    static void loadLibrary();
     static void loadNotes();
     static void loadBuddies();
     static void loadCustomThemes();
-    Q_INVOKABLE static void saveLibrary();
     Q_INVOKABLE static void saveNotes();
     Q_INVOKABLE static void saveBuddies();
     Q_INVOKABLE static void saveCustomThemes();
@@ -109,6 +100,8 @@ signals:
     void saveNoticeChanged();    // a save notice is waiting
 
 private:
+    friend class Library;  // keeps the library list in the same store
+
     explicit DataService(QObject *parent = nullptr);
     ~DataService() override;
     static KeyValueStore &store();
@@ -119,17 +112,18 @@ private:
     // set aside first, then the readable records are stored in its place.
     template <typename Parsed, typename Model>
     static void applyList(const QString &key, Parsed parsed, Model *model, void (*save)());
+    // A list value read back with damage: its file is set aside and the damage told. True when the
+    // readable records should now be stored in its place.
+    static bool setAsideDamage(const QString &key, const QString &damage, bool unreadable);
     // One diagnostic line, and the notice for the user, for a value that could not be read back.
     static void reportDamage(const QString &name, const QString &why, const KeyValueStore::KeptCopy &copy);
     template <typename Model>
     static void saveList(const QString &key, Model *model);
 
-    GameListModel *m_library;
     NoteListModel *m_notes;
     BuddyListModel *m_buddies;
     ThemeListModel *m_themes;
     std::unique_ptr<KeyValueStore> m_store;
-    std::future<std::shared_ptr<void>> m_pendingLibrary;
     QSet<QString> m_uncopiedDamage;  // damaged values without a copy, reported since the store opened
     QStringList m_copyFolders;       // where the copies of the damage not yet told went
     bool m_copyLost = false;         // some damage not yet told has no copy

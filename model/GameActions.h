@@ -5,8 +5,9 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-// What pages, cards, menus and dialogs do to a game. The main screen implements it; screens hold
-// this interface, never the main screen's class, so they can sit below it.
+// What pages, cards, menus and dialogs ask of the screen for a game: select, hover, open, launch and
+// confirm a removal. Changes of the library itself go to its owner (Library). The main screen
+// implements it; screens hold this interface, never the main screen's class, so they can sit below it.
 class GameActions : public QObject
 {
     Q_OBJECT
@@ -29,22 +30,12 @@ public:
     Q_INVOKABLE virtual void launchGame(Game *game) = 0;
     // Asks first; the game leaves the library only when the user agrees.
     Q_INVOKABLE virtual void confirmRemoveGame(Game *game) = 0;
-    Q_INVOKABLE virtual void removeGame(Game *game) = 0;
-    // Marks the game a favourite, or unmarks it, and saves the library.
-    Q_INVOKABLE virtual void toggleFavourite(Game *game) = 0;
-    // Puts a new game at the front of the library and saves it; takes ownership.
-    Q_INVOKABLE virtual void addGameToLibrary(Game *game) = 0;
-    // Puts new games at the front of the library, in their order, in one change and one save;
-    // takes ownership.
-    virtual void addGamesToLibrary(const QList<Game *> &games) = 0;
-    // The library was read again and its game objects replaced: every reference is let go.
-    virtual void releaseGames() = 0;
 
-    // The words and icon of the action that marks or unmarks the game as a favourite.
 signals:
     void failedGameChanged();
 
 public:
+    // The words and icon of the action that marks or unmarks the game as a favourite.
     static QString favouriteActionText(const Game *game)
     {
         return game && game->isFavourite() ? tr("Remove from Favourites") : tr("Add to Favourites");

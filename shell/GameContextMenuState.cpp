@@ -1,11 +1,12 @@
 #include "shell/GameContextMenuState.h"
 
 #include "model/GameActions.h"
+#include "model/Library.h"
 #include "shell/MenuPlacement.h"
 #include "platform/QueloAudio.h"
 
-GameContextMenuState::GameContextMenuState(GameActions *actions, QObject *parent)
-    : QObject(parent), m_actions(actions)
+GameContextMenuState::GameContextMenuState(GameActions *actions, Library &library, QObject *parent)
+    : QObject(parent), m_actions(actions), m_library(library)
 {
 }
 
@@ -71,7 +72,7 @@ void GameContextMenuState::choose(const QString &value)
     else if (value == QLatin1String("details"))
         m_actions->openDetails(game);
     else if (value == QLatin1String("favourite"))
-        m_actions->toggleFavourite(game);
+        m_library.toggleFavourite(game);
     else if (value == QLatin1String("remove"))
         m_actions->confirmRemoveGame(game);
 }

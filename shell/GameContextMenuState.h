@@ -9,6 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class GameActions;
+class Library;
 
 // The pop-up menu of a game (a secondary click on its card): where it stands, which game it is
 // for, and what each of its choices does.
@@ -26,8 +27,8 @@ class GameContextMenuState : public QObject
     Q_PROPERTY(QString favouriteIcon READ favouriteIcon NOTIFY favouriteChanged)
 
 public:
-    // Owned by the main screen; its choices are carried out by the game actions.
-    GameContextMenuState(GameActions *actions, QObject *parent);
+    // Owned by the main screen; its choices are carried out by the game actions and the library.
+    GameContextMenuState(GameActions *actions, Library &library, QObject *parent);
 
     Game *game() const { return m_game; }
     bool isOpen() const { return m_isOpen; }
@@ -58,6 +59,7 @@ private:
     void close();
 
     GameActions *m_actions;
+    Library &m_library;
     QPointer<Game> m_game;
     bool m_isOpen = false;
     QPointF m_pointer;

@@ -49,7 +49,6 @@ Item {
     }
     ImportDialog {
         id: importDialog
-        actions: area.shell
         theme: area.theme
     }
 

@@ -11,16 +11,20 @@
 #include <QFileInfo>
 #include <utility>
 
-QueloShellState::QueloShellState(QObject *parent)
+QueloShellState::QueloShellState(QObject *parent) : QueloShellState(*Library::assembled(), parent) {}
+
+QueloShellState::QueloShellState(Library &library, QObject *parent)
     : GameActions(parent),
       m_quickLaunch(DataService::loadQuickLaunch()),
       m_fullScreen(DataService::loadFullScreen()),
       m_userName(DataService::getUserName().value_or(QString())),
       m_profilePic(DataService::getProfilePic().value_or(QString())),
       m_profileImage(existingPicture(m_profilePic)),
-      m_gameContextMenu(new GameContextMenuState(this, this)),
-      m_removeConfirmation(new RemoveGameConfirmation(this, this)),
-      m_navigator(new FocusNavigator(this))
+      m_gameContextMenu(new GameContextMenuState(this, library, this)),
+      m_removeConfirmation(new RemoveGameConfirmation(library, this)),
+      m_navigator(new FocusNavigator(this)),
+      m_library(library),
+      m_launcher(library)
 {
     FocusNavigator::setCurrent(m_navigator);
     takeKeys();
@@ -40,13 +44,24 @@ QueloShellState::QueloShellState(QObject *parent)
         if (m_currentTab == 0)
             emit pageRemakeRequested();
     });
-    connect(DataService::library(), &GameListModel::countChanged, &m_pageRemake, qOverload<>(&QTimer::start));
+    followLibrary();
     for (auto notice : {&DataService::damageNoticeChanged, &DataService::saveNoticeChanged}) {
         connect(DataService::instance(), notice, this, [this] {
             if (m_appState == AppState::ready)
                 setStatusMessage(damageNoticeOr(m_statusMessage));
         });
     }
+}
+
+void QueloShellState::followLibrary()
+{
+    connect(m_library.games(), &GameListModel::countChanged, &m_pageRemake, qOverload<>(&QTimer::start));
+    connect(&m_library, &Library::gameAdded, this, [this](Game *game) { setStatusMessage(tr("Added %1.").arg(game->title())); });
+    connect(&m_library, &Library::gamesAdded, this, [this](const QList<Game *> &games) {
+        setStatusMessage(ImportDialogState::importedText(int(games.size())));
+    });
+    connect(&m_library, &Library::gameRemoved, this, &QueloShellState::gameRemoved);
+    connect(&m_library, &Library::replaced, this, &QueloShellState::releaseGames);
 }
 
 QString QueloShellState::damageNoticeOr(const QString &message)
@@ -218,43 +233,13 @@ void QueloShellState::exitGame()
     m_launcher.exitGame();
 }
 
-void QueloShellState::addGameToLibrary(Game *game)
+void QueloShellState::gameRemoved(Game *game)
 {
-    if (!game)
-        return;
-    DataService::library()->insert(0, game);
-    DataService::saveLibrary();
-    setStatusMessage(tr("Added %1.").arg(game->title()));
-}
-
-void QueloShellState::addGamesToLibrary(const QList<Game *> &games)
-{
-    DataService::library()->insertAll(0, games);
-    DataService::saveLibrary();
-    setStatusMessage(ImportDialogState::importedText(int(games.size())));
-}
-
-void QueloShellState::toggleFavourite(Game *game)
-{
-    if (!game)
-        return;
-    game->setFavourite(!game->isFavourite());
-    DataService::saveLibrary();
-}
-
-void QueloShellState::removeGame(Game *game)
-{
-    if (!game)
-        return;
-    QueloAudio::playClick();
-    const QString title = game->title();
     if (selectedGame() == game)
         setSelectedGame(nullptr);
     if (hoveredGame() == game)
         setHoveredGame(nullptr);
-    DataService::library()->remove(game);
-    DataService::saveLibrary();
-    setStatusMessage(tr("Removed %1.").arg(title));
+    setStatusMessage(tr("Removed %1.").arg(game->title()));
 }
 
 void QueloShellState::confirmRemoveGame(Game *game)
@@ -268,13 +253,7 @@ void QueloShellState::removeSelectedGame()
     if (!game)
         return;
     QueloAudio::playClick();
-    const QString title = game->title();
-    if (hoveredGame() == game)
-        setHoveredGame(nullptr);
-    DataService::library()->remove(game);
-    DataService::saveLibrary();
-    setStatusMessage(tr("Removed %1.").arg(title));
-    setSelectedGame(nullptr);
+    m_library.removeGame(game);
 }
 
 void QueloShellState::completeOnboarding(const QString &name, const QString &picturePath)
@@ -322,8 +301,7 @@ bool QueloShellState::closeOnePopup()
 
 void QueloShellState::rescan()
 {
-    DataService::loadLibrary();
-    releaseGames();
+    m_library.reload();
 }
 
 void QueloShellState::takeKeys()

@@ -7,6 +7,7 @@
 #include "model/GameActions.h"
 #include "shell/GameContextMenuState.h"
 #include "library/GameLauncher.h"
+#include "model/Library.h"
 #include "shell/RemoveGameConfirmation.h"
 
 #include <QDateTime>
@@ -21,7 +22,8 @@
 
 // The state of the one main screen: the start-up states, the page shown, the selected, hovered and
 // running game, the user's name and picture, the quick-launch preference, the search text, the
-// clock and the status line. It carries out the game actions that pages, cards and dialogs ask for.
+// clock and the status line. It carries out the game actions that pages, cards and dialogs ask for,
+// and tells in the status line what became of the library's changes.
 class QueloShellState : public GameActions
 {
     Q_OBJECT
@@ -62,7 +64,8 @@ public:
 
     static constexpr int pageCount = 4;
 
-    explicit QueloShellState(QObject *parent = nullptr);
+    explicit QueloShellState(QObject *parent = nullptr);  // over the program's library
+    explicit QueloShellState(Library &library, QObject *parent = nullptr);
 
     AppState appState() const { return m_appState; }
     // The splash is on screen and the ready screen will follow it (a user is stored): the ready
@@ -121,13 +124,6 @@ public:
     void handleGameSelection(Game *game) override;
     void openDetails(Game *game) override;
     Q_INVOKABLE void closeDetails();
-    // Selection and hover are let go (the detail overlay closes) without the click.
-    void releaseGames() override;
-    void addGameToLibrary(Game *game) override;
-    // The status line then reads "Imported N games.".
-    void addGamesToLibrary(const QList<Game *> &games) override;
-    void removeGame(Game *game) override;
-    void toggleFavourite(Game *game) override;
     Q_INVOKABLE void removeSelectedGame();
     // The game context menu's "Remove".
     void confirmRemoveGame(Game *game) override;
@@ -189,6 +185,11 @@ signals:
 
 private:
     void setAppState(AppState state);
+    // Selection and hover are let go (the detail overlay closes) without the click.
+    void releaseGames();
+    // A game left the library: the screen lets go of it and says so.
+    void gameRemoved(Game *game);
+    void followLibrary();
     void setSelectedGame(Game *game);
     void setHoveredGame(Game *game);
     void tick();
@@ -236,5 +237,6 @@ private:
     GameContextMenuState *m_gameContextMenu;
     RemoveGameConfirmation *m_removeConfirmation;
     FocusNavigator *m_navigator;
+    Library &m_library;
     GameLauncher m_launcher;
 };

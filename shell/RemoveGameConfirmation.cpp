@@ -1,10 +1,10 @@
 #include "shell/RemoveGameConfirmation.h"
 
-#include "model/DataService.h"
-#include "model/GameActions.h"
+#include "model/Library.h"
+#include "platform/QueloAudio.h"
 
-RemoveGameConfirmation::RemoveGameConfirmation(GameActions *actions, QObject *parent)
-    : QObject(parent), m_actions(actions)
+RemoveGameConfirmation::RemoveGameConfirmation(Library &library, QObject *parent)
+    : QObject(parent), m_library(library)
 {
 }
 
@@ -28,9 +28,11 @@ void RemoveGameConfirmation::confirm()
     Game *game = m_game;
     setGame(nullptr);
     // The game may have left the library while the question was open (a rescan makes new game
-    // objects); removing it again would report a removal that did not happen.
-    if (game && DataService::library()->indexOfRecord(game) >= 0)
-        m_actions->removeGame(game);
+    // objects): the library then removes nothing and reports nothing.
+    if (game && m_library.games()->indexOfRecord(game) >= 0) {
+        QueloAudio::playClick();
+        m_library.removeGame(game);
+    }
 }
 
 void RemoveGameConfirmation::dismiss()

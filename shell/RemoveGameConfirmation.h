@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-class GameActions;
+class Library;
 
 // The question asked before a game leaves the library from its context menu. Only the library
 // entry is removed; no file on disk is touched.
@@ -20,8 +20,8 @@ class RemoveGameConfirmation : public QObject
     Q_PROPERTY(QString question READ question NOTIFY questionChanged)
 
 public:
-    // Owned by the main screen; its choices are carried out by the game actions.
-    RemoveGameConfirmation(GameActions *actions, QObject *parent);
+    // Owned by the main screen; the game is removed from that library.
+    RemoveGameConfirmation(Library &library, QObject *parent);
 
     Game *game() const { return m_game; }
     bool isOpen() const { return m_game != nullptr; }
@@ -42,6 +42,6 @@ signals:
 private:
     void setGame(Game *game);
 
-    GameActions *m_actions;
+    Library &m_library;
     QPointer<Game> m_game;
 };

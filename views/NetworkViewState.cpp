@@ -2,13 +2,14 @@
 
 #include "model/DataService.h"
 #include "kit/FilePickers.h"
+#include "model/Library.h"
 #include "views/LeadingRowsModel.h"
 #include "platform/QueloAudio.h"
 
 NetworkViewState::NetworkViewState(QObject *parent)
     : QObject(parent),
       m_recentNotes(new LeadingRowsModel(DataService::notes(), recentNoteCount, this)),
-      m_games(new GameFilterModel(DataService::library(), this))
+      m_games(new GameFilterModel(Library::assembled()->games(), this))
 {
     m_games->setOrder(GameSort::Order::recentlyPlayed);
 }

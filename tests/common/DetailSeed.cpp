@@ -53,7 +53,7 @@ void seedLibrary()
             "Drift across a sea of quiet islands, each one a small world of lanterns, tide pools and "
             "forgotten machines. Gather what the currents bring, mend the old lighthouses and follow the "
             "songs of the whales to the edge of the map. ");
-    auto *library = DataService::library();
+    auto *library = TestEnvironment::games();
     library->append(makeGame(QStringLiteral("Lantern Tides"), QStringLiteral("PC"),
                              paintCover(QStringLiteral("lantern"), QColor(0xFF2B5876), QColor(0xFF4E4376)),
                              longDescription.trimmed(),
@@ -71,12 +71,12 @@ void seedLibrary()
                              QString(), {}, QStringLiteral("1h 5m")));
     gameTitled(QStringLiteral("Lantern Tides"))->addPlay(0, QDateTime::currentDateTimeUtc().addDays(-3));
     gameTitled(QStringLiteral("Lantern Tides"))->setFavourite(true);
-    DataService::saveLibrary();
+    TestEnvironment::storeLibrary();
 }
 
 Game *gameTitled(const QString &title)
 {
-    for (Game *game : DataService::library()->items()) {
+    for (Game *game : TestEnvironment::games()->items()) {
         if (game->title() == title)
             return game;
     }
@@ -89,8 +89,8 @@ Game *addStoredGame(const QString &title)
     fields.title = title;
     fields.console = QStringLiteral("PC");
     auto *game = new Game(fields);
-    DataService::library()->append(game);
-    DataService::saveLibrary();
+    TestEnvironment::games()->append(game);
+    TestEnvironment::storeLibrary();
     return game;
 }
 

@@ -3,6 +3,7 @@
 #include "model/DataService.h"
 #include "model/SystemCatalogue.h"
 #include "TestEnvironment.h"
+#include "model/Library.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -89,10 +90,10 @@ void storeMixedLibrary()
         else if (seed.cover == SeedGame::missingFile)
             fields.imagePath = folder + QStringLiteral("/deleted.png");
         fields.isCustomImage = seed.cover != SeedGame::none;
-        DataService::library()->append(new Game(fields));
+        TestEnvironment::games()->append(new Game(fields));
         ++index;
     }
-    DataService::saveLibrary();
+    TestEnvironment::storeLibrary();
     DataService::saveUserName(QStringLiteral("Ada"));
 }
 
@@ -122,8 +123,7 @@ void storeGeneratedLibrary(int size, const QString &coversFolder)
         }
         games << new Game(fields);
     }
-    DataService::library()->reset(games);
-    DataService::saveLibrary();
+    TestEnvironment::library().replaceAll(games);
     DataService::saveUserName(QStringLiteral("Bench"));
 }
 

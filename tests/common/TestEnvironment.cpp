@@ -5,7 +5,9 @@
 #include "model/EmulatorSetup.h"
 #include "platform/Paths.h"
 #include "platform/QueloAudio.h"
+#include "app/Program.h"
 #include "app/QueloRuntime.h"
+#include "model/Library.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,6 +24,7 @@ QTemporaryDir &tempRoot()
     return dir;
 }
 bool applicationPrepared = false;
+Program *testProgram = nullptr;  // lives as long as the process, like the program's own
 bool ownMountNamespace = false;
 }
 
@@ -57,18 +60,49 @@ QString root()
     return tempRoot().path();
 }
 
+Program &program()
+{
+    if (!testProgram)
+        testProgram = new Program(Paths::storeDir());
+    return *testProgram;
+}
+
+Library &library()
+{
+    return program().library();
+}
+
+GameListModel *games()
+{
+    return program().library().games();
+}
+
+void storeLibrary()
+{
+    library().replaceAll(games()->items());
+}
+
 void freshStore()
 {
-    DataService::shutdown();
+    program().closeStore();
     QDir(Paths::storeDir()).removeRecursively();
     QDir(Paths::backupDir()).removeRecursively();
-    DataService::init(Paths::storeDir());
+    program().reopen(Paths::storeDir());
 }
 
 void reopenStore()
 {
-    DataService::shutdown();
-    DataService::init(Paths::storeDir());
+    openStore(Paths::storeDir());
+}
+
+void openStore(const QString &folder)
+{
+    program().reopen(folder);
+}
+
+void closeStore()
+{
+    program().closeStore();
 }
 
 void resetForNextClass()

@@ -1,4 +1,5 @@
 #include "model/DataService.h"
+#include "model/Library.h"
 #include "DetailSeed.h"
 #include "FakeFileDialogs.h"
 #include "shell/GameContextMenuState.h"
@@ -159,8 +160,7 @@ private slots:
         QCOMPARE(moss->title(), QStringLiteral("Moss Garden II"));
         QCOMPARE(item("detailTitle")->property("text").toString(), QStringLiteral("Moss Garden II"));
         DataService::flush();
-        moss->setTitle(QStringLiteral("Moss Garden"));  // back for the next tests
-        DataService::saveLibrary();
+        TestEnvironment::library().rename(moss, QStringLiteral("Moss Garden"));  // back for the next tests
     }
 
     void findCoverArtSearchesTheStoredTitleForABlankFieldAndStoresThePick()
@@ -192,8 +192,7 @@ private slots:
         QVERIFY(ui->click(QStringLiteral("gameSettingsDialogDismiss")));
         QVERIFY(UiHarness::waitFor([this] { return !isShown("gameSettingsDialog"); }));
         QCOMPARE(moss->title(), QStringLiteral("Moss Garden"));
-        moss->setImage(ownCover, true);  // the served cover goes away with the stand-in
-        DataService::saveLibrary();
+        TestEnvironment::library().setCover(moss, ownCover, true);  // the served cover goes away with the stand-in
         TestEnvironment::writeConfig({});
     }
 
@@ -243,7 +242,7 @@ private slots:
     void removeFromTheMenuAsksFirst()
     {
         Game *best = DetailSeed::gameTitled(QStringLiteral("The \"Best\" Game"));
-        const int before = DataService::library()->count();
+        const int before = TestEnvironment::games()->count();
         for (const char *answer : {"removeGameDialogDismiss", "removeGameDialogConfirm"}) {
             shell->gameContextMenu()->showGameContextMenu(best, QPointF(400, 300));
             QVERIFY(ui->waitUntilShown(QStringLiteral("gameContextMenu")));
@@ -252,11 +251,11 @@ private slots:
             QCOMPARE(item("removeGameQuestion")->property("text").toString(),
                      QStringLiteral("Remove \"The \"Best\" Game\" from your library?\n"
                                     "This won't delete any files on your disk."));
-            QCOMPARE(DataService::library()->count(), before);
+            QCOMPARE(TestEnvironment::games()->count(), before);
             QVERIFY(ui->click(QString::fromLatin1(answer)));
             QVERIFY(UiHarness::waitFor([this] { return !isShown("removeGameDialog"); }));
         }
-        QCOMPARE(DataService::library()->count(), before - 1);
+        QCOMPARE(TestEnvironment::games()->count(), before - 1);
         QCOMPARE(DetailSeed::gameTitled(QStringLiteral("The \"Best\" Game")), nullptr);
         QCOMPARE(shell->statusMessage(), QStringLiteral("Removed The \"Best\" Game."));
     }

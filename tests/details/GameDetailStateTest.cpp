@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(detail.favouriteText(), QStringLiteral("Remove from Favourites"));
         QCOMPARE(detail.favouriteIcon(), QStringLiteral("favorite"));
         TestEnvironment::reopenStore();
-        QVERIFY(DataService::library()->at(0)->isFavourite());
+        QVERIFY(TestEnvironment::games()->at(0)->isFavourite());
     }
 };
 

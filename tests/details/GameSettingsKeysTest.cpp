@@ -82,9 +82,9 @@ class GameSettingsKeysTest : public QObject
     }
     void openSettingsOf(const QString &title)
     {
-        for (int i = 0; i < DataService::library()->count(); ++i) {
-            if (DataService::library()->at(i)->title() == title)
-                shell->openDetails(DataService::library()->at(i));
+        for (int i = 0; i < TestEnvironment::games()->count(); ++i) {
+            if (TestEnvironment::games()->at(i)->title() == title)
+                shell->openDetails(TestEnvironment::games()->at(i));
         }
         QVERIFY(ui->waitUntilShown(QStringLiteral("detailSettingsButton")));
         QVERIFY(ui->click(QStringLiteral("detailSettingsButton")));
@@ -120,14 +120,14 @@ private slots:
             rom.console = QStringLiteral("Gameboy");
             rom.type = GameType::emulation;
             rom.romPath = QStringLiteral("/roms/gba/Metroid Fusion (USA).gba");
-            DataService::library()->append(new Game(rom));
+            TestEnvironment::games()->append(new Game(rom));
             Game::Fields windows;
             windows.title = QStringLiteral("Lantern Fall ") + input;
             windows.console = QStringLiteral("PC");
             windows.executablePath = QStringLiteral("/games/Lantern Fall/Lantern Fall.exe");
-            DataService::library()->append(new Game(windows));
+            TestEnvironment::games()->append(new Game(windows));
         }
-        DataService::saveLibrary();
+        TestEnvironment::storeLibrary();
         ui = std::make_unique<UiHarness>();
         pad = std::make_unique<VirtualGamepad>();
         QVERIFY(ui->waitUntilReady());

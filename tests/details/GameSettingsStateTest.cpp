@@ -24,8 +24,8 @@ struct EditorFixture {
         fields.imagePath = QStringLiteral("http://covers.test/old.png");
         fields.executablePath = QStringLiteral("/games/halo.exe");
         game = new Game(fields);
-        DataService::library()->append(game);
-        DataService::saveLibrary();
+        TestEnvironment::games()->append(game);
+        TestEnvironment::storeLibrary();
         editor.setGame(game);
         editor.showEditSettings();
     }
@@ -35,7 +35,7 @@ struct EditorFixture {
 const Game *storedGame()
 {
     TestEnvironment::reopenStore();
-    return DataService::library()->at(0);
+    return TestEnvironment::games()->at(0);
 }
 }
 
@@ -208,7 +208,7 @@ private slots:
         fields.executablePath = QStringLiteral("/emu/old-emu");
         fields.romPath = QStringLiteral("/roms/Metroid II.gb");
         auto *game = new Game(fields);
-        DataService::library()->append(game);
+        TestEnvironment::games()->append(game);
         GameSettingsState editor;
         editor.setGame(game);
         editor.showEditSettings();
@@ -241,10 +241,10 @@ private slots:
 
         // Back to the system's choice: the program picked by hand goes too.
         GameSettingsState again;
-        again.setGame(DataService::library()->at(0));
+        again.setGame(TestEnvironment::games()->at(0));
         again.chooseEmulator(0);
         QCOMPARE(storedGame()->executablePath(), QString());
-        QCOMPARE(DataService::library()->at(0)->emulator(), QString());
+        QCOMPARE(TestEnvironment::games()->at(0)->emulator(), QString());
     }
 };
 

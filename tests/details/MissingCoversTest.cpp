@@ -1,3 +1,5 @@
+#include "TestEnvironment.h"
+#include "model/Library.h"
 #include "platform/CachingNetworkFactory.h"
 #include "model/DataService.h"
 #include "model/PlaceholderCover.h"
@@ -26,7 +28,7 @@ Game *addGame(const QString &title, const QString &imagePath = {}, const QString
         fields.sourceId = steamAppId;
     }
     auto *game = new Game(fields);
-    DataService::library()->append(game);
+    TestEnvironment::games()->append(game);
     return game;
 }
 
@@ -66,7 +68,7 @@ private slots:
     void init()
     {
         TestEnvironment::freshStore();
-        covers = std::make_unique<MissingCovers>(DataService::library());
+        covers = std::make_unique<MissingCovers>(TestEnvironment::library());
         covers->setPace({20, 300, 1200, 5000});
     }
     void cleanup() { covers.reset(); }
@@ -111,8 +113,8 @@ private slots:
         }
 
         TestEnvironment::reopenStore();
-        QCOMPARE(DataService::library()->at(0)->imagePath(), lanternCover);
-        QCOMPARE(DataService::library()->at(1)->imagePath(), moonCover);
+        QCOMPARE(TestEnvironment::games()->at(0)->imagePath(), lanternCover);
+        QCOMPARE(TestEnvironment::games()->at(1)->imagePath(), moonCover);
 
         // The server is gone: the covers come from the disk cache the window's pictures load through.
         QQmlEngine engine;
@@ -140,7 +142,7 @@ private slots:
         api.server.serve(SteamGridFixture::searchTarget("Tidewater"), slow);
         Game *lantern = addGame(QStringLiteral("Lantern Fall"));
         addGame(QStringLiteral("Tidewater"));
-        DataService::saveLibrary();
+        TestEnvironment::storeLibrary();
         const auto storedCover = [] {
             DataService::flush();
             return KeyValueStore::storedListBytes(Paths::storeDir(), QStringLiteral("myLibrary")).value_or(QByteArray());
@@ -149,7 +151,7 @@ private slots:
         covers->start();
         QTRY_COMPARE(lantern->imagePath(), cover);
         QVERIFY(!storedCover().contains(cover.toUtf8()));
-        QTRY_VERIFY_WITH_TIMEOUT(storedCover().contains(cover.toUtf8()), MissingCovers::savedWithinMs + 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(storedCover().contains(cover.toUtf8()), Library::foundCoversSavedWithinMs + 2000);
         QVERIFY(covers->running());
         covers->cancel();
     }
@@ -246,7 +248,7 @@ private slots:
         QVERIFY(!one->imagePath().isEmpty());
         QVERIFY(two->imagePath().isEmpty());
         TestEnvironment::reopenStore();
-        QCOMPARE(DataService::library()->at(0)->imagePath(), one->imagePath());
+        QCOMPARE(TestEnvironment::games()->at(0)->imagePath(), one->imagePath());
     }
 
     void nothingToAskFor_data()

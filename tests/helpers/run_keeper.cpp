@@ -2,7 +2,9 @@
 //   run_keeper <store folder> <game program> <refresh ms>
 // Puts one PC game with that program into the store's library, launches it with the run record
 // refreshed every <refresh ms>, prints "running" once the game has started, and runs on.
+#include "app/Program.h"
 #include "model/DataService.h"
+#include "model/Library.h"
 #include "library/GameLauncher.h"
 
 #include <QCoreApplication>
@@ -15,16 +17,16 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.size() < 4)
         return 2;
-    DataService::init(args.at(1));
+    Program program(args.at(1));
+    program.completeStart();
     Game::Fields fields;
     fields.title = QStringLiteral("Lantern Fall");
     fields.console = QStringLiteral("PC");
     fields.executablePath = args.at(2);
     auto *game = new Game(fields);
-    DataService::library()->reset({game});
-    DataService::saveLibrary();
+    program.library().replaceAll({game});
 
-    GameLauncher launcher;
+    GameLauncher launcher(program.library());
     launcher.setPlayTiming({args.at(3).toInt(), 0});
     launcher.launchGame(game);
     QTimer started;

@@ -1,3 +1,4 @@
+#include "TestEnvironment.h"
 #include "model/DataService.h"
 #include "FixtureHome.h"
 #include "kit/FocusNavigator.h"
@@ -52,8 +53,8 @@ private slots:
         QVERIFY(ui.click(QStringLiteral("importRow_") + QString::number(moonRow)));  // untick it
         QTRY_COMPARE(ui.property(QStringLiteral("importRowTick_") + QString::number(moonRow), "color").value<QColor>().alpha(), 0);
         QVERIFY(ui.click(QStringLiteral("importDialogConfirm")));
-        QTRY_COMPARE(DataService::library()->count(), 1);
-        QCOMPARE(DataService::library()->at(0)->title(), QStringLiteral("Lantern Fall"));
+        QTRY_COMPARE(TestEnvironment::games()->count(), 1);
+        QCOMPARE(TestEnvironment::games()->at(0)->title(), QStringLiteral("Lantern Fall"));
         QTRY_COMPARE(ui.property(QStringLiteral("shellState"), "statusMessage").toString(), QStringLiteral("Imported 1 game."));
         QTRY_COMPARE(ui.property(QStringLiteral("importDoneText"), "text").toString(), QStringLiteral("Imported 1 game."));
         QVERIFY(ui.click(QStringLiteral("importDialogDismiss")));
@@ -137,8 +138,8 @@ private slots:
         ui.press({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right});
         QCOMPARE(ui.focusedItem(), QStringLiteral("importDialog 5"));
         ui.press({Qt::Key_Return});
-        QTRY_COMPARE(DataService::library()->count(), 1);
-        QCOMPARE(DataService::library()->at(0)->title(), QStringLiteral("Lantern Fall"));
+        QTRY_COMPARE(TestEnvironment::games()->count(), 1);
+        QCOMPARE(TestEnvironment::games()->at(0)->title(), QStringLiteral("Lantern Fall"));
 
         // Done: "Find Missing Covers", then "Close".
         QTRY_COMPARE(stage(), int(ImportDialogState::Stage::imported));

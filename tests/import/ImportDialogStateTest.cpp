@@ -1,3 +1,4 @@
+#include "TestEnvironment.h"
 #include "model/DataService.h"
 #include "model/EmulatorSetup.h"
 #include "FakeFileDialogs.h"
@@ -62,7 +63,7 @@ QStringList rowTexts(const ImportPreviewModel *preview)
 Game *addToLibrary(Game::Fields fields)
 {
     auto *game = new Game(std::move(fields));
-    DataService::library()->append(game);
+    TestEnvironment::games()->append(game);
     return game;
 }
 }
@@ -141,24 +142,24 @@ private slots:
         QCOMPARE(dialog->summaryText(), QStringLiteral("3 games found, 1 already in your library."));
         QCOMPARE(dialog->confirmText(), QStringLiteral("Import 2 Games"));
 
-        QSignalSpy inserted(DataService::library(), &QAbstractItemModel::rowsInserted);
-        dialog->confirm(shell.get());
+        QSignalSpy inserted(TestEnvironment::games(), &QAbstractItemModel::rowsInserted);
+        dialog->confirm();
         // The games are made on a thread; the button cannot import them twice meanwhile.
         QVERIFY(!dialog->canImport());
         QTRY_COMPARE(inserted.count(), 1);
-        QCOMPARE(DataService::library()->count(), 4);
-        QCOMPARE(DataService::library()->at(0)->thread(), QThread::currentThread());
-        QCOMPARE(DataService::library()->at(0)->parent(), DataService::library());
-        QCOMPARE(DataService::library()->at(2)->title(), QStringLiteral("Moon Hopper (mine)"));
-        QCOMPARE(DataService::library()->at(3), byHand);
+        QCOMPARE(TestEnvironment::games()->count(), 4);
+        QCOMPARE(TestEnvironment::games()->at(0)->thread(), QThread::currentThread());
+        QCOMPARE(TestEnvironment::games()->at(0)->parent(), TestEnvironment::games());
+        QCOMPARE(TestEnvironment::games()->at(2)->title(), QStringLiteral("Moon Hopper (mine)"));
+        QCOMPARE(TestEnvironment::games()->at(3), byHand);
         QCOMPARE(dialog->stage(), Stage::imported);
         QCOMPARE(dialog->importedText(), QStringLiteral("Imported 2 games."));
         QCOMPARE(shell->statusMessage(), QStringLiteral("Imported 2 games."));
 
         TestEnvironment::reopenStore();
-        QCOMPARE(DataService::library()->count(), 4);
-        const Game *lantern = DataService::library()->at(0)->title() == QLatin1String("Lantern Fall") ? DataService::library()->at(0)
-                                                                                                       : DataService::library()->at(1);
+        QCOMPARE(TestEnvironment::games()->count(), 4);
+        const Game *lantern = TestEnvironment::games()->at(0)->title() == QLatin1String("Lantern Fall") ? TestEnvironment::games()->at(0)
+                                                                                                       : TestEnvironment::games()->at(1);
         QCOMPARE(lantern->title(), QStringLiteral("Lantern Fall"));
         QCOMPARE(lantern->launchUrl(), QStringLiteral("steam://rungameid/620"));
         QCOMPARE(lantern->installDir(), home->steamInstallDir(QStringLiteral("Lantern Fall")));
@@ -206,9 +207,9 @@ private slots:
         QVERIFY(waitForStage(Stage::preview));
         QCOMPARE(dialog->summaryText(), QStringLiteral("3 games found, 2 already in your library, play history for 3."));
         QCOMPARE(dialog->confirmText(), QStringLiteral("Import 1 Game"));
-        dialog->confirm(shell.get());
-        QTRY_COMPARE(DataService::library()->count(), 3);
-        const Game *lantern = DataService::library()->at(0);
+        dialog->confirm();
+        QTRY_COMPARE(TestEnvironment::games()->count(), 3);
+        const Game *lantern = TestEnvironment::games()->at(0);
         QCOMPARE(lantern->title(), QStringLiteral("Lantern Fall"));
         QCOMPARE(lantern->playtime(), QStringLiteral("12h 34m"));
         QCOMPARE(lantern->lastPlayed(), QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC));
@@ -223,16 +224,16 @@ private slots:
         QVERIFY(waitForStage(Stage::preview));
         QCOMPARE(dialog->confirmText(), QStringLiteral("Bring In Play History"));
         QVERIFY(dialog->canImport());
-        dialog->confirm(shell.get());
+        dialog->confirm();
         QTRY_COMPARE(dialog->stage(), Stage::imported);
         QCOMPARE(dialog->importedText(), QStringLiteral("Imported 0 games."));
         QCOMPARE(knownMoon->playtime(), QStringLiteral("1h 30m"));
-        QCOMPARE(DataService::library()->at(0)->playtime(), QStringLiteral("12h 34m"));
+        QCOMPARE(TestEnvironment::games()->at(0)->playtime(), QStringLiteral("12h 34m"));
 
         TestEnvironment::reopenStore();
-        QCOMPARE(DataService::library()->count(), 3);
+        QCOMPARE(TestEnvironment::games()->count(), 3);
         QStringList stored;
-        for (const Game *game : DataService::library()->items())
+        for (const Game *game : TestEnvironment::games()->items())
             stored << game->title() + QStringLiteral(" ") + game->playtime();
         stored.sort();
         QCOMPARE(stored, (QStringList{"Lantern Fall 12h 34m", "Moon Hopper 1h 30m", "Star Drift 2h 0m"}));
@@ -272,12 +273,12 @@ private slots:
         QCOMPARE(server.targets(), QList<QByteArray>{target});
         QCOMPARE(rowTexts(dialog->preview()), (QStringList{"Fjord Tales | PC | ticked", "Lantern Fall | PC | ticked"}));
         QCOMPARE(dialog->summaryText(), QStringLiteral("2 games found, play history for 2, 1 not installed."));
-        dialog->confirm(shell.get());
-        QTRY_COMPARE(DataService::library()->count(), 2);
+        dialog->confirm();
+        QTRY_COMPARE(TestEnvironment::games()->count(), 2);
 
         TestEnvironment::reopenStore();
-        Game *fjord = DataService::library()->at(0);
-        const Game *lantern = DataService::library()->at(1);
+        Game *fjord = TestEnvironment::games()->at(0);
+        const Game *lantern = TestEnvironment::games()->at(1);
         QCOMPARE(fjord->title(), QStringLiteral("Fjord Tales"));
         QVERIFY(fjord->notInstalled());
         QCOMPARE(fjord->launchUrl(), QStringLiteral("steam://install/570"));
@@ -300,11 +301,11 @@ private slots:
         QCOMPARE(rowTexts(dialog->preview()), (QStringList{"Fjord Tales | PC | in library", "Lantern Fall | PC | in library"}));
         QCOMPARE(dialog->summaryText(), QStringLiteral("2 games found, 2 already in your library, play history for 1, 1 installed since."));
         QCOMPARE(dialog->confirmText(), QStringLiteral("Update Library"));
-        dialog->confirm(shell.get());
+        dialog->confirm();
         QTRY_COMPARE(dialog->stage(), Stage::imported);
         TestEnvironment::reopenStore();
-        QCOMPARE(DataService::library()->count(), 2);
-        fjord = DataService::library()->at(0);
+        QCOMPARE(TestEnvironment::games()->count(), 2);
+        fjord = TestEnvironment::games()->at(0);
         QVERIFY(!fjord->notInstalled());
         QCOMPARE(fjord->launchUrl(), QStringLiteral("steam://rungameid/570"));
         QCOMPARE(fjord->installDir(), home->steamInstallDir(QStringLiteral("Fjord Tales")));
@@ -347,12 +348,12 @@ private slots:
         QCOMPARE(dialog->confirmText(), QStringLiteral("Import 1 Game"));
         dialog->setTicked(1, false);
         QVERIFY(!dialog->canImport());
-        dialog->confirm(shell.get());
-        QCOMPARE(DataService::library()->count(), 0);
+        dialog->confirm();
+        QCOMPARE(TestEnvironment::games()->count(), 0);
         dialog->setTicked(1, true);
-        dialog->confirm(shell.get());
-        QTRY_COMPARE(DataService::library()->count(), 1);
-        QCOMPARE(DataService::library()->at(0)->title(), kept);
+        dialog->confirm();
+        QTRY_COMPARE(TestEnvironment::games()->count(), 1);
+        QCOMPARE(TestEnvironment::games()->at(0)->title(), kept);
         QCOMPARE(shell->statusMessage(), QStringLiteral("Imported 1 game."));
     }
 
@@ -386,13 +387,13 @@ private slots:
                                     "Racer | PlayStation 2 | ticked", "Star | Super Famicom | ticked", "Thing | Unknown"}));
 
         dialogs->fake.answers << FakeFileDialogs::Prepared{QStringLiteral("/emu/pcsx2"), {}};
-        dialog->confirm(shell.get());
+        dialog->confirm();
         QCOMPARE(dialogs->fake.requests.size(), 2);
         QCOMPARE(dialogs->fake.requests.last().title, QStringLiteral("Select the emulator for PlayStation 2"));
-        QTRY_COMPARE(DataService::library()->count(), 4);
+        QTRY_COMPARE(TestEnvironment::games()->count(), 4);
         QStringList imported;
         for (int i = 0; i < 3; ++i) {
-            const Game *game = DataService::library()->at(i);
+            const Game *game = TestEnvironment::games()->at(i);
             imported << game->title() + QStringLiteral(" | ") + game->executablePath() + QStringLiteral(" | ") + game->source();
             QCOMPARE(game->type(), GameType::emulation);
             QCOMPARE(game->sourceId(), game->romPath());
@@ -425,10 +426,10 @@ private slots:
         dialog->scanRomFolder();
         QVERIFY(waitForStage(Stage::preview));
         const qsizetype asked = dialogs->fake.requests.size();
-        dialog->confirm(shell.get());
-        QTRY_COMPARE(DataService::library()->count(), 1);
+        dialog->confirm();
+        QTRY_COMPARE(TestEnvironment::games()->count(), 1);
         QCOMPARE(dialogs->fake.requests.size(), asked);
-        const Game *racer = DataService::library()->at(0);
+        const Game *racer = TestEnvironment::games()->at(0);
         QCOMPARE(racer->console(), QStringLiteral("PlayStation"));
         QCOMPARE(racer->executablePath(), QString());
         QCOMPARE(racer->description(), QStringLiteral("An Emulated Game."));
@@ -482,9 +483,9 @@ private slots:
         QCOMPARE(preview->tickedCount(), 3);
         QCOMPARE(dialog->confirmText(), QStringLiteral("Import 3 Games"));
 
-        dialog->confirm(shell.get());
-        QTRY_COMPARE(DataService::library()->count(), 3);
-        const Game *saga = DataService::library()->at(0);
+        dialog->confirm();
+        QTRY_COMPARE(TestEnvironment::games()->count(), 3);
+        const Game *saga = TestEnvironment::games()->at(0);
         QCOMPARE(saga->title(), QStringLiteral("Final Fantasy VII"));
         QCOMPARE(saga->variant(), QStringLiteral("USA"));
         QCOMPARE(saga->sourceId(), roms + QStringLiteral("/psx/Final Fantasy VII (USA) (Disc 1).chd"));
@@ -497,8 +498,8 @@ private slots:
                               roms + QStringLiteral("/psx/Final Fantasy VII (USA) (Disc 2).chd"),
                               roms + QStringLiteral("/psx/Final Fantasy VII (USA) (Disc 3).chd")}));
         QCOMPARE(QDir(roms + QStringLiteral("/psx")).entryList({QStringLiteral("*.m3u")}), QStringList());
-        QCOMPARE(DataService::library()->at(1)->variant(), QStringLiteral("USA, Rev 1"));
-        QCOMPARE(DataService::library()->at(2)->variant(), QStringLiteral("USA"));
+        QCOMPARE(TestEnvironment::games()->at(1)->variant(), QStringLiteral("USA, Rev 1"));
+        QCOMPARE(TestEnvironment::games()->at(2)->variant(), QStringLiteral("USA"));
 
         // Scanned again, every game is known, the discs by their first.
         dialog->start();
@@ -537,8 +538,8 @@ private slots:
         QVERIFY(waitForStage(Stage::preview));
         QCOMPARE(dialog->preview()->tickedCount(), 2);
 
-        dialog->confirm(shell.get());  // the emulator question is cancelled
-        QCOMPARE(DataService::library()->count(), 0);
+        dialog->confirm();  // the emulator question is cancelled
+        QCOMPARE(TestEnvironment::games()->count(), 0);
         QCOMPARE(dialog->stage(), Stage::preview);
         QCOMPARE(dialog->message(), QStringLiteral("Choose an emulator for PlayStation 2 to import its games."));
         QVERIFY(dialog->canImport());
@@ -564,7 +565,7 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(dialog->stage(), Stage::chooseSource);
         QCOMPARE(dialog->preview()->rowCount(), 0);
-        QCOMPARE(DataService::library()->count(), 0);
+        QCOMPARE(TestEnvironment::games()->count(), 0);
     }
 
     // What stood in a source's way is its summary instead of "No games found.", until the next start.

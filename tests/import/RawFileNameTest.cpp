@@ -1,4 +1,5 @@
 #include "model/DataService.h"
+#include "model/Library.h"
 #include "platform/FileNameBytes.h"
 #include "model/Game.h"
 #include "library/GameLauncher.h"
@@ -105,12 +106,11 @@ private slots:
         fields.executablePath = FileNameBytes::fromBytes(emulatorFolder + "/probe");
         fields.source = cafeGame.source;
         fields.sourceId = cafeGame.sourceId;
-        DataService::library()->reset({new Game(fields)});
-        DataService::saveLibrary();
+        TestEnvironment::library().replaceAll({new Game(fields)});
         TestEnvironment::reopenStore();
 
-        QCOMPARE(DataService::library()->count(), 1);
-        Game *stored = DataService::library()->at(0);
+        QCOMPARE(TestEnvironment::games()->count(), 1);
+        Game *stored = TestEnvironment::games()->at(0);
         QCOMPARE(FileNameBytes::toBytes(stored->romPath()), cafe);
         QCOMPARE(FileNameBytes::toBytes(stored->sourceId()), cafe);
         QCOMPARE(FileNameBytes::toBytes(stored->executablePath()), emulatorFolder + "/probe");
@@ -126,7 +126,7 @@ private slots:
 
         const LaunchProbe probe{TestEnvironment::makeFolder(QStringLiteral("raw-probe"))};
         probe.arm(QStringLiteral("exit"));
-        GameLauncher launcher;
+        GameLauncher launcher(TestEnvironment::library());
         launcher.launchGame(stored);
         QTRY_VERIFY(probe.hasEnded());
         const QList<QByteArray> record = readBytes(FileNameBytes::toBytes(probe.dir) + "/record.txt").split('\n');

@@ -1,3 +1,4 @@
+#include "TestEnvironment.h"
 #include "model/DataService.h"
 #include "FakeFileDialogs.h"
 #include "model/Game.h"
@@ -52,8 +53,8 @@ private slots:
         QCOMPARE(ui.property(QStringLiteral("addGameState"), "coverAddress").toString(), cover);
 
         QVERIFY(ui.click(QStringLiteral("addGameDialogConfirm")));
-        QTRY_COMPARE(DataService::library()->count(), 1);
-        Game *added = DataService::library()->at(0);
+        QTRY_COMPARE(TestEnvironment::games()->count(), 1);
+        Game *added = TestEnvironment::games()->at(0);
         QCOMPARE(added->title(), QStringLiteral("Lantern Fall"));
         QCOMPARE(added->imagePath(), cover);
         QTRY_COMPARE(ui.property(QStringLiteral("shellState"), "statusMessage").toString(), QStringLiteral("Added Lantern Fall."));

@@ -137,8 +137,8 @@ private slots:
         QCOMPARE(dialog->coverAddress(), QStringLiteral("https://cdn/halo.png"));
         QCOMPARE(QueloAudio::count(QueloAudio::Cue::click), 2);
 
-        QVERIFY(dialog->confirm(shell.get()));
-        Game *game = DataService::library()->at(0);
+        QVERIFY(dialog->confirm());
+        Game *game = TestEnvironment::games()->at(0);
         QCOMPARE(game->type(), GameType::pc);
         QCOMPARE(game->executablePath(), QStringLiteral("/emu/xemu.exe"));
         QCOMPARE(game->imagePath(), QStringLiteral("https://cdn/halo.png"));
@@ -171,8 +171,8 @@ private slots:
             dialog->setTitle(title);
         }
         const QString statusBefore = shell->statusMessage();
-        QVERIFY(!dialog->confirm(shell.get()));
-        QCOMPARE(DataService::library()->count(), 0);
+        QVERIFY(!dialog->confirm());
+        QCOMPARE(TestEnvironment::games()->count(), 0);
         QCOMPARE(shell->statusMessage(), statusBefore);
     }
 
@@ -181,11 +181,11 @@ private slots:
         dialog->chooseType(GameType::emulation);
         dialog->setConsoleText(QStringLiteral("nes"));
         dialog->setTitle(QStringLiteral("Metroid"));
-        QVERIFY(!dialog->confirm(shell.get()));  // neither an emulator nor a ROM
+        QVERIFY(!dialog->confirm());  // neither an emulator nor a ROM
         answerNextDialog(QStringLiteral("/roms/Metroid (USA).nes"));
         dialog->pickRom();
-        QVERIFY(dialog->confirm(shell.get()));
-        Game *game = DataService::library()->at(0);
+        QVERIFY(dialog->confirm());
+        Game *game = TestEnvironment::games()->at(0);
         QCOMPARE(game->console(), QStringLiteral("Famicom"));
         QCOMPARE(game->executablePath(), QString());
         QCOMPARE(game->description(), QStringLiteral("An Emulated Game."));
@@ -198,16 +198,16 @@ private slots:
         dialog->setTitle(QStringLiteral("Old"));
         answerNextDialog(QStringLiteral("/games/old.exe"));
         dialog->pickExecutable();
-        QVERIFY(dialog->confirm(shell.get()));
+        QVERIFY(dialog->confirm());
 
         dialog->reset();
         dialog->setTitle(QStringLiteral("A & B"));
         answerNextDialog(QStringLiteral("/games/ab/ab.exe"));
         dialog->pickExecutable();
-        QVERIFY(dialog->confirm(shell.get()));
+        QVERIFY(dialog->confirm());
 
-        QCOMPARE(DataService::library()->count(), 2);
-        Game *game = DataService::library()->at(0);
+        QCOMPARE(TestEnvironment::games()->count(), 2);
+        Game *game = TestEnvironment::games()->at(0);
         QCOMPARE(QString::fromStdString(game->toJson().dump()),
                  QStringLiteral(R"({"title":"A & B","console":"PC","imagePath":)"
                                 R"("https://img.example/400x600/1E1E2E/00E5FF/png?text=A%20%26%20B",)"
@@ -223,9 +223,9 @@ private slots:
         dialog->setTitle(QStringLiteral("Moon Hopper"));
         answerNextDialog(QStringLiteral("/emu/emu.exe"));
         dialog->pickExecutable();
-        QVERIFY(dialog->confirm(shell.get()));  // no console name, no ROM
+        QVERIFY(dialog->confirm());  // no console name, no ROM
 
-        Game *game = DataService::library()->at(0);
+        Game *game = TestEnvironment::games()->at(0);
         QCOMPARE(game->console(), QStringLiteral("Unknown"));
         QCOMPARE(game->tags(), QStringList({"Unknown", "Manual Add"}));
         QCOMPARE(game->description(), QStringLiteral("An Emulated Game.\nEmulator: /emu/emu.exe"));

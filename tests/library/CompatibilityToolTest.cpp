@@ -1,5 +1,6 @@
 #include "model/DataService.h"
 #include "model/EmulatorSetup.h"
+#include "model/Library.h"
 #include "model/Game.h"
 #include "library/GameLauncher.h"
 #include "platform/Paths.h"
@@ -52,7 +53,7 @@ private slots:
         fields.executablePath = program;
         fields.arguments = QStringLiteral("\"two words\" $HOME -dash");
         Game game(fields);
-        GameLauncher launcher;
+        GameLauncher launcher(TestEnvironment::library());
         QString status;
         connect(&launcher, &GameLauncher::statusChanged, this, [&status](const QString &text) { status = text; });
         launcher.launchGame(&game);

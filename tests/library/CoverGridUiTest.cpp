@@ -1,4 +1,5 @@
 #include "model/DataService.h"
+#include "model/Library.h"
 #include "model/Game.h"
 #include "LibrarySeed.h"
 #include "kit/PictureLoader.h"
@@ -40,8 +41,7 @@ void storeCoveredLibrary()
         fields.isCustomImage = true;
         games << new Game(fields);
     }
-    DataService::library()->reset(games);
-    DataService::saveLibrary();
+    TestEnvironment::library().replaceAll(games);
     DataService::saveUserName(QStringLiteral("Player"));
 }
 

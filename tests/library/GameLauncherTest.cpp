@@ -1,4 +1,5 @@
 #include "platform/ChildProcess.h"
+#include "model/Library.h"
 #include "model/Game.h"
 #include "library/GameLauncher.h"
 #include "LaunchProbe.h"
@@ -72,7 +73,7 @@ class GameLauncherTest : public QObject
 private slots:
     void init()
     {
-        launcher = std::make_unique<GameLauncher>();
+        launcher = std::make_unique<GameLauncher>(TestEnvironment::library());
         status.clear();
         connect(launcher.get(), &GameLauncher::statusChanged, this, [this](const QString &text) { status = text; });
         QueloAudio::resetCounts();

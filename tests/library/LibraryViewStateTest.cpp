@@ -1,4 +1,5 @@
 #include "library/ConsoleCarouselState.h"
+#include "model/Library.h"
 #include "model/DataService.h"
 #include "library/ExpandedConsoleState.h"
 #include "library/LibraryPlatforms.h"
@@ -27,7 +28,7 @@ void seedLibrary(const Entries &entries)
         fields.title = title;
         fields.console = console;
         fields.type = console == QStringLiteral("PC") ? GameType::pc : GameType::emulation;
-        DataService::library()->append(new Game(fields));
+        TestEnvironment::games()->append(new Game(fields));
     }
 }
 
@@ -56,9 +57,9 @@ void seedPlayedLibrary()
         auto *game = new Game(fields);
         if (daysAgo >= 0)
             game->addPlay(minutes * 60, QDateTime::currentDateTimeUtc().addDays(-daysAgo));
-        DataService::library()->append(game);
+        TestEnvironment::games()->append(game);
     }
-    DataService::saveLibrary();
+    TestEnvironment::storeLibrary();
 }
 
 QStringList titles(const GameFilterModel *model)
@@ -155,7 +156,7 @@ private slots:
     {
         LibraryViewState state;
         QVERIFY(state.categories().contains(QStringLiteral("Favourites")));
-        const auto game = [](int row) { return DataService::library()->at(row); };
+        const auto game = [](int row) { return TestEnvironment::games()->at(row); };
         game(1)->setFavourite(true);
         game(4)->setFavourite(true);
 
@@ -179,7 +180,7 @@ private slots:
         state.selectCategory(QStringLiteral("All"));
         QCOMPARE(state.gridGames()->count(), mixedLibrary.size());
         state.selectCategory(QStringLiteral("Favourites"));
-        DataService::library()->removeAt(2);
+        TestEnvironment::games()->removeAt(2);
         QCOMPARE(titles(state.gridGames()), QStringList({"moonlight Drive"}));
         QCOMPARE(state.emptyGridText(), QString());
         game(3)->setFavourite(false);
@@ -213,8 +214,8 @@ private slots:
         state.toggleFolder(QStringLiteral("PC"));
         QCOMPARE(titles(state.expandedGames()), shown);
         state.selectCategory(QStringLiteral("Favourites"));
-        DataService::library()->at(3)->setFavourite(true);
-        DataService::library()->at(4)->setFavourite(true);
+        TestEnvironment::games()->at(3)->setFavourite(true);
+        TestEnvironment::games()->at(4)->setFavourite(true);
         QStringList favourites = shown;
         favourites.removeIf([](const QString &title) { return title != QStringLiteral("Delta") && title != QStringLiteral("alpha two"); });
         QCOMPARE(titles(state.gridGames()), favourites);
@@ -226,7 +227,7 @@ private slots:
         seedPlayedLibrary();
         LibraryViewState state;
         state.chooseSort(QStringLiteral("Recently Played"));
-        auto *library = DataService::library();
+        auto *library = TestEnvironment::games();
         library->at(1)->addPlay(600, QDateTime::currentDateTimeUtc());  // Alpha
         QCOMPARE(titles(state.gridGames()), QStringList({"Alpha", "gamma", "beta", "Delta", "alpha two"}));
 
@@ -255,7 +256,7 @@ private slots:
             QueloShellState shell;
             LibraryViewState state;
             state.chooseSort(QStringLiteral("Most Played"));
-            shell.toggleFavourite(DataService::library()->at(2));
+            TestEnvironment::library().toggleFavourite(TestEnvironment::games()->at(2));
         }
         TestEnvironment::reopenStore();
         LibraryViewState state;
@@ -312,11 +313,11 @@ private slots:
         QCOMPARE(state.gridGames()->count(), 3);
         QSignalSpy reset(state.gridGames(), &QAbstractItemModel::modelReset);
         QSignalSpy countChanged(state.gridGames(), &GameFilterModel::countChanged);
-        DataService::library()->at(0)->setTitle(QStringLiteral("Moonfall"));
+        TestEnvironment::games()->at(0)->setTitle(QStringLiteral("Moonfall"));
         QCOMPARE(titles(state.gridGames()), QStringList({"Moonfall", "Moon Hopper", "moonlight Drive", "Pocket Moon"}));
-        DataService::library()->at(1)->setTitle(QStringLiteral("Sun Hopper"));
+        TestEnvironment::games()->at(1)->setTitle(QStringLiteral("Sun Hopper"));
         QCOMPARE(titles(state.gridGames()), QStringList({"Moonfall", "moonlight Drive", "Pocket Moon"}));
-        DataService::library()->at(4)->setTitle(QStringLiteral("Moonlit Drive"));
+        TestEnvironment::games()->at(4)->setTitle(QStringLiteral("Moonlit Drive"));
         QCOMPARE(titles(state.gridGames()), QStringList({"Moonfall", "Moonlit Drive", "Pocket Moon"}));
         QCOMPARE(countChanged.count(), 2);
         QCOMPARE(reset.count(), 0);
@@ -396,7 +397,7 @@ private slots:
         QCOMPARE(titles(opened.games()), QStringList({"Moon Hopper", "Pocket Moon"}));
 
         QSignalSpy countChanged(&opened, &ExpandedConsoleState::countTextChanged);
-        DataService::library()->append(new Game({QStringLiteral("Star Dust"), QStringLiteral("Nintendo DS")}));
+        TestEnvironment::games()->append(new Game({QStringLiteral("Star Dust"), QStringLiteral("Nintendo DS")}));
         QVERIFY(countChanged.count() >= 1);
         QCOMPARE(opened.countText(), QStringLiteral("3 Games"));
         QCOMPARE(titles(opened.games()), QStringList({"Moon Hopper", "Pocket Moon", "Star Dust"}));
@@ -416,7 +417,7 @@ private slots:
         QList<Game *> games;
         for (const QString &console : {shared, shared, QString::fromLatin1("PlayStation 2"), nintendo, ds, nintendo, ds, ds})
             games << new Game({QStringLiteral("Game"), console});
-        DataService::library()->reset(games);
+        TestEnvironment::games()->reset(games);
         LibraryViewState state;
         QCOMPARE(platformData(state, QStringLiteral("PlayStation 2"), PlatformListModel::GameCountRole).toInt(), 3);
         QCOMPARE(platformData(state, QStringLiteral("Nintendo DS"), PlatformListModel::GameCountRole).toInt(), 3);
@@ -436,15 +437,15 @@ private slots:
         QSignalSpy removed(state.gridGames(), &QAbstractItemModel::rowsRemoved);
         QSignalSpy reset(state.gridGames(), &QAbstractItemModel::modelReset);
 
-        DataService::library()->insert(0, new Game({QStringLiteral("Star Dust"), QStringLiteral("Sega Saturn")}));
-        DataService::library()->insert(3, new Game({QStringLiteral("Zzz"), QStringLiteral("PC")}));
+        TestEnvironment::games()->insert(0, new Game({QStringLiteral("Star Dust"), QStringLiteral("Sega Saturn")}));
+        TestEnvironment::games()->insert(3, new Game({QStringLiteral("Zzz"), QStringLiteral("PC")}));
         QCOMPARE(inserted.count(), 1);
         QCOMPARE(titles(state.gridGames()), QStringList{QStringLiteral("Star Dust")} + before);
         QCOMPARE(platformData(state, QStringLiteral("Sega Saturn"), PlatformListModel::GameCountRole).toInt(), 1);
         QCOMPARE(platformData(state, QStringLiteral("PC"), PlatformListModel::GameCountRole).toInt(), 3);
         QCOMPARE(platformData(state, QStringLiteral("All"), PlatformListModel::CountTextRole).toString(), QStringLiteral("9 Games"));
 
-        DataService::library()->removeAt(2);  // Moon Hopper
+        TestEnvironment::games()->removeAt(2);  // Moon Hopper
         QCOMPARE(removed.count(), 1);
         QVERIFY(!titles(state.gridGames()).contains(QStringLiteral("Moon Hopper")));
         QCOMPARE(state.gridGames()->count(), before.size());
@@ -485,15 +486,15 @@ private slots:
         QSignalSpy changes(state.gridGames(), &GameFilterModel::countChanged);
         QSignalSpy emptyText(&state, &LibraryViewState::emptyGridTextChanged);
 
-        DataService::library()->insert(0, new Game({QStringLiteral("Aardvark"), QStringLiteral("Nintendo DS")}));
-        DataService::library()->insertAll(3, {new Game({QStringLiteral("Abacus"), QStringLiteral("PC")})});
+        TestEnvironment::games()->insert(0, new Game({QStringLiteral("Aardvark"), QStringLiteral("Nintendo DS")}));
+        TestEnvironment::games()->insertAll(3, {new Game({QStringLiteral("Abacus"), QStringLiteral("PC")})});
         QCOMPARE(gamesOf(state.gridGames()), shown);
         QCOMPARE(gamesOf(opened.games()), shownOpened);
         QCOMPARE(changes.count(), 0);
         QCOMPARE(emptyText.count(), 0);
 
         Game *removed = shown.at(1);
-        DataService::library()->remove(removed);
+        TestEnvironment::games()->remove(removed);
         QList<Game *> left = shown;
         left.removeOne(removed);
         QCOMPARE(gamesOf(state.gridGames()), left);
@@ -763,12 +764,12 @@ private slots:
 
     void rescanReadsTheStoreAndLetsGoOfOldGames()
     {
-        DataService::saveLibrary();
-        DataService::library()->at(0)->setTitle(QStringLiteral("Renamed, never stored"));
+        TestEnvironment::storeLibrary();
+        TestEnvironment::games()->at(0)->setTitle(QStringLiteral("Renamed, never stored"));
         QueloShellState shell;
         LibraryViewState state;
         state.setGameActions(&shell);
-        Game *stale = DataService::library()->at(1);
+        Game *stale = TestEnvironment::games()->at(1);
         shell.handleGameSelection(stale);
         shell.handleGameHover(stale);
         QCOMPARE(shell.selectedGame(), stale);
@@ -781,9 +782,9 @@ private slots:
         QCOMPARE(shell.hoveredGame(), nullptr);
         QCOMPARE(QueloAudio::count(QueloAudio::Cue::click), 0);
         QCOMPARE(gridReset.count(), 1);
-        QCOMPARE(DataService::library()->indexOfRecord(stale), -1);
+        QCOMPARE(TestEnvironment::games()->indexOfRecord(stale), -1);
         QCOMPARE(state.gridGames()->get(0)->title(), QStringLiteral("Lanternfall"));
-        QCOMPARE(state.gridGames()->get(1), DataService::library()->at(1));
+        QCOMPARE(state.gridGames()->get(1), TestEnvironment::games()->at(1));
         QCOMPARE(state.gridGames()->count(), mixedLibrary.size());
     }
 
@@ -827,9 +828,9 @@ private slots:
         QSignalSpy listChanged(&state, &LibraryViewState::platformsChanged);
         Game *breakout = new Game({QStringLiteral("Breakout"), QStringLiteral("Commodore 64")});
         Game *orbit = new Game({QStringLiteral("Orbit"), QStringLiteral("Nintendo GameCube")});
-        DataService::library()->append(breakout);
-        DataService::library()->append(orbit);
-        DataService::library()->append(new Game({QStringLiteral("Orbit II"), QStringLiteral("Nintendo GameCube")}));
+        TestEnvironment::games()->append(breakout);
+        TestEnvironment::games()->append(orbit);
+        TestEnvironment::games()->append(new Game({QStringLiteral("Orbit II"), QStringLiteral("Nintendo GameCube")}));
         QCOMPARE(state.platforms(), QStringList({"All", "PC", "Nintendo DS", "Nintendo GameCube", "PlayStation 3",
                                                  "Super Famicom", "Commodore 64"}));
         QCOMPARE(inserted.count(), 2);
@@ -841,14 +842,14 @@ private slots:
 
         state.selectPlatform(QStringLiteral("Nintendo GameCube"));
         state.toggleFolder(QStringLiteral("Commodore 64"));
-        DataService::library()->remove(orbit);
+        TestEnvironment::games()->remove(orbit);
         QCOMPARE(state.selectedPlatform(), QStringLiteral("Nintendo GameCube"));  // one game left
-        DataService::library()->remove(breakout);
+        TestEnvironment::games()->remove(breakout);
         QCOMPARE(state.expandedPlatform(), QString());
         QCOMPARE(state.platforms().size(), 6);
         QCOMPARE(removed.count(), 1);
         QCOMPARE(reset.count(), 0);
-        DataService::library()->removeAt(DataService::library()->count() - 1);
+        TestEnvironment::games()->removeAt(TestEnvironment::games()->count() - 1);
         QCOMPARE(state.selectedPlatform(), QStringLiteral("All"));
         QCOMPARE(state.selectedCategory(), QStringLiteral("All"));
         QCOMPARE(state.platforms(), QStringList({"All", "PC", "Nintendo DS", "PlayStation 3", "Super Famicom"}));
@@ -872,12 +873,12 @@ private slots:
         }
         const QByteArray stored = '[' + games.join(u',').toUtf8() + ']';
         TestEnvironment::freshStore();
-        DataService::shutdown();
+        TestEnvironment::closeStore();
         QFile file(Paths::storeDir() + QStringLiteral("/myLibrary.json"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(stored);
         file.close();
-        DataService::init(Paths::storeDir());
+        TestEnvironment::openStore(Paths::storeDir());
 
         LibraryViewState state;
         QCOMPARE(state.platforms(), QStringList({"All", "PC"}) + old);
@@ -886,7 +887,7 @@ private slots:
             state.selectPlatform(console);
             QCOMPARE(titles(state.gridGames()), QStringList{QStringLiteral("Game on ") + console});
         }
-        QCOMPARE(DataService::library()->at(old.size())->console(), QStringLiteral("Nes"));
+        QCOMPARE(TestEnvironment::games()->at(old.size())->console(), QStringLiteral("Nes"));
         QCOMPARE(platformData(state, QStringLiteral("All"), PlatformListModel::GameCountRole).toInt(), old.size() + 1);
     }
 

@@ -1,4 +1,5 @@
 #include "model/DataService.h"
+#include "model/Library.h"
 #include "LibrarySeed.h"
 #include "library/LibraryViewState.h"
 #include "shell/QueloShellState.h"
@@ -50,7 +51,7 @@ private slots:
 
     void searchNarrowsTheGridUntilCleared()
     {
-        const int all = DataService::library()->count();
+        const int all = TestEnvironment::games()->count();
         QCOMPARE(library()->gridGames()->count(), all);
         QVERIFY(ui->click(QStringLiteral("searchButton")));
         QTRY_VERIFY(shell()->isSearchOpen());
@@ -80,7 +81,7 @@ private slots:
         QVERIFY(ui->click(QStringLiteral("platformTile_PC")));
         QCOMPARE(first->selectedCategory(), QStringLiteral("PC"));
         first->setGridTileSize(320);
-        shell()->addGameToLibrary(new Game({QStringLiteral("Fresh Start"), QStringLiteral("PC")}));
+        TestEnvironment::library().addGame(new Game({QStringLiteral("Fresh Start"), QStringLiteral("PC")}));
         LibraryViewState *second = pageAfterChange(first);
         QVERIFY(second);
         QCOMPARE(second->selectedPlatform(), QStringLiteral("All"));
@@ -217,7 +218,7 @@ private slots:
         QTRY_VERIFY(shell()->hoveredGame());
         QVERIFY(ui->click(QStringLiteral("rescanButton")));
         QCOMPARE(shell()->hoveredGame(), nullptr);
-        QCOMPARE(library()->gridGames()->count(), DataService::library()->count());
+        QCOMPARE(library()->gridGames()->count(), TestEnvironment::games()->count());
     }
 };
 

@@ -1,4 +1,5 @@
 #include "model/DataService.h"
+#include "model/Library.h"
 #include "library/GameLauncher.h"
 #include "LaunchProbe.h"
 #include "platform/Paths.h"
@@ -21,8 +22,7 @@ const QString lanternAddress = QStringLiteral("steam://rungameid/620");
 Game *libraryGame(Game::Fields fields)
 {
     auto *game = new Game(std::move(fields));
-    DataService::library()->insert(0, game);
-    DataService::saveLibrary();
+    TestEnvironment::library().addGame(game);
     return game;
 }
 
@@ -88,7 +88,7 @@ private slots:
     void init()
     {
         TestEnvironment::freshStore();
-        launcher = std::make_unique<GameLauncher>();
+        launcher = std::make_unique<GameLauncher>(TestEnvironment::library());
     }
     void cleanup() { launcher.reset(); }
 
@@ -243,7 +243,7 @@ private slots:
         constexpr int refreshMs = 250;
         const LaunchProbe probe = newProbe();
         probe.arm(QStringLiteral("wait"));
-        DataService::shutdown();
+        TestEnvironment::closeStore();
         QProcess keeper;
         keeper.start(QStringLiteral(QUELO_HELPER_DIR "/run_keeper"), {Paths::storeDir(), LaunchProbe::program(), QString::number(refreshMs)});
         QVERIFY(keeper.waitForStarted());
@@ -262,9 +262,9 @@ private slots:
 
         TestEnvironment::reopenStore();
         QVERIFY(DataService::getCurrentRun());
-        PlayRecorder::settleInterruptedRun(0);
+        PlayRecorder::settleInterruptedRun(TestEnvironment::library(), 0);
         QVERIFY(!DataService::getCurrentRun());
-        Game *game = DataService::library()->at(0);
+        Game *game = TestEnvironment::games()->at(0);
         const qint64 counted = game->playedSeconds();
         QVERIFY2(counted >= (playedMs - refreshMs - 150) / 1000 && counted <= playedMs / 1000 + 1,
                  qPrintable(QStringLiteral("%1 s counted of %2 ms").arg(counted).arg(playedMs)));
@@ -272,8 +272,8 @@ private slots:
 
         // Stored: the next start finds it counted and the record gone.
         TestEnvironment::reopenStore();
-        PlayRecorder::settleInterruptedRun(0);
-        QCOMPARE(DataService::library()->at(0)->playedSeconds(), counted);
+        PlayRecorder::settleInterruptedRun(TestEnvironment::library(), 0);
+        QCOMPARE(TestEnvironment::games()->at(0)->playedSeconds(), counted);
     }
 
     // The record of an unfinished run, as the next start finds it.
@@ -317,13 +317,13 @@ private slots:
         if (!logged.isEmpty())
             QTest::ignoreMessage(QtWarningMsg, qPrintable(logged));
 
-        PlayRecorder::settleInterruptedRun(minimumMs);
-        QCOMPARE(DataService::library()->at(0)->playtime(), playtime);
+        PlayRecorder::settleInterruptedRun(TestEnvironment::library(), minimumMs);
+        QCOMPARE(TestEnvironment::games()->at(0)->playtime(), playtime);
         QVERIFY(!DataService::getCurrentRun());
         TestEnvironment::reopenStore();
-        QCOMPARE(DataService::library()->at(0)->playtime(), playtime);
-        PlayRecorder::settleInterruptedRun(minimumMs);
-        QCOMPARE(DataService::library()->at(0)->playtime(), playtime);
+        QCOMPARE(TestEnvironment::games()->at(0)->playtime(), playtime);
+        PlayRecorder::settleInterruptedRun(TestEnvironment::library(), minimumMs);
+        QCOMPARE(TestEnvironment::games()->at(0)->playtime(), playtime);
     }
 };
 

@@ -105,8 +105,8 @@ private slots:
         QVERIFY(ui.click(QStringLiteral("addGameRomButton")));
         QTRY_VERIFY(ui.item(QStringLiteral("addGameRomSelected")) && ui.item(QStringLiteral("addGameRomSelected"))->isVisible());
         QVERIFY(ui.click(QStringLiteral("addGameDialogConfirm")));
-        QTRY_COMPARE(DataService::library()->count(), 1);
-        Game *game = DataService::library()->at(0);
+        QTRY_COMPARE(TestEnvironment::games()->count(), 1);
+        Game *game = TestEnvironment::games()->at(0);
         QCOMPARE(game->console(), QStringLiteral("Famicom"));
         QCOMPARE(game->executablePath(), QString());  // the system's choice
 

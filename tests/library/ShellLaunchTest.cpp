@@ -16,7 +16,7 @@ Game *addProbeGame(const QString &title)
     fields.title = title;
     fields.executablePath = LaunchProbe::program();
     auto *game = new Game(fields);
-    DataService::library()->append(game);
+    TestEnvironment::games()->append(game);
     return game;
 }
 }

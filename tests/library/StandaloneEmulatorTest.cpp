@@ -1,5 +1,6 @@
 #include "model/DataService.h"
 #include "model/EmulatorSetup.h"
+#include "model/Library.h"
 #include "model/Game.h"
 #include "library/GameLauncher.h"
 #include "RunningCommands.h"
@@ -62,7 +63,7 @@ private slots:
         fields.emulator = emulator;
         fields.arguments = extra;
         Game game(fields);
-        GameLauncher launcher;
+        GameLauncher launcher(TestEnvironment::library());
         launcher.launchGame(&game);
         QList<QByteArrayList> commands;
         QTRY_VERIFY_WITH_TIMEOUT(!(commands = commandsHolding(rom.toUtf8())).isEmpty() || !launcher.runningGame(), 15000);

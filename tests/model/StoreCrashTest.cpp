@@ -21,7 +21,7 @@ int killRounds()
 // Every loaded game must come from one generation, with that generation's number of games.
 bool holdsOneCompleteGeneration(QString *why)
 {
-    const auto games = DataService::library()->items();
+    const auto games = TestEnvironment::games()->items();
     if (games.isEmpty()) {
         *why = QStringLiteral("empty library");
         return false;
@@ -50,7 +50,7 @@ private slots:
     void killedWriterLeavesOneCompleteState()
     {
         const QString folder = TestEnvironment::makeFolder(QStringLiteral("crash-store"));
-        DataService::shutdown();
+        TestEnvironment::closeStore();
         const int rounds = killRounds();
         QElapsedTimer clock;
         clock.start();
@@ -64,10 +64,10 @@ private slots:
             QVERIFY(process.waitForFinished());
 
             QTest::failOnWarning(QRegularExpression(QStringLiteral(".*could not be read back.*")));
-            DataService::init(folder);
+            TestEnvironment::openStore(folder);
             QString why;
             QVERIFY2(holdsOneCompleteGeneration(&why), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(why)));
-            DataService::shutdown();
+            TestEnvironment::closeStore();
         }
         qInfo("%d kills, each reload one complete generation, %.1f s", rounds, double(clock.elapsed()) / 1000);
         TestEnvironment::freshStore();
@@ -80,8 +80,8 @@ private slots:
         process.start(writer, {folder, QStringLiteral("exit")});
         QVERIFY(process.waitForFinished(30000));
         QCOMPARE(process.exitCode(), 0);
-        DataService::init(folder);
-        QCOMPARE(DataService::library()->count(), 20000);
+        TestEnvironment::openStore(folder);
+        QCOMPARE(TestEnvironment::games()->count(), 20000);
         QCOMPARE(*DataService::getUserName(), QStringLiteral("gen-1"));
         TestEnvironment::freshStore();
     }

@@ -1,3 +1,4 @@
+#include "TestEnvironment.h"
 #include "model/DataService.h"
 #include "model/Game.h"
 #include "model/Note.h"
@@ -30,9 +31,9 @@ void addGames(int count, const QString &prefix)
         Game::Fields fields;
         fields.title = prefix + QString::number(i);
         fields.executablePath = QStringLiteral("/games/%1%2/run").arg(prefix).arg(i);
-        DataService::library()->append(new Game(fields));
+        TestEnvironment::games()->append(new Game(fields));
     }
-    DataService::saveLibrary();
+    TestEnvironment::storeLibrary();
 }
 
 void addNote(const QString &title)
@@ -97,7 +98,7 @@ class StoreFailureTest : public QObject
     void verifyChangesArrived()
     {
         TestEnvironment::reopenStore();
-        QCOMPARE(DataService::library()->count(), 23);
+        QCOMPARE(TestEnvironment::games()->count(), 23);
         QCOMPARE(DataService::notes()->count(), 3);
         QVERIFY(DataService::loadThemeMode());
         QCOMPARE(DataService::getUserName(), QStringLiteral("Mira"));
@@ -113,18 +114,18 @@ private slots:
     {
         if (!SmallDisk::available())
             QSKIP("needs root for a mount namespace of its own");
-        DataService::shutdown();
+        TestEnvironment::closeStore();
         disk = std::make_unique<SmallDisk>(Paths::dataDir(), 256 * 1024);
         QVERIFY(disk->mounted());
         QFile::remove(Paths::fallbackLogFile());
-        DataService::init(Paths::storeDir());
+        TestEnvironment::openStore(Paths::storeDir());
         notice.clear();
         connect(DataService::instance(), &DataService::saveNoticeChanged, this, [this] { notice = DataService::takeSaveNotice(); });
     }
     void cleanup()
     {
         disconnect(DataService::instance(), nullptr, this, nullptr);
-        DataService::shutdown();
+        TestEnvironment::closeStore();
         disk.reset();
         TestEnvironment::freshStore();
     }
@@ -143,7 +144,7 @@ private slots:
         QCOMPARE(StoredFiles(), before);
         QCOMPARE(leftovers(), QStringList());
         QTRY_COMPARE(notice, failureText("Could not save your changes: the disk is full."));
-        QCOMPARE(DataService::library()->count(), 23);
+        QCOMPARE(TestEnvironment::games()->count(), 23);
         QVERIFY(bytesOf(Paths::fallbackLogFile()).contains("No space left on device"));
 
         disk->makeRoom();
@@ -191,7 +192,7 @@ private slots:
         seed();
         const QString file = storeFile(name + QStringLiteral(".json"));
         const QByteArray stored = bytesOf(file);
-        DataService::shutdown();
+        TestEnvironment::closeStore();
         QVERIFY(::chmod(FileNameBytes::toBytes(file).constData(), 0) == 0);
         QSignalSpy damage(DataService::instance(), &DataService::damageNoticeChanged);
         {
@@ -199,14 +200,14 @@ private slots:
             QVERIFY(asAnyUser.active());
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Stored value could not be read back: ") + name
                                                                   + QStringLiteral(" \\(cannot be read: .*Permission denied.*raw copy kept at ")));
-            DataService::init(Paths::storeDir());
+            TestEnvironment::openStore(Paths::storeDir());
         }
         QCOMPARE(damage.count(), 1);
         QCOMPARE(DataService::takeDamageNotice(), QStringLiteral("Unreadable saved data in store-backups"));
         const QStringList copies = QDir(Paths::backupDir()).entryList({name + QStringLiteral("-*.json")}, QDir::Files);
         QCOMPARE(copies.size(), 1);
         QCOMPARE(bytesOf(Paths::backupDir() + u'/' + copies.first()), stored);
-        QCOMPARE(DataService::library()->count(), name == QLatin1String("myLibrary") ? 0 : 20);
+        QCOMPARE(TestEnvironment::games()->count(), name == QLatin1String("myLibrary") ? 0 : 20);
         QCOMPARE(DataService::getUserName().has_value(), name != QLatin1String("settings"));
     }
 
@@ -217,14 +218,14 @@ private slots:
         seed();
         const QString libraryFile = storeFile(QStringLiteral("myLibrary.json"));
         const QByteArray library = bytesOf(libraryFile);
-        DataService::shutdown();
+        TestEnvironment::closeStore();
         QVERIFY(::chmod(FileNameBytes::toBytes(libraryFile).constData(), 0) == 0);
         QVERIFY(disk->setReadOnly(true));
         {
             const WithoutPermissionOverride asAnyUser;
             QVERIFY(asAnyUser.active());
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Stored value could not be read back: myLibrary \\(cannot be read: .*no copy could be kept")));
-            DataService::init(Paths::storeDir());
+            TestEnvironment::openStore(Paths::storeDir());
         }
         QCOMPARE(DataService::takeDamageNotice(), QStringLiteral("Unreadable saved data: no copy kept"));
         QVERIFY(disk->setReadOnly(false));

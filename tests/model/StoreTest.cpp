@@ -1,4 +1,5 @@
 #include "model/DataService.h"
+#include "model/Library.h"
 #include "model/GameListWriter.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Paths.h"
@@ -26,14 +27,14 @@ Game *game(const QString &title)
 QStringList titles()
 {
     QStringList list;
-    for (const Game *g : DataService::library()->items())
+    for (const Game *g : TestEnvironment::games()->items())
         list << g->title();
     return list;
 }
 
 void writeStoreFile(const QString &name, const QByteArray &contents)
 {
-    DataService::shutdown();
+    TestEnvironment::closeStore();
     QDir().mkpath(Paths::storeDir());
     QFile file(Paths::storeDir() + QLatin1Char('/') + name);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -106,7 +107,7 @@ private slots:
 
     void firstRunGivesDefaults()
     {
-        QCOMPARE(DataService::library()->count(), 0);
+        QCOMPARE(TestEnvironment::games()->count(), 0);
         QCOMPARE(DataService::notes()->count(), 0);
         QCOMPARE(DataService::buddies()->count(), 0);
         QCOMPARE(DataService::themes()->count(), 0);
@@ -120,9 +121,9 @@ private slots:
 
     void valuesSurviveRestart()
     {
-        DataService::library()->append(game(QStringLiteral("A")));
-        DataService::library()->append(game(QStringLiteral("B")));
-        DataService::saveLibrary();
+        TestEnvironment::games()->append(game(QStringLiteral("A")));
+        TestEnvironment::games()->append(game(QStringLiteral("B")));
+        TestEnvironment::storeLibrary();
         DataService::notes()->append(new Note(QStringLiteral("n"), QStringLiteral("c")));
         DataService::saveNotes();
         DataService::buddies()->append(new Buddy(QStringLiteral("/pics/a.png")));
@@ -134,7 +135,7 @@ private slots:
         QCOMPARE(*DataService::getUserName(), QStringLiteral("Ada"));  // read back at once, before the disk
         TestEnvironment::reopenStore();
         QCOMPARE(titles(), QStringList({"A", "B"}));
-        QCOMPARE(DataService::library()->at(0)->thread(), QThread::currentThread());  // read on a worker
+        QCOMPARE(TestEnvironment::games()->at(0)->thread(), QThread::currentThread());  // read on a worker
         QCOMPARE(DataService::notes()->at(0)->title(), QStringLiteral("n"));
         QCOMPARE(DataService::buddies()->at(0)->imagePath(), QStringLiteral("/pics/a.png"));
         QVERIFY(DataService::loadQuickLaunch());
@@ -148,20 +149,20 @@ private slots:
     void recordsReadBackStayWithTheirList()
     {
         for (const QString &title : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
-            DataService::library()->append(game(title));
-        DataService::saveLibrary();
+            TestEnvironment::games()->append(game(title));
+        TestEnvironment::storeLibrary();
         TestEnvironment::reopenStore();
         QCOMPARE(titles(), QStringList({"A", "B", "C"}));
-        const QList<Game *> readBack = DataService::library()->items();
+        const QList<Game *> readBack = TestEnvironment::games()->items();
         for (Game *record : readBack) {
             QObject *ancestor = record->parent();
-            while (ancestor && ancestor != DataService::library())
+            while (ancestor && ancestor != TestEnvironment::games())
                 ancestor = ancestor->parent();
             QVERIFY(ancestor);
         }
 
         QQmlEngine engine;
-        engine.globalObject().setProperty(QStringLiteral("library"), engine.newQObject(DataService::library()));
+        engine.globalObject().setProperty(QStringLiteral("library"), engine.newQObject(TestEnvironment::games()));
         QVERIFY(!engine.evaluate(QStringLiteral("library.get(0).title + library.get(2).title")).isError());
         engine.collectGarbage();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -170,34 +171,34 @@ private slots:
         QCOMPARE(first->title(), QStringLiteral("A"));
 
         for (int read = 0; read < 3; ++read)
-            DataService::loadLibrary();
+            TestEnvironment::library().reload();
         QCOMPARE(titles(), QStringList({"A", "B", "C"}));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!first);  // replaced by the newer reads
-        QVERIFY2(DataService::library()->children().size() <= 4, "one holder and its three records");
+        QVERIFY2(TestEnvironment::games()->children().size() <= 4, "one holder and its three records");
     }
 
     void removingLastGameStoresEmptyArray()
     {
         auto *only = game(QStringLiteral("Only"));
-        DataService::library()->append(only);
-        DataService::saveLibrary();
-        DataService::library()->remove(only);
-        DataService::saveLibrary();
+        TestEnvironment::games()->append(only);
+        TestEnvironment::storeLibrary();
+        TestEnvironment::games()->remove(only);
+        TestEnvironment::storeLibrary();
         DataService::flush();
         QFile file(Paths::storeDir() + QStringLiteral("/myLibrary.json"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("[]"));
         TestEnvironment::reopenStore();
-        QCOMPARE(DataService::library()->count(), 0);
+        QCOMPARE(TestEnvironment::games()->count(), 0);
     }
 
     void lastOfQuickSavesWins()
     {
-        DataService::library()->append(game(QStringLiteral("first")));
-        DataService::saveLibrary();
-        DataService::library()->reset({game(QStringLiteral("second"))});
-        DataService::saveLibrary();
+        TestEnvironment::games()->append(game(QStringLiteral("first")));
+        TestEnvironment::storeLibrary();
+        TestEnvironment::games()->reset({game(QStringLiteral("second"))});
+        TestEnvironment::storeLibrary();
         TestEnvironment::reopenStore();
         QCOMPARE(titles(), QStringList({"second"}));
     }
@@ -238,7 +239,7 @@ private slots:
         writeStoreFile(QStringLiteral("myLibrary.json"), stored);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Stored value could not be read back: myLibrary \\(.*\\); raw copy kept at ")
                                                               + QRegularExpression::escape(Paths::backupDir() + QStringLiteral("/myLibrary-"))));
-        DataService::init(Paths::storeDir());
+        TestEnvironment::openStore(Paths::storeDir());
         QCOMPARE(titles(), kept);
         const QStringList copies = backups();
         QCOMPARE(copies.size(), 1);
@@ -284,7 +285,7 @@ private slots:
         blockBackupsFolder();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Stored value could not be read back: ") + logged));
         QTest::failOnWarning(QRegularExpression(QStringLiteral("^Stored value could not be read back")));
-        DataService::init(Paths::storeDir());
+        TestEnvironment::openStore(Paths::storeDir());
         DataService::loadEmulators();
         DataService::loadEmulators();  // a value without a copy is reported once
         DataService::flush();
@@ -304,12 +305,12 @@ private slots:
     void damagedEmulatorMapIsKept()
     {
         DataService::saveUserName(QStringLiteral("x"));  // the settings file exists
-        DataService::shutdown();
+        TestEnvironment::closeStore();
         QFile settings(Paths::storeDir() + QStringLiteral("/settings.json"));
         QVERIFY(settings.open(QIODevice::WriteOnly));
         settings.write("{\"userName\":\"x\",\"emulators\":\"{\\\"PC\\\":\\\"/a\\\",\\\"PS2\\\":5}\"}");
         settings.close();
-        DataService::init(Paths::storeDir());
+        TestEnvironment::openStore(Paths::storeDir());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Stored value could not be read back: emulators .*")));
         const DataService::EmulatorMap expected = {{QStringLiteral("PC"), QStringLiteral("/a")}};
         QCOMPARE(DataService::loadEmulators(), expected);
@@ -322,7 +323,7 @@ private slots:
     {
         writeStoreFile(QStringLiteral("settings.json"), QByteArray("{\"userName\":"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Stored value could not be read back: settings .*")));
-        DataService::init(Paths::storeDir());
+        TestEnvironment::openStore(Paths::storeDir());
         QVERIFY(!DataService::getUserName());
         QCOMPARE(backups().size(), 1);
         QCOMPARE(readBackup(backups().first()), QByteArray("{\"userName\":"));
@@ -340,13 +341,13 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QString, text);
         const QString store = TestEnvironment::makeFolder(folder);
-        DataService::shutdown();
-        DataService::init(store);
+        TestEnvironment::closeStore();
+        TestEnvironment::openStore(store);
         Game::Fields f;
         f.title = text;
         f.romPath = store + QLatin1Char('/') + text + QStringLiteral(".iso");
-        DataService::library()->append(new Game(f));
-        DataService::saveLibrary();
+        TestEnvironment::games()->append(new Game(f));
+        TestEnvironment::storeLibrary();
         DataService::notes()->append(new Note(text, text + QLatin1Char('\n')));
         DataService::saveNotes();
         DataService::buddies()->append(new Buddy(store + QLatin1Char('/') + text + QStringLiteral(".png")));
@@ -354,10 +355,10 @@ private slots:
         DataService::saveUserName(text);
         DataService::saveEmulator(text, store + QStringLiteral("/emu ") + text);
 
-        DataService::shutdown();
-        DataService::init(store);
+        TestEnvironment::closeStore();
+        TestEnvironment::openStore(store);
         QCOMPARE(titles(), QStringList{text});
-        QCOMPARE(DataService::library()->at(0)->romPath(), f.romPath);
+        QCOMPARE(TestEnvironment::games()->at(0)->romPath(), f.romPath);
         QCOMPARE(DataService::notes()->at(0)->content(), text + QLatin1Char('\n'));
         QCOMPARE(DataService::buddies()->at(0)->imagePath(), store + QLatin1Char('/') + text + QStringLiteral(".png"));
         QCOMPARE(*DataService::getUserName(), text);

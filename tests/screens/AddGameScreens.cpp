@@ -1,9 +1,11 @@
+#include "TestEnvironment.h"
 #include "ScreenRegistry.h"
 
 #include "model/DataService.h"
 #include "FakeFileDialogs.h"
 #include "model/Game.h"
 #include "SteamGridFixture.h"
+#include "model/Library.h"
 
 #include <QMetaObject>
 #include <memory>
@@ -146,14 +148,13 @@ QUELO_SCREEN(QStringLiteral("now-playing-curtain"), [] {
     fields.imagePath = coverArt().covers.at(3);
     fields.executablePath = QStringLiteral("/bin/sleep");
     fields.arguments = QStringLiteral("4");
-    DataService::library()->insert(0, new Game(fields));
-    DataService::saveLibrary();
+    TestEnvironment::library().addGame(new Game(fields));
 }, [](UiHarness &ui) {
     if (!ui.waitUntilReady())
         return false;
     UiHarness::settle(600);
     QObject *shell = ui.find(QStringLiteral("shellState"));
-    QMetaObject::invokeMethod(shell, "launchGame", Q_ARG(Game *, DataService::library()->at(0)));
+    QMetaObject::invokeMethod(shell, "launchGame", Q_ARG(Game *, TestEnvironment::games()->at(0)));
     UiHarness::settle(1200);
     return ui.item(QStringLiteral("nowPlayingCurtain")) != nullptr;
 })

@@ -1,3 +1,4 @@
+#include "TestEnvironment.h"
 #include "ScreenRegistry.h"
 
 #include "model/DataService.h"
@@ -6,6 +7,7 @@
 #include "shell/QueloShellState.h"
 
 #include "shell/GameContextMenuState.h"
+#include "model/Library.h"
 
 namespace {
 QueloShellState *shellOf(UiHarness &ui)
@@ -65,8 +67,8 @@ void seedRomGame(bool dark)
     fields.variant = QStringLiteral("USA, Rev 1");
     fields.source = QStringLiteral("rom");
     fields.tags = {QStringLiteral("Famicom"), QStringLiteral("ROM Folder")};
-    DataService::library()->append(new Game(fields));
-    DataService::saveLibrary();
+    TestEnvironment::games()->append(new Game(fields));
+    TestEnvironment::storeLibrary();
     DataService::saveThemeMode(dark);
 }
 
@@ -102,8 +104,7 @@ void seedEmulated()
     fields.imagePath = DetailSeed::paintCover(QStringLiteral("metroid"), QColor(0xFF1D2B53), QColor(0xFF7E2553));
     fields.isCustomImage = true;
     fields.arguments = QStringLiteral("--max-frames=600");
-    DataService::library()->insert(0, new Game(fields));
-    DataService::saveLibrary();
+    TestEnvironment::library().addGame(new Game(fields));
 }
 
 void seedEmulatedDark()

@@ -1,3 +1,4 @@
+#include "TestEnvironment.h"
 #include "ScreenRegistry.h"
 
 #include "model/DataService.h"
@@ -186,7 +187,7 @@ bool removeQuestion(UiHarness &ui)
         return false;
     // The question the context menu asks; the ring moved from "Cancel" to "Remove".
     keys(ui, {Qt::Key_Down});
-    shell->confirmRemoveGame(qobject_cast<Game *>(DataService::library()->get(0)));
+    shell->confirmRemoveGame(qobject_cast<Game *>(TestEnvironment::games()->get(0)));
     keys(ui, {Qt::Key_Right});
     return ui.property(QStringLiteral("removeGameDialog"), "opened").toBool();
 }

@@ -1,3 +1,4 @@
+#include "TestEnvironment.h"
 #include "ScreenRegistry.h"
 
 #include "model/DataService.h"
@@ -60,8 +61,8 @@ void seed(bool dark)
     known.console = QStringLiteral("PC");
     known.source = QStringLiteral("steam");
     known.sourceId = QStringLiteral("621");
-    DataService::library()->append(new Game(known));
-    DataService::saveLibrary();
+    TestEnvironment::games()->append(new Game(known));
+    TestEnvironment::storeLibrary();
 }
 
 ImportDialogState *openImport(UiHarness &ui)

@@ -5,6 +5,7 @@
 #include "model/ViewMode.h"
 #include "LibrarySeed.h"
 #include "TestEnvironment.h"
+#include "model/Library.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -18,8 +19,7 @@ void seedWithFavourites()
 {
     LibrarySeed::storeMixedLibrary();
     for (const int row : {0, 2, 3})
-        DataService::library()->at(row)->setFavourite(true);
-    DataService::saveLibrary();
+        TestEnvironment::library().setFavourite(TestEnvironment::games()->at(row), true);
 }
 
 void seedDark()
@@ -42,9 +42,8 @@ void seedWithCoverFiles(bool dark)
         QFile file(path);
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
-        DataService::library()->at(row)->setImage(path, true);
+        TestEnvironment::library().setCover(TestEnvironment::games()->at(row), path, true);
     }
-    DataService::saveLibrary();
     DataService::saveThemeMode(dark);
 }
 
@@ -62,10 +61,10 @@ void seedSystems(bool dark)
         fields.type = GameType::emulation;
         if (index <= 3)  // copies told apart by their tags
             fields.variant = index == 1 ? QStringLiteral("USA, Rev 1") : QStringLiteral("Europe");
-        DataService::library()->append(new Game(fields));
+        TestEnvironment::games()->append(new Game(fields));
     }
-    DataService::library()->append(new Game({QStringLiteral("Lanternfall"), QStringLiteral("PC")}));
-    DataService::saveLibrary();
+    TestEnvironment::games()->append(new Game({QStringLiteral("Lanternfall"), QStringLiteral("PC")}));
+    TestEnvironment::storeLibrary();
     DataService::saveUserName(QStringLiteral("Ada"));
     DataService::saveThemeMode(dark);
 }

@@ -1,3 +1,4 @@
+#include "TestEnvironment.h"
 #include "ScreenRegistry.h"
 
 #include "model/DataService.h"
@@ -27,12 +28,12 @@ void namedUserDark()
 void damagedLibrary()
 {
     LibrarySeed::storeMixedLibrary();
-    DataService::shutdown();
+    TestEnvironment::closeStore();
     QFile file(Paths::storeDir() + QStringLiteral("/myLibrary.json"));
     if (file.open(QIODevice::ReadWrite))
         file.resize(file.size() * 2 / 3);
     file.close();
-    DataService::init(Paths::storeDir());
+    TestEnvironment::openStore(Paths::storeDir());
 }
 void damagedLibraryDark()
 {

@@ -63,9 +63,9 @@ void seedDashboard()
         fields.console = QStringLiteral("PC");
         fields.imagePath = makePicture(QStringLiteral("cover%1").arg(i), colours[i][0], colours[i][1], QSize(340, 480));
         fields.isCustomImage = true;
-        DataService::library()->append(new Game(fields));
+        TestEnvironment::games()->append(new Game(fields));
     }
-    DataService::saveLibrary();
+    TestEnvironment::storeLibrary();
     DataService::buddies()->append(new Buddy(makePicture(QStringLiteral("buddy1"), QColor(0xff9a9e), QColor(0xfad0c4), QSize(300, 300))));
     DataService::buddies()->append(new Buddy(makePicture(QStringLiteral("buddy2"), QColor(0x43e97b), QColor(0x38f9d7), QSize(60, 40))));
     DataService::buddies()->append(new Buddy(QStringLiteral("/nowhere/deleted-picture.png")));

@@ -119,7 +119,7 @@ private slots:
         auto *card = QAccessible::queryAccessibleInterface(ui.item(QStringLiteral("gameCard_0")));
         QVERIFY(card);
         QCOMPARE(card->role(), QAccessible::Button);
-        Game *first = DataService::library()->at(0);
+        Game *first = TestEnvironment::games()->at(0);
         QCOMPARE(card->text(QAccessible::Name), first->title() + QStringLiteral(", ") + first->console());
 
         shell(ui)->toggleControlCenter();

@@ -1,4 +1,5 @@
 #include "model/DataService.h"
+#include "model/Library.h"
 #include "platform/Paths.h"
 #include "shell/QueloShellState.h"
 #include "TestEnvironment.h"
@@ -48,12 +49,12 @@ private slots:
         QFETCH(QStringList, files);
         QFETCH(bool, onboarding);
         DataService::saveUserName(QStringLiteral("Mira"));
-        DataService::shutdown();
+        TestEnvironment::closeStore();
         for (const QString &file : files) {
             writeStoreFile(file, "[{\"title\":\"A\"},{\"ti");
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(damagedLine + file.chopped(5)));
         }
-        DataService::init(Paths::storeDir());
+        TestEnvironment::openStore(Paths::storeDir());
 
         QueloShellState shell;
         QSignalSpy changes(&shell, &QueloShellState::statusMessageChanged);
@@ -84,10 +85,10 @@ private slots:
         writeStoreFile(QStringLiteral("myLibrary.json"), "[{\"title\":\"A\"}");
         QSignalSpy changes(&shell, &QueloShellState::statusMessageChanged);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(damagedLine + QStringLiteral("myLibrary")));
-        DataService::loadLibrary();  // the library page's rescan
+        TestEnvironment::library().reload();  // the library page's rescan
         QCOMPARE(shell.statusMessage(), notice());
         QCOMPARE(changes.size(), 1);
-        DataService::loadLibrary();  // the kept record was stored whole
+        TestEnvironment::library().reload();  // the kept record was stored whole
         QCOMPARE(changes.size(), 1);
     }
 };

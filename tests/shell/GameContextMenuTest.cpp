@@ -68,7 +68,7 @@ private slots:
         QVERIFY(!menu->isOpen());
         QVERIFY(halo->isFavourite());
         TestEnvironment::reopenStore();
-        halo = DataService::library()->at(0);
+        halo = TestEnvironment::games()->at(0);
         QVERIFY(halo->isFavourite());
 
         QSignalSpy textChanged(menu, &GameContextMenuState::favouriteChanged);
@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(menu->favouriteText(), QStringLiteral("Add to Favourites"));
         QCOMPARE(textChanged.count(), 2);  // opened for the game, then unmarked
         TestEnvironment::reopenStore();
-        QVERIFY(!DataService::library()->at(0)->isFavourite());
+        QVERIFY(!TestEnvironment::games()->at(0)->isFavourite());
     }
 
     void removeAsksFirst()
@@ -90,7 +90,7 @@ private slots:
         shell.gameContextMenu()->showGameContextMenu(halo, QPointF(10, 10));
         shell.gameContextMenu()->choose(QStringLiteral("remove"));
         QCOMPARE(shell.removeConfirmation()->game(), halo);
-        QCOMPARE(DataService::library()->count(), 1);
+        QCOMPARE(TestEnvironment::games()->count(), 1);
     }
 
     void playLaunchesTheGame()
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(shell.statusMessage(), QStringLiteral("Ready."));
         QCOMPARE(QueloAudio::count(QueloAudio::Cue::click), 0);
         TestEnvironment::reopenStore();
-        QCOMPARE(DataService::library()->at(0)->title(), QStringLiteral("Halo"));
+        QCOMPARE(TestEnvironment::games()->at(0)->title(), QStringLiteral("Halo"));
     }
 };
 

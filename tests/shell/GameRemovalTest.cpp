@@ -13,7 +13,7 @@ QStringList storedTitles()
 {
     TestEnvironment::reopenStore();
     QStringList titles;
-    for (const Game *game : DataService::library()->items())
+    for (const Game *game : TestEnvironment::games()->items())
         titles << game->title();
     return titles;
 }
@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(QueloAudio::count(QueloAudio::Cue::click), 0);
         QCOMPARE(shell.selectedGame(), halo);
         QCOMPARE(shell.statusMessage(), status);
-        QCOMPARE(DataService::library()->count(), 1);
+        QCOMPARE(TestEnvironment::games()->count(), 1);
         QCOMPARE(storedTitles(), QStringList({QStringLiteral("Halo")}));
     }
 
@@ -109,7 +109,7 @@ private slots:
         Game *halo = DetailSeed::addStoredGame(QStringLiteral("Halo"));
         shell.setStatusMessage(QStringLiteral("Ready."));
         shell.confirmRemoveGame(halo);
-        DataService::library()->remove(halo);  // the entry is gone, the object lives on a moment
+        TestEnvironment::games()->remove(halo);  // the entry is gone, the object lives on a moment
         shell.removeConfirmation()->confirm();
         QVERIFY(!shell.removeConfirmation()->isOpen());
         QCOMPARE(shell.statusMessage(), QStringLiteral("Ready."));

@@ -371,7 +371,7 @@ private slots:
         fields.title = QStringLiteral("Pad Game");
         fields.executablePath = LaunchProbe::program();
         auto *game = new Game(fields);
-        DataService::library()->append(game);
+        TestEnvironment::games()->append(game);
         const LaunchProbe probe{TestEnvironment::makeFolder(QStringLiteral("probe-pad"))};
         probe.arm(QStringLiteral("wait"));
         shell()->launchGame(game);

@@ -85,7 +85,7 @@ private slots:
         press(pad, {Button::dpadDown, Button::dpadDown, Button::dpadRight});
         QCOMPARE(ui.focusedItem(), QStringLiteral("addGameDialog 6"));
         press(pad, {Button::a});
-        QTRY_COMPARE(DataService::library()->count(), 1);
+        QTRY_COMPARE(TestEnvironment::games()->count(), 1);
         QTRY_COMPARE(shell(ui)->statusMessage(), QStringLiteral("Added Lantern Fall."));
 
         // On the page made afresh, down to the new card; A opens its details, A again plays.

@@ -71,7 +71,7 @@ private slots:
         ui.press({Qt::Key_Down, Qt::Key_Down, Qt::Key_Right});
         QCOMPARE(ui.focusedItem(), QStringLiteral("addGameDialog 6"));
         ui.press(Qt::Key_Return);
-        QTRY_COMPARE(DataService::library()->count(), 1);
+        QTRY_COMPARE(TestEnvironment::games()->count(), 1);
         QTRY_COMPARE(shell(ui)->statusMessage(), QStringLiteral("Added Lantern Fall."));
 
         // Back on the page made afresh, at "Add Game"; down to the new card, Enter opens its details.

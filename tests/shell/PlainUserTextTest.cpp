@@ -229,11 +229,11 @@ class PlainUserTextTest : public QObject
         fields.executablePath = QStringLiteral("/bin/sleep");
         fields.arguments = QStringLiteral("3");
         seeded.game = new Game(fields);
-        DataService::library()->append(seeded.game);
+        TestEnvironment::games()->append(seeded.game);
         fields.console = seeded.typed.value(QStringLiteral("console"));
         seeded.strayGame = new Game(fields);
-        DataService::library()->append(seeded.strayGame);
-        DataService::saveLibrary();
+        TestEnvironment::games()->append(seeded.strayGame);
+        TestEnvironment::storeLibrary();
         DataService::notes()->append(new Note(seeded.typed.value(QStringLiteral("note title")),
                                               seeded.typed.value(QStringLiteral("note text"))));
         DataService::saveNotes();

@@ -1,3 +1,5 @@
+#include "TestEnvironment.h"
+#include "model/Library.h"
 #include "model/DataService.h"
 #include "model/Game.h"
 #include "platform/Paths.h"
@@ -41,16 +43,16 @@ private slots:
     {
         if (!SmallDisk::available())
             QSKIP("needs root for a mount namespace of its own");
-        DataService::shutdown();
+        TestEnvironment::closeStore();
         disk = std::make_unique<SmallDisk>(Paths::dataDir(), 256 * 1024);
         QVERIFY(disk->mounted());
-        DataService::init(Paths::storeDir());
+        TestEnvironment::openStore(Paths::storeDir());
         DataService::saveUserName(QStringLiteral("Mira"));
         DataService::flush();
     }
     void cleanup()
     {
-        DataService::shutdown();
+        TestEnvironment::closeStore();
         disk.reset();
         TestEnvironment::freshStore();
     }
@@ -63,7 +65,7 @@ private slots:
         QVERIFY(disk->fill());
 
         QSignalSpy changes(&shell, &QueloShellState::statusMessageChanged);
-        shell.addGamesToLibrary(newGames(3));
+        TestEnvironment::library().addGames(newGames(3));
         QCOMPARE(shell.statusMessage(), QStringLiteral("Imported 3 games."));
         QTRY_COMPARE(shell.statusMessage(), diskFull());
         // A further change failing alike leaves the notice as it is.
@@ -77,7 +79,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(shell.statusMessage(), QStringLiteral("Your changes are saved again."), KeyValueStore::retryIntervalMs * 3);
         QCOMPARE(changes.size(), 3);
         TestEnvironment::reopenStore();
-        QCOMPARE(DataService::library()->count(), 3);
+        QCOMPARE(TestEnvironment::games()->count(), 3);
     }
 
     // Found while the start-up screen shows: told once the library is on screen.

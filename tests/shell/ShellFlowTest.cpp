@@ -1,4 +1,5 @@
 #include "model/DataService.h"
+#include "model/Library.h"
 #include "FakeFileDialogs.h"
 #include "FakeWindowControl.h"
 #include "LibrarySeed.h"
@@ -428,7 +429,7 @@ private slots:
         QVERIFY(watch);
         Game::Fields fields;
         fields.title = QStringLiteral("Lanternfall");
-        QMetaObject::invokeMethod(shell(ui), "addGameToLibrary", Q_ARG(Game *, new Game(fields)));
+        TestEnvironment::library().addGame(new Game(fields));
         QTRY_VERIFY(!watch);
         QVERIFY(currentPage(ui));
     }
@@ -446,8 +447,8 @@ private slots:
         };
         Game *first = game(QStringLiteral("A"));
         Game *second = game(QStringLiteral("B"));
-        DataService::library()->append(first);
-        DataService::library()->append(second);
+        TestEnvironment::games()->append(first);
+        TestEnvironment::games()->append(second);
         UiHarness ui;
         QVERIFY(readyWithName(ui));
         QObject *layers[] = {ui.find(QStringLiteral("backdropFirst")), ui.find(QStringLiteral("backdropSecond"))};

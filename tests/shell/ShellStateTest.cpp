@@ -1,4 +1,5 @@
 #include "model/DataService.h"
+#include "model/Library.h"
 #include "FakeFileDialogs.h"
 #include "FakeWindowControl.h"
 #include "shell/OnboardingState.h"
@@ -164,7 +165,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, name);
         Game *game = makeGame(QStringLiteral("Lanternfall"));
-        DataService::library()->append(game);
+        TestEnvironment::games()->append(game);
         QueloShellState shell;
         shell.handleGameSelection(game);
         shell.handleGameHover(game);
@@ -194,7 +195,7 @@ private slots:
     void hoverChangesOnlyForAnotherGame()
     {
         Game *game = makeGame(QStringLiteral("A"));
-        DataService::library()->append(game);
+        TestEnvironment::games()->append(game);
         QueloShellState shell;
         QSignalSpy hovered(&shell, &QueloShellState::hoveredGameChanged);
         shell.handleGameHover(game);
@@ -208,7 +209,7 @@ private slots:
     void selectionFollowsQuickLaunch()
     {
         Game *game = makeGame(QStringLiteral("Lanternfall"));
-        DataService::library()->append(game);
+        TestEnvironment::games()->append(game);
         QueloShellState shell;
 
         shell.handleGameSelection(game);
@@ -230,21 +231,21 @@ private slots:
         QueloShellState shell;
         QSignalSpy remakes(&shell, &QueloShellState::pageRemakeRequested);
         QCOMPARE(shell.shownPage(), 0);
-        DataService::library()->append(makeGame(QStringLiteral("Lanternfall")));
+        TestEnvironment::games()->append(makeGame(QStringLiteral("Lanternfall")));
         QCOMPARE(remakes.count(), 0);  // the change ends first
         // Two changes in one turn make the page once.
-        DataService::library()->append(makeGame(QStringLiteral("Moonfall")));
+        TestEnvironment::games()->append(makeGame(QStringLiteral("Moonfall")));
         QTRY_COMPARE(remakes.count(), 1);
         QTest::qWait(20);
         QCOMPARE(remakes.count(), 1);
         // A rename keeps the count: the page stays.
-        DataService::library()->at(0)->setTitle(QStringLiteral("Lanternfall II"));
+        TestEnvironment::games()->at(0)->setTitle(QStringLiteral("Lanternfall II"));
         QTest::qWait(20);
         QCOMPARE(remakes.count(), 1);
 
         shell.switchTab(3);
         QCOMPARE(shell.shownPage(), 3);
-        DataService::library()->append(makeGame(QStringLiteral("Moss Garden")));
+        TestEnvironment::games()->append(makeGame(QStringLiteral("Moss Garden")));
         QTest::qWait(20);
         QCOMPARE(remakes.count(), 1);
         shell.switchTab(7);
@@ -254,7 +255,7 @@ private slots:
     void openDetailsIgnoresQuickLaunchAndClosesControlCentre()
     {
         Game *game = makeGame(QStringLiteral("Lanternfall"));
-        DataService::library()->append(game);
+        TestEnvironment::games()->append(game);
         QueloShellState shell;
         shell.setQuickLaunch(true);
         shell.setShowControlCenter(true);
@@ -266,15 +267,15 @@ private slots:
 
     void addPutsTheGameFirstAndStores()
     {
-        DataService::library()->append(makeGame(QStringLiteral("Old")));
+        TestEnvironment::games()->append(makeGame(QStringLiteral("Old")));
         QueloShellState shell;
-        shell.addGameToLibrary(makeGame(QStringLiteral("New")));
+        TestEnvironment::library().addGame(makeGame(QStringLiteral("New")));
         QCOMPARE(shell.statusMessage(), QStringLiteral("Added New."));
         QCOMPARE(clicks(), 0);
         TestEnvironment::reopenStore();
-        QCOMPARE(DataService::library()->count(), 2);
-        QCOMPARE(DataService::library()->at(0)->title(), QStringLiteral("New"));
-        QCOMPARE(DataService::library()->at(1)->title(), QStringLiteral("Old"));
+        QCOMPARE(TestEnvironment::games()->count(), 2);
+        QCOMPARE(TestEnvironment::games()->at(0)->title(), QStringLiteral("New"));
+        QCOMPARE(TestEnvironment::games()->at(1)->title(), QStringLiteral("Old"));
     }
 
     void removeGameByIdentity()
@@ -282,30 +283,30 @@ private slots:
         // Two games with the same title: only the given object goes.
         Game *first = makeGame(QStringLiteral("Twin"));
         Game *second = makeGame(QStringLiteral("Twin"));
-        DataService::library()->append(first);
-        DataService::library()->append(second);
+        TestEnvironment::games()->append(first);
+        TestEnvironment::games()->append(second);
         QueloShellState shell;
         shell.handleGameSelection(first);
 
-        shell.removeGame(second);
+        TestEnvironment::library().removeGame(second);
         QCOMPARE(shell.selectedGame(), first);
         QCOMPARE(shell.statusMessage(), QStringLiteral("Removed Twin."));
-        QCOMPARE(DataService::library()->items(), QList<Game *>{first});
+        QCOMPARE(TestEnvironment::games()->items(), QList<Game *>{first});
 
-        shell.removeGame(first);
+        TestEnvironment::library().removeGame(first);
         QCOMPARE(shell.selectedGame(), nullptr);
         TestEnvironment::reopenStore();
-        QCOMPARE(DataService::library()->count(), 0);
+        QCOMPARE(TestEnvironment::games()->count(), 0);
     }
 
     void removeSelectedGame()
     {
         Game *game = makeGame(QStringLiteral("Lanternfall"));
-        DataService::library()->append(game);
-        DataService::library()->append(makeGame(QStringLiteral("Other")));
+        TestEnvironment::games()->append(game);
+        TestEnvironment::games()->append(makeGame(QStringLiteral("Other")));
         QueloShellState shell;
         shell.removeSelectedGame();
-        QCOMPARE(DataService::library()->count(), 2);
+        QCOMPARE(TestEnvironment::games()->count(), 2);
         QCOMPARE(clicks(), 0);
 
         shell.handleGameSelection(game);
@@ -314,19 +315,19 @@ private slots:
         QCOMPARE(shell.selectedGame(), nullptr);
         QCOMPARE(shell.hoveredGame(), nullptr);
         QCOMPARE(shell.statusMessage(), QStringLiteral("Removed Lanternfall."));
-        QCOMPARE(DataService::library()->count(), 1);
+        QCOMPARE(TestEnvironment::games()->count(), 1);
         TestEnvironment::reopenStore();
-        QCOMPARE(DataService::library()->at(0)->title(), QStringLiteral("Other"));
+        QCOMPARE(TestEnvironment::games()->at(0)->title(), QStringLiteral("Other"));
     }
 
     void gameDeletedElsewhereIsDropped()
     {
         Game *game = makeGame(QStringLiteral("Gone"));
-        DataService::library()->append(game);
+        TestEnvironment::games()->append(game);
         QueloShellState shell;
         shell.handleGameSelection(game);
         QSignalSpy selected(&shell, &QueloShellState::selectedGameChanged);
-        DataService::library()->reset({});
+        TestEnvironment::games()->reset({});
         QTRY_COMPARE(selected.count(), 1);
         QCOMPARE(shell.selectedGame(), nullptr);
     }

@@ -72,7 +72,7 @@ private slots:
     void emptyListsShowTheirTexts()
     {
         DataService::notes()->reset({});
-        DataService::library()->reset({});
+        TestEnvironment::games()->reset({});
         DataService::buddies()->reset({});
         showPage();
         QCOMPARE(ui->property(QStringLiteral("recentNotesStripEmpty"), "text").toString(), QStringLiteral("No recent notes."));
@@ -113,7 +113,7 @@ private slots:
         Game::Fields fields;
         fields.title = QStringLiteral("Sky Garden");
         auto *game = new Game(fields);
-        DataService::library()->reset({game});
+        TestEnvironment::games()->reset({game});
         QObject *shell = ui->find(QStringLiteral("shellState"));
         QMetaObject::invokeMethod(shell, "setQuickLaunch", Q_ARG(bool, quickLaunch));
         showPage();
@@ -130,7 +130,7 @@ private slots:
             QMetaObject::invokeMethod(shell, "closeDetails");
         }
         QMetaObject::invokeMethod(shell, "setQuickLaunch", Q_ARG(bool, false));
-        DataService::library()->reset({});
+        TestEnvironment::games()->reset({});
     }
 
     void secondaryClickOpensTheGameMenu()
@@ -138,14 +138,14 @@ private slots:
         Game::Fields fields;
         fields.title = QStringLiteral("Ember Road");
         auto *game = new Game(fields);
-        DataService::library()->reset({game});
+        TestEnvironment::games()->reset({game});
         showPage();
         QVERIFY(ui->click(QStringLiteral("dashboardGame_0"), Qt::RightButton));
         QObject *menu = ui->find(QStringLiteral("shellState"))->property("gameContextMenu").value<QObject *>();
         QVERIFY(UiHarness::waitFor([menu] { return menu->property("isOpen").toBool(); }));
         QCOMPARE(menu->property("game").value<Game *>(), game);
         QMetaObject::invokeMethod(menu, "dismiss");
-        DataService::library()->reset({});
+        TestEnvironment::games()->reset({});
     }
 
     // The flickables take every press: their empty spots close the popups themselves.

@@ -88,7 +88,7 @@ private slots:
             auto *game = new Game(fields);
             if (daysAgo >= 0)
                 game->addPlay(60, now.addDays(-daysAgo));
-            DataService::library()->append(game);
+            TestEnvironment::games()->append(game);
         }
         NetworkViewState network;
         const auto titles = [&] {
@@ -98,7 +98,7 @@ private slots:
             return list;
         };
         QCOMPARE(titles(), QStringList({"Today", "Week", "Never A", "Never B"}));
-        DataService::library()->at(2)->addPlay(60, now);
+        TestEnvironment::games()->at(2)->addPlay(60, now);
         QCOMPARE(titles(), QStringList({"Never B", "Today", "Week", "Never A"}));
     }
 
