@@ -320,6 +320,39 @@ private slots:
         QCOMPARE(TestEnvironment::games()->at(0)->title(), QStringLiteral("Other"));
     }
 
+    // However the library lets go of a game, the screen lets go of it at once (not only once the
+    // object is deleted later): it is no longer selected or hovered.
+    void gameTheLibraryDropsLeavesTheScreen_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("removed") << "removed" << "Removed Lanternfall.";
+        QTest::newRow("read again") << "read again" << "Viewing Lanternfall.";
+        QTest::newRow("replaced") << "replaced" << "Viewing Lanternfall.";
+    }
+
+    void gameTheLibraryDropsLeavesTheScreen()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, status);
+        Library &library = TestEnvironment::library();
+        library.addGames({makeGame(QStringLiteral("Lanternfall")), makeGame(QStringLiteral("Other"))});
+        Game *game = TestEnvironment::games()->at(0);
+        QueloShellState shell(library);
+        shell.handleGameSelection(game);
+        shell.handleGameHover(game);
+        QCOMPARE(shell.selectedGame(), game);
+        if (how == QLatin1String("removed"))
+            library.removeGame(game);
+        else if (how == QLatin1String("read again"))
+            library.reload();
+        else
+            library.replaceAll({makeGame(QStringLiteral("New"))});
+        QCOMPARE(shell.selectedGame(), nullptr);
+        QCOMPARE(shell.hoveredGame(), nullptr);
+        QCOMPARE(shell.statusMessage(), status);
+    }
+
     void gameDeletedElsewhereIsDropped()
     {
         Game *game = makeGame(QStringLiteral("Gone"));
