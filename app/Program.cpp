@@ -23,8 +23,8 @@ Program::~Program()
 
 void Program::openStore(const QString &storeFolder)
 {
+    m_library->beginLoad(storeFolder);  // while the store opens and reads the other lists
     DataService::init(storeFolder);
-    m_library->beginLoad();
 }
 
 void Program::completeStart()

@@ -42,13 +42,13 @@ Library *Library::assembled()
     return assembledLibrary;
 }
 
-void Library::beginLoad()
+void Library::beginLoad(const QString &storeFolder)
 {
     completeLoad();  // a read begun before is never left running
     m_foundCoversSave.stop();
     m_games->reset({});
     // The library can be tens of megabytes.
-    m_pending = std::async(std::launch::async, [folder = DataService::store().directory(), home = thread()]() -> std::optional<ParsedList<Game>> {
+    m_pending = std::async(std::launch::async, [folder = storeFolder, home = thread()]() -> std::optional<ParsedList<Game>> {
         QString unreadable;
         const auto bytes = KeyValueStore::storedListBytes(folder, libraryKey, &unreadable);
         if (!bytes && !unreadable.isEmpty())

@@ -40,10 +40,10 @@ public:
 
     GameListModel *games() const { return m_games; }
 
-    // The store was just opened: the list is empty, and its stored form is read and parsed on a
-    // worker while the caller goes on (nothing has been set in the new store, so the file is the
-    // stored value). completeLoad() takes it in.
-    void beginLoad();
+    // The store in that folder is being opened: the list is empty, and its stored form is read and
+    // parsed on a worker while the caller goes on (nothing is set in a store before completeLoad(),
+    // so the file is the stored value). completeLoad() takes it in.
+    void beginLoad(const QString &storeFolder);
     void completeLoad();
     // Reads the list again from the store (a rescan): every game object is replaced.
     Q_INVOKABLE void reload();

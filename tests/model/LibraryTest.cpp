@@ -104,7 +104,7 @@ private slots:
         QTest::newRow("play") << Change([](Library &library, Game *game) { library.recordPlay(game, 3600, QDateTime::currentDateTimeUtc()); })
                               << Check([](const GameListModel &games) { return first(games).playedSeconds() == 3600; });
         QTest::newRow("history") << Change([](Library &library, Game *game) {
-            QCOMPARE(library.takeHistory({{game, 90, QDateTime::currentDateTimeUtc()}}), 1);
+            QCOMPARE(library.updateFromSource({{game, 90, QDateTime::currentDateTimeUtc(), std::nullopt}}), 1);
         }) << Check([](const GameListModel &games) { return first(games).playedSeconds() == 90 * 60; });
         QTest::newRow("title") << Change([](Library &library, Game *game) { library.rename(game, QStringLiteral("Lantern Fall II")); })
                                << Check([](const GameListModel &games) { return first(games).title() == QLatin1String("Lantern Fall II"); });
