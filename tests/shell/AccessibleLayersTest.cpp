@@ -99,9 +99,9 @@ private slots:
         for (const Layer &layer : layers) {
             const QByteArray name = layer.name;
             if (qstrcmp(layer.start, "details") == 0)
-                shell(ui)->openDetails(DataService::library()->at(0));
+                shell(ui)->openDetails(TestEnvironment::games()->at(0));
             else if (qstrcmp(layer.start, "menu") == 0)
-                shell(ui)->gameContextMenu()->showGameContextMenu(DataService::library()->at(0), QPointF(400, 300));
+                shell(ui)->gameContextMenu()->showGameContextMenu(TestEnvironment::games()->at(0), QPointF(400, 300));
             else if (qstrcmp(layer.start, "control centre") == 0)
                 shell(ui)->toggleControlCenter();
             if (*layer.click) {
