@@ -1,4 +1,5 @@
 #include "model/ArgumentTemplate.h"
+#include "model/Library.h"
 #include "model/DataService.h"
 #include "import/DiscPlaylist.h"
 #include "model/EmulatorSetup.h"
@@ -93,7 +94,7 @@ private slots:
         fields.emulator = emulator;
         fields.arguments = extra;
         Game game(fields);
-        GameLauncher launcher;
+        GameLauncher launcher(TestEnvironment::library());
         launcher.launchGame(&game);
         const QString started = getsPlaylist ? playlist : first;
         QStringList expected{program};
