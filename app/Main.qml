@@ -1,5 +1,6 @@
 import QtQuick
-import Quelo
+import Quelo.Shell
+import Quelo.App
 
 // The root window. It starts hidden; main() prepares its size and place, then shows it.
 Window {

@@ -51,7 +51,7 @@ void prepareEngine(QQmlEngine &engine)
 
 QUrl rootUrl()
 {
-    return QUrl(QStringLiteral("qrc:/Quelo/app/Main.qml"));
+    return QUrl(QStringLiteral("qrc:/Quelo/App/Main.qml"));
 }
 
 }

@@ -1,5 +1,5 @@
 import QtQuick
-import Quelo
+import Quelo.Platform
 
 // Thin grips along the window's edges and corners: pressing one starts a native resize, as users
 // expect of any window, even one without a system frame.

@@ -13,13 +13,12 @@
 #include "platform/WindowBackground.h"
 #include "platform/WindowControl.h"
 #include "app/WindowPreparation.h"
+#include "app/QmlModules.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(QueloPlugin)
 
 int main(int argc, char *argv[])
 {

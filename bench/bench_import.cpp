@@ -15,6 +15,7 @@
 #include "app/QueloRuntime.h"
 #include "UiHarness.h"
 #include "model/Library.h"
+#include "app/QmlModules.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,8 +33,6 @@
 #include <sys/inotify.h>
 #include <time.h>
 #include <unistd.h>
-
-Q_IMPORT_QML_PLUGIN(QueloPlugin)
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "LibrarySeed.h"
 #include "platform/Paths.h"
 #include "TestEnvironment.h"
+#include "app/QmlModules.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,8 +33,6 @@
 namespace ownReader {
 #include "../model/GameListReader.cpp"
 }
-
-Q_IMPORT_QML_PLUGIN(QueloPlugin)
 
 namespace {
 using ownReader::GameReader;

@@ -19,6 +19,7 @@
 #include "UiHarness.h"
 #include "model/Library.h"
 #include "app/Program.h"
+#include "app/QmlModules.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -36,8 +37,6 @@
 #include <algorithm>
 #include <atomic>
 #include <string_view>
-
-Q_IMPORT_QML_PLUGIN(QueloPlugin)
 
 namespace {
 using BenchFigures::median;

@@ -12,6 +12,7 @@
 #include "model/DataService.h"
 #include "TestEnvironment.h"
 #include "UiHarness.h"
+#include "app/QmlModules.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,8 +23,6 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
 #include <atomic>
-
-Q_IMPORT_QML_PLUGIN(QueloPlugin)
 
 namespace {
 using BenchFigures::residentMegabytes;

@@ -3,6 +3,7 @@
 #include "model/DataService.h"
 #include "TestEnvironment.h"
 #include "UiHarness.h"
+#include "app/QmlModules.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -12,8 +13,6 @@
 #include <QtMath>
 #include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
-
-Q_IMPORT_QML_PLUGIN(QueloPlugin)
 
 int main(int argc, char **argv)
 {

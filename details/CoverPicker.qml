@@ -1,5 +1,7 @@
 import QtQuick
-import Quelo
+import Quelo.Platform
+import Quelo.Kit
+import Quelo.Details
 
 // The cover picker. showCoverPicker(title, onPicked) plays the click, opens the dialog and searches
 // SteamGridDB for the title; a click on a cover calls onPicked with its address (at most once per

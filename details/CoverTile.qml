@@ -1,6 +1,7 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // One cover of the picker: the picture cropped to the tile with rounded corners, a spinner while
 // it loads and a broken-image sign when it cannot be loaded (still clickable).

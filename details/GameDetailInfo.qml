@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
-import Quelo
+import Quelo.Model
+import Quelo.Kit
+import Quelo.Details
 
 // The text side of the detail panel: console chip and close button, title, tags, the scrolling
 // description and the action row.

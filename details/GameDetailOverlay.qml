@@ -1,6 +1,8 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
-import Quelo
+import Quelo.Model
+import Quelo.Kit
+import Quelo.Details
 
 // The large panel that shows one game over the page: cover, console, title, tags, description,
 // play time and the game's actions. Only the panel takes clicks; the page around it stays usable.
@@ -9,7 +11,7 @@ Item {
     objectName: "gameDetailOverlay"
 
     property Game game
-    property QueloShellState shell
+    property PageHost shell
     property QueloTheme theme
 
     signal close()

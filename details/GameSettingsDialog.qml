@@ -1,5 +1,6 @@
 import QtQuick
-import Quelo
+import Quelo.Kit
+import Quelo.Details
 
 // "Game Settings": the cover preview, the title field and the buttons that change the game's
 // cover and executable at once; beside them how the game starts (system, emulator, ROM, or
@@ -15,7 +16,7 @@ QueloDialog {
     focusRows: Array(argumentsIndex + 1).fill(1)
 
     property GameSettingsState editor
-    property QueloShellState shell
+    property PageHost shell
 
     title: qsTr("Game Settings")
     confirmText: qsTr("Save")

@@ -1,6 +1,8 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
-import Quelo
+import Quelo.Platform
+import Quelo.Model
+import Quelo.Kit
 
 // The glowing "Play" pill of the detail panel.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // A game's cover through the shell's image rule, clipped to rounded corners.
 Item {

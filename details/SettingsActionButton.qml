@@ -1,5 +1,5 @@
 import QtQuick
-import Quelo
+import Quelo.Kit
 
 // A flat button of the settings editor: an icon and a text in one colour on a soft fill.
 Rectangle {

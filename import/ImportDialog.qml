@@ -1,5 +1,8 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
+import Quelo.Details
+import Quelo.Import
 
 // "Import Games": choose a source, (for a ROM folder) its folder and console, watch a long scan,
 // tick the games to bring in, import them. openFresh() starts at the choice of sources; the

@@ -1,5 +1,6 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // One found game in the import preview: a tick box, the title, its console and where it was
 // found; "In library" when the library already has it, "Folder not found" when the install folder

@@ -1,5 +1,6 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // One source of the import dialog: its icon and name; greyed out with one line saying why when it
 // cannot be scanned here.

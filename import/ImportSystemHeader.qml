@@ -1,5 +1,7 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
+import Quelo.Import
 
 // The head of one system's games in the import preview: a tick box for all of them (a dash when
 // only some are ticked) and the system's name with its number of games.

@@ -1,5 +1,6 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // A thin track with a segment sliding along it while `running`: a scan whose end is not known.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // One of the "All", "PC", "Emulation" pills above the grid; the highlighted one is filled.
 Rectangle {

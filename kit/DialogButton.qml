@@ -1,5 +1,7 @@
 import QtQuick
-import Quelo
+import Quelo.Platform
+import Quelo.Model
+import Quelo.Kit
 
 // A dialog button: "dismiss" is text in text at 0.5, "confirm" is filled with active (text in bg),
 // "destructive" is filled with the red accent. Only the dismiss form plays the click itself; the

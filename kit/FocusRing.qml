@@ -1,5 +1,6 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // The keyboard focus ring around its parent, in the theme's `active` colour, shown while the parent
 // is item `index` of `zone` and the ring is on. Enter and the menu key on that item come out as

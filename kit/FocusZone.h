@@ -12,7 +12,7 @@
 class FocusNavigator;
 class QQuickItem;
 Q_MOC_INCLUDE(<QQuickItem>)
-Q_MOC_INCLUDE("FocusNavigator.h")
+Q_MOC_INCLUDE("kit/FocusNavigator.h")
 
 // One group of items the keyboard focus moves through with the arrow keys: a grid of cards, a row
 // of buttons, a dialog's fields and buttons. The screen that shows the items declares the zone, its

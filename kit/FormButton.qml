@@ -1,5 +1,4 @@
 import QtQuick
-import Quelo
 
 // A flat, filled button of the add-game form: an icon and a label, full width.
 Rectangle {

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
-import Quelo
+import Quelo.Platform
+import Quelo.Model
+import Quelo.Kit
 
 // A round translucent icon button that swells on hover and shrinks while pressed; it plays the
 // click itself. Scales about its top-left corner.

@@ -1,5 +1,6 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // The small translucent panel of the top bar (clock, view-mode group).
 Rectangle {

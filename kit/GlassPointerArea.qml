@@ -1,5 +1,5 @@
 import QtQuick
-import Quelo
+import Quelo.Platform
 
 // The pointer handling shared by the glass controls and the game cards: hover and press flags, the
 // selection cue on entering, and a completed click only when the press is released over the control

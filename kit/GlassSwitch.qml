@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // An on/off switch: a pill track, active-coloured while on, with a round knob.
 Switch {

@@ -1,5 +1,5 @@
 import QtQuick
-import Quelo
+import Quelo.Platform
 
 // A Material icon by name ("broken_image", "home_rounded"), drawn from the vendored icon fonts.
 Text {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // A choice among named options in an outlined frame like OutlinedField's, its label set into the
 // top of the frame; the list drops down in the theme's glass. `options` holds maps with a "name";

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // A one-line text field in an outlined frame (text at 0.2, active while focused) with its label
 // set into the top of the frame.

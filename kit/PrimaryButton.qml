@@ -1,6 +1,7 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // The onboarding's main button: an active-coloured pill with a soft glow, a label and an icon.
 // Without an action (enabled false) it is dimmed and ignores clicks. It plays no click itself.

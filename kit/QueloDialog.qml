@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // The program's modal dialog: the rest of the screen dimmed and blocked, a glass panel with rounded
 // corners and a thin border, a heading, the content, then the buttons. A click outside or Escape

@@ -1,5 +1,6 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // A cover or picture through the program's image-source rule: scaled to cover its area (centred,
 // cropped), loaded in the background at its shown size, with a fallback icon on a glass fill when

@@ -1,5 +1,5 @@
 import QtQuick
-import Quelo
+import Quelo.Model
 
 // "Selected: <file name>" under a picker button, shown only while something is selected.
 Text {

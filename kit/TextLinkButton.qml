@@ -1,5 +1,7 @@
 import QtQuick
-import Quelo
+import Quelo.Platform
+import Quelo.Model
+import Quelo.Kit
 
 // A quiet text button: the label in text at 0.5; a click plays the click and runs the action.
 Text {

@@ -1,5 +1,4 @@
 import QtQuick
-import Quelo
 
 // A small pill with a ROM's region, revision or version ("USA, Rev 1"); nothing when it has none.
 Rectangle {

@@ -1,5 +1,7 @@
 import QtQuick
-import Quelo
+import Quelo.Kit
+import Quelo.Details
+import Quelo.Library
 
 // The add-game dialog. openForNewGame() opens it with a new, empty game (the library page's
 // showAddGameDialog plays the click); its rules live in AddGameDialogState.

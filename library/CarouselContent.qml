@@ -1,5 +1,7 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
+import Quelo.Library
 
 // Carousel mode's content: the console carousel, or the opened console's games. A change
 // cross-fades, the incoming view rising into place from a little below.
@@ -7,7 +9,7 @@ Item {
     id: content
 
     property LibraryViewState library
-    property QueloShellState shell
+    property PageHost shell
     property QueloTheme theme
 
     property Item current: null

@@ -1,5 +1,7 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
+import Quelo.Library
 
 // Carousel mode: the 24 consoles as pages, each 0.35 of the width, the nearest to the centre full
 // size and the others shrinking with their distance. It opens on the page the library remembers
@@ -8,7 +10,7 @@ ListView {
     id: carousel
 
     property LibraryViewState library
-    property QueloShellState shell
+    property PageHost shell
     property QueloTheme theme
 
     readonly property real pageWidth: width * 0.35

@@ -1,5 +1,6 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // One console page of the carousel: its picture, name and game count on a glass card.
 Rectangle {

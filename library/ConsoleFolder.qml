@@ -1,5 +1,7 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
+import Quelo.Library
 
 // One console in list mode: a header with picture, name and game count that opens a row of small
 // covers below it. Opening and closing spring the height.
@@ -15,7 +17,7 @@ Rectangle {
     property string countText
     property bool open: false
     property GameFilterModel games
-    property QueloShellState shell
+    property PageHost shell
     property QueloTheme theme
     signal headerClicked()
     // The keyboard's zone and the header's place in it; the open folder's games follow the header.
@@ -146,11 +148,11 @@ Rectangle {
                     folder.focusZone.focusItem(folder.focusIndex + 1 + index)
                     folder.shell.handleGameSelection(model.game)
                 }
-                onContextMenuRequested: windowPosition => folder.shell.gameContextMenu.showGameContextMenu(model.game, windowPosition)
+                onContextMenuRequested: windowPosition => folder.shell.showGameContextMenu(model.game, windowPosition)
                 FocusRing {
                     zone: folder.focusZone; index: folder.focusIndex + 1 + model.index; theme: folder.theme; gap: -3; parentRadius: 12
                     onActivated: folder.shell.handleGameSelection(model.game)
-                    onMenuRequested: folder.shell.gameContextMenu.showGameContextMenu(model.game, parent.mapToItem(null, parent.width / 2, parent.height / 2))
+                    onMenuRequested: folder.shell.showGameContextMenu(model.game, parent.mapToItem(null, parent.width / 2, parent.height / 2))
                 }
             }
         }

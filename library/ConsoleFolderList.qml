@@ -1,13 +1,15 @@
 import QtQuick
 import QtQuick.Controls
-import Quelo
+import Quelo.Model
+import Quelo.Kit
+import Quelo.Library
 
 // List mode: the 24 consoles as folders, one open at a time.
 ListView {
     id: list
 
     property LibraryViewState library
-    property QueloShellState shell
+    property PageHost shell
     property QueloTheme theme
 
     objectName: "consoleFolderList"

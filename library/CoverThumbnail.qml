@@ -1,6 +1,6 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
-import Quelo
+import Quelo.Kit
 
 // A 40 x 56 preview of a cover address with rounded corners; empty space when it cannot be loaded.
 Item {

@@ -1,5 +1,7 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
+import Quelo.Details
 
 // "Emulators": what was found on this machine, the emulator each system uses, the tool for
 // Windows programs, and the user's own emulators. Every choice is stored when it is made.

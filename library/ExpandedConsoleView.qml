@@ -1,5 +1,7 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
+import Quelo.Library
 
 // One console opened from the carousel: a header that leads back, then its games as a row of cards.
 // It shows the console that was open when it was made, also while it fades out after going back.
@@ -7,7 +9,7 @@ Item {
     id: expanded
 
     property LibraryViewState library
-    property QueloShellState shell
+    property PageHost shell
     property QueloTheme theme
 
     objectName: "expanded_carousel_" + opened.platform
@@ -147,13 +149,13 @@ Item {
                 openedZone.focusItem(index + 1)
                 expanded.shell.handleGameSelection(model.game)
             }
-            onContextMenuRequested: windowPosition => expanded.shell.gameContextMenu.showGameContextMenu(model.game, windowPosition)
+            onContextMenuRequested: windowPosition => expanded.shell.showGameContextMenu(model.game, windowPosition)
             onHover: expanded.shell.handleGameHover(model.game)
             FocusRing {
                 id: cardRing
                 zone: openedZone; index: model.index + 1; theme: expanded.theme; gap: -3; parentRadius: parent.cornerRadius
                 onActivated: expanded.shell.handleGameSelection(model.game)
-                onMenuRequested: expanded.shell.gameContextMenu.showGameContextMenu(model.game, parent.mapToItem(null, parent.width / 2, parent.height / 2))
+                onMenuRequested: expanded.shell.showGameContextMenu(model.game, parent.mapToItem(null, parent.width / 2, parent.height / 2))
             }
         }
     }

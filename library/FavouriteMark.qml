@@ -1,5 +1,5 @@
 import QtQuick
-import Quelo
+import Quelo.Kit
 
 // The small mark of a favourite on a game's cover: a red heart on a dark disc, readable on any
 // cover in every theme.

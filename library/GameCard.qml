@@ -1,6 +1,7 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // One game as a cover tile: the cover, a dark fade and the title. It swells and shows a prismatic
 // frame under the pointer and shrinks while pressed. The owner decides its size and what a click

@@ -1,5 +1,6 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // "Import Games": beside "Add Game", quieter than it: a glass pill with the text in the theme's text.
 Rectangle {

@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Window
-import Quelo
+import Quelo.Model
+import Quelo.Kit
+import Quelo.Library
 
 // The filtered games as a grid of cards: cells as wide as the tile size allows, 30 apart, 0.7 as
 // wide as high. With nothing to show, a line says why.
@@ -9,7 +11,7 @@ Item {
     id: gridArea
 
     property LibraryViewState library
-    property QueloShellState shell
+    property PageHost shell
     property QueloTheme theme
 
     readonly property real cardWidth: library.gridCellWidth(width, library.gridTileSize)
@@ -116,7 +118,7 @@ Item {
                     gridZone.focusItem(index)
                     gridArea.shell.handleGameSelection(model.game)
                 }
-                onContextMenuRequested: windowPosition => gridArea.shell.gameContextMenu.showGameContextMenu(model.game, windowPosition)
+                onContextMenuRequested: windowPosition => gridArea.shell.showGameContextMenu(model.game, windowPosition)
                 onHover: gridArea.shell.handleGameHover(model.game)
 
                 FocusRing {
@@ -127,7 +129,7 @@ Item {
                     gap: -border.width
                     parentRadius: card.cornerRadius
                     onActivated: gridArea.shell.handleGameSelection(model.game)
-                    onMenuRequested: gridArea.shell.gameContextMenu.showGameContextMenu(model.game, card.mapToItem(null, card.width / 2, card.height / 2))
+                    onMenuRequested: gridArea.shell.showGameContextMenu(model.game, card.mapToItem(null, card.width / 2, card.height / 2))
                 }
             }
         }

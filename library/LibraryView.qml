@@ -1,5 +1,8 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
+import Quelo.Details
+import Quelo.Library
 
 // The library page: a heading with rescan and (in grid mode) the tile size, the category chips,
 // "Import Games" and "Add Game", then the games in the shell's view mode: a grid with a console
@@ -9,7 +12,7 @@ import Quelo
 Item {
     id: page
 
-    property QueloShellState shell
+    property PageHost shell
     property QueloTheme theme
 
     readonly property bool gridMode: viewState.viewMode === ViewModes.ViewMode.grid

@@ -1,6 +1,7 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // A small cover in an open console folder: the cover, a fade and up to two lines of title.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // The add-game dialog's two halves, "PC Game" and "Emulation"; the current one is filled.
 Row {

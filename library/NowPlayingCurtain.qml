@@ -1,12 +1,13 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // The now-playing curtain over the whole window while a game runs: it fades in over 800 ms, takes
 // every click, and shows the game's cover with a glow, its title and "Return to Quelo".
 Rectangle {
     id: curtain
-    property QueloShellState shell
+    property PageHost shell
     property QueloTheme theme
     property Game game
 

@@ -1,6 +1,8 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
-import Quelo
+import Quelo.Model
+import Quelo.Kit
+import Quelo.Library
 
 // A platform's picture of the kind LibraryPlatforms decides: the apps icon, its picture asset, or
 // its letter on a square. Each place sets the sizes and colours it uses.

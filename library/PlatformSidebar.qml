@@ -1,12 +1,14 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
+import Quelo.Library
 
 // The grid's console sidebar: a scrolling column of the 24 platforms; a click filters the grid.
 ListView {
     id: sidebar
 
     property LibraryViewState library
-    property QueloShellState shell
+    property PageHost shell
     property QueloTheme theme
 
     width: 90

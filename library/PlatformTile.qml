@@ -1,6 +1,7 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // One console of the grid's sidebar: an 80 by 80 glass tile, ringed and glowing while chosen.
 Item {

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
-import Quelo
+import Quelo.Model
+import Quelo.Kit
+import Quelo.Library
 
 // The library's sort control: a pill naming the order in force; a click (or Enter on its item
 // `focusIndex` of `focusZone`) lists the orders, and choosing one sorts the games by it.

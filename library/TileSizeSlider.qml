@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
-import Quelo
+import Quelo.Model
+import Quelo.Kit
+import Quelo.Library
 
 // The grid's tile size, 150 to 400, moved continuously; with the keyboard focus on its item
 // `focusIndex` of `focusZone`, Left and Right move it in steps of 25.

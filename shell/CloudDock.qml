@@ -1,5 +1,7 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
+import Quelo.Shell
 
 // The floating dock under the page: one item per page, the shown page marked. A click switches to
 // that page, also when it is already shown.

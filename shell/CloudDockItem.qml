@@ -1,5 +1,6 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // One tab of the dock: lifts on hover, shrinks while pressed, and is marked while its page is shown.
 // It plays no click itself; the dock's action does.

@@ -1,6 +1,11 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
-import Quelo
+import Quelo.Platform
+import Quelo.Model
+import Quelo.Kit
+import Quelo.Details
+import Quelo.Library
+import Quelo.Shell
 
 // The control centre under the avatar: profile, about text, the quick-launch and full-screen
 // switches, the two level bars and "Quit Quelo". While closed it is shrunk, transparent and lets every click through.

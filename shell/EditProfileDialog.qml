@@ -1,5 +1,6 @@
 import QtQuick
-import Quelo
+import Quelo.Kit
+import Quelo.Shell
 
 // "Edit Profile": the picture chooser and the display name, changed only by "Save".
 QueloDialog {

@@ -1,5 +1,6 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Shell
 
 // Everything behind the screen's content: the theme background, the glow orbs and the hovered
 // game's picture, all seen through a frost (a Gaussian blur of sigma 70 with a light or dark tint).

@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Quelo
+import Quelo.Model
+import Quelo.Kit
+import Quelo.Shell
 
 // The pop-up menu of a game: "Play", "View Details", "Add to Favourites" (or "Remove from
 // Favourites") and "Remove". It opens where its state says

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // One 48-high entry of the game context menu: an icon and a text in one colour.
 Item {

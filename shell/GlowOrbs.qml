@@ -1,5 +1,6 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // The two glow orbs that drift with the pointer: the first around the left middle of the window,
 // the second cut by the bottom-right corner, each following the pointer with its own delay.

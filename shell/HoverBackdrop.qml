@@ -1,5 +1,6 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // The hovered game's picture over the whole window. A new picture cross-fades with the old one;
 // hovering another game with the same picture keeps it without a fade.

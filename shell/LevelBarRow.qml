@@ -1,5 +1,6 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // An icon and a bar filled to a fixed fraction; it shows a level and controls nothing.
 Row {

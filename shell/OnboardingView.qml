@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import Qt5Compat.GraphicalEffects
-import Quelo
+import Quelo.Model
+import Quelo.Kit
+import Quelo.Shell
 
 // The first-run greeting: welcome, name, picture and finish pages on a strip that only the buttons
 // move. It stores nothing; "Enter Quelo" hands the typed name and the picture to the shell.

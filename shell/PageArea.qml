@@ -1,5 +1,10 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Details
+import Quelo.Library
+import Quelo.Views
+import Quelo.Import
+import Quelo.Shell
 
 // The page area of the ready screen: the page of the current tab, cross-faded whenever the tab or
 // the view mode changes, with the detail overlay above it while a game is selected. A click that no

@@ -1,5 +1,5 @@
 import QtQuick
-import Quelo
+import Quelo.Kit
 
 // One page of the page area while it is shown or fading: the incoming page fades in with a slight
 // overshoot, the outgoing one fades out, stops taking input and is then released. A page made

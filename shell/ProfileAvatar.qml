@@ -1,5 +1,7 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
+import Quelo.Shell
 
 // The top bar's avatar: the profile picture (or the person icon) in a circle that fills with the
 // active colour while the control centre is open. A click opens or closes the control centre.

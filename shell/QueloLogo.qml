@@ -1,5 +1,4 @@
 import QtQuick
-import Quelo
 
 // The logo picture at a given height; when it cannot be loaded, the fallback item stands in.
 Item {

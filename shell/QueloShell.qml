@@ -1,5 +1,6 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Shell
 
 // The one main screen. From the back: the frosted background (theme colour, glow orbs, hovered
 // game's picture), then the ready screen (the top bar, the page and the dock, the status pill, the

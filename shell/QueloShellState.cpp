@@ -14,7 +14,7 @@
 QueloShellState::QueloShellState(QObject *parent) : QueloShellState(*Library::assembled(), parent) {}
 
 QueloShellState::QueloShellState(Library &library, QObject *parent)
-    : GameActions(parent),
+    : PageHost(parent),
       m_quickLaunch(DataService::loadQuickLaunch()),
       m_fullScreen(DataService::loadFullScreen()),
       m_userName(DataService::getUserName().value_or(QString())),
@@ -284,6 +284,11 @@ void QueloShellState::dismissPopups()
 {
     setSearchOpen(false);
     setShowControlCenter(false);
+}
+
+void QueloShellState::showGameContextMenu(Game *game, QPointF windowPosition)
+{
+    m_gameContextMenu->showGameContextMenu(game, windowPosition);
 }
 
 bool QueloShellState::closeOnePopup()

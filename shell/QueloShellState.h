@@ -3,8 +3,8 @@
 #include "model/AppState.h"
 #include "model/ViewMode.h"
 #include "kit/FocusNavigator.h"
+#include "kit/PageHost.h"
 #include "model/Game.h"
-#include "model/GameActions.h"
 #include "shell/GameContextMenuState.h"
 #include "library/GameLauncher.h"
 #include "model/Library.h"
@@ -24,7 +24,7 @@
 // running game, the user's name and picture, the quick-launch preference, the search text, the
 // clock and the status line. It carries out the game actions that pages, cards and dialogs ask for,
 // and tells in the status line what became of the library's changes.
-class QueloShellState : public GameActions
+class QueloShellState : public PageHost
 {
     Q_OBJECT
     QML_ELEMENT
@@ -89,10 +89,10 @@ public:
     QString profilePic() const { return m_profilePic; }
     QUrl profileImage() const { return m_profileImage; }
     QString statusMessage() const { return m_statusMessage; }
-    ViewMode viewMode() const { return m_viewMode; }
+    ViewMode viewMode() const override { return m_viewMode; }
     QString pageKey() const;  // "0-ViewMode.grid": a new key brings the page transition
-    QString searchQuery() const { return m_searchQuery; }
-    QDateTime now() const { return m_now; }
+    QString searchQuery() const override { return m_searchQuery; }
+    QDateTime now() const override { return m_now; }
     GameContextMenuState *gameContextMenu() const { return m_gameContextMenu; }
     RemoveGameConfirmation *removeConfirmation() const { return m_removeConfirmation; }
     FocusNavigator *navigator() const { return m_navigator; }
@@ -130,13 +130,14 @@ public:
     // Also closes the control centre.
     void launchGame(Game *game) override;
     // Ends the running game (if it still runs) and drops the curtain.
-    Q_INVOKABLE void exitGame();
+    Q_INVOKABLE void exitGame() override;
     Q_INVOKABLE void completeOnboarding(const QString &name, const QString &picturePath);
 
     Q_INVOKABLE void toggleSearch();
     Q_INVOKABLE void toggleControlCenter();
     // A click on an empty spot of the page area: closes the search field and the control centre.
-    Q_INVOKABLE void dismissPopups();
+    Q_INVOKABLE void dismissPopups() override;
+    void showGameContextMenu(Game *game, QPointF windowPosition) override;
     // Escape outside any dialog: closes the control centre, else the search field; false when
     // neither was open.
     bool closeOnePopup();
@@ -173,10 +174,7 @@ signals:
     void profileChanged();
     void profileImageChanged();
     void statusMessageChanged();
-    void viewModeChanged();
     void pageKeyChanged();
-    void searchQueryChanged();
-    void nowChanged();
     // The library page is made afresh, without a transition, when the number of games changes
     // while it shows (on the next turn of the event loop).
     void pageRemakeRequested();

@@ -1,5 +1,6 @@
 import QtQuick
-import Quelo
+import Quelo.Library
+import Quelo.Shell
 
 // The ready screen: the top bar, the page and the dock, the status pill, the now-playing curtain,
 // the control centre, and the game's menu and removal question. The shell makes it from this file

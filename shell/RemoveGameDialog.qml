@@ -1,5 +1,6 @@
 import QtQuick
-import Quelo
+import Quelo.Kit
+import Quelo.Shell
 
 // "Remove Game": asks before a game leaves the library from its context menu.
 QueloDialog {

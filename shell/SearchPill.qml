@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
-import Quelo
+import Quelo.Model
+import Quelo.Kit
+import Quelo.Shell
 
 // The top bar's search: a magnifier that opens into a 200-wide field. The text stays in force
 // while the pill is closed and shows again when it opens.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // The start-up splash: the logo above a thin indeterminate progress bar, on the theme background.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // The one-line status message. When the text changes, the new pill slides up into place from half
 // its height below while fading in, and the old one slides down by half its height while fading out.

@@ -1,5 +1,9 @@
 import QtQuick
-import Quelo
+import Quelo.Platform
+import Quelo.Model
+import Quelo.Kit
+import Quelo.Themes
+import Quelo.Shell
 
 // The strip across the top of the ready screen, also the window's title bar: on the left the drag
 // area with the logo and (on the library page) the view toggles; on the right the clock, the

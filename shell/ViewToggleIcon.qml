@@ -1,5 +1,7 @@
 import QtQuick
-import Quelo
+import Quelo.Platform
+import Quelo.Model
+import Quelo.Kit
 
 // One of the library's presentation toggles; the active one is filled. A click plays the click.
 Item {

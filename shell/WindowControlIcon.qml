@@ -1,5 +1,5 @@
 import QtQuick
-import Quelo
+import Quelo.Kit
 
 // A small square glyph button for minimise, maximise and close; the close variant turns red.
 // It plays no click itself; the top bar's action does.

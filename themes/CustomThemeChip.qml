@@ -1,5 +1,6 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // A custom theme in the studio's "Your Themes": its accent dot and name, a share icon that copies
 // its code and a close icon that deletes it at once. The chip itself does nothing.

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Quelo
+import Quelo.Kit
 
 // The picker's compact hex field: outlined in textColor at 0.2 (accent while focused), with its
 // label set into the top of the outline over the dialog's background.

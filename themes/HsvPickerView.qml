@@ -1,6 +1,8 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
-import Quelo
+import Quelo.Model
+import Quelo.Kit
+import Quelo.Themes
 
 // The colour picker: a saturation/value square, a hue bar and a hex field, kept in step by the
 // HsvPicker state. `picked` is the colour it stands on. The keys reach the square, the bar and the

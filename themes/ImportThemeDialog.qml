@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Quelo
+import Quelo.Kit
+import Quelo.Themes
 
 // "Import Theme": reads a pasted theme code. A valid code is saved (it becomes the current theme)
 // and the dialog closes; an invalid one shows "Invalid theme code" under the field until the

@@ -1,5 +1,6 @@
 import QtQuick
-import Quelo
+import Quelo.Platform
+import Quelo.Kit
 
 // "Pick a Color": an HSV picker on the starting colour. "Select" gives back the last colour the
 // picker reported (the starting colour if nothing changed); any other way out gives back nothing.

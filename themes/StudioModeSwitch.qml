@@ -1,5 +1,7 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
+import Quelo.Themes
 
 // The studio's two-part "Dark" / "Light" switch for the pending mode. The matching half is filled
 // with active; each half is rounded on its outer side only.

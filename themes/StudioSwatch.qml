@@ -1,6 +1,7 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // One of the studio's six colour boxes with its label under it; a click asks for a new colour.
 // An item, not a column, so that what the studio puts on it (the focus ring) may fill it.

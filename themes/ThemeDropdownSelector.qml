@@ -1,7 +1,10 @@
 import QtQuick
 import QtQuick.Controls
 import Qt5Compat.GraphicalEffects
-import Quelo
+import Quelo.Platform
+import Quelo.Model
+import Quelo.Kit
+import Quelo.Themes
 
 // The theme chip of the top bar: shows the current theme's name and drops down the themes of the
 // current mode, then "Create / Manage Themes", which opens the theme studio.

@@ -1,5 +1,6 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // One entry of the theme menu: a theme (swatch, name, custom mark, check on the current one), or
 // the last entry that opens the theme studio. Painted in the current theme.

@@ -1,6 +1,7 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
-import Quelo
+import Quelo.Kit
+import Quelo.Themes
 
 // The studio's live preview, painted entirely from the pending theme: its background with the two
 // glow orbs, a miniature game tile with the prismatic rim, and a panel with the name and "Play".

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
-import Quelo
+import Quelo.Model
+import Quelo.Kit
+import Quelo.Themes
 
 // The theme studio: builds a custom theme from the pending values in `studio` (seeded by the
 // opener), shows it in a live preview, saves it, and manages the custom themes (copy code, delete,

@@ -1,5 +1,6 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // The first bubble of the buddies strip: a click asks for a picture to add as a buddy.
 Rectangle {

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
-import Quelo
+import Quelo.Model
+import Quelo.Kit
+import Quelo.Views
 
 // The web page's toolbar: back, forward, reload, home and the address bar.
 Item {

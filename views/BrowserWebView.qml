@@ -1,6 +1,6 @@
 import QtQuick
 import QtWebEngine
-import Quelo
+import Quelo.Views
 
 // The embedded web view of the web page. It reports to the page's state and takes its orders
 // from it. Loaded by URL so the browser engine's QML types are only brought in when the page is

@@ -1,6 +1,7 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // A buddy: its picture in a glowing circle. Hovering shows a red badge that removes it.
 Item {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // A horizontal strip of the network dashboard, with its own scroll bar and a centred text when
 // its list is empty.

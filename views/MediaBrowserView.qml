@@ -1,14 +1,16 @@
 import QtQuick
 import QtQuick.Controls
 import Qt5Compat.GraphicalEffects
-import Quelo
+import Quelo.Model
+import Quelo.Kit
+import Quelo.Views
 
 // The built-in browser page. Everything here, the web view included, is made when the page is
 // shown and dropped when it is left: each visit starts at the home address with no history.
 Item {
     id: page
     objectName: "mediaBrowserView"
-    property QueloShellState shell
+    property PageHost shell
     property QueloTheme theme
 
     MediaBrowserViewState {

@@ -1,12 +1,15 @@
 import QtQuick
 import QtQuick.Controls
-import Quelo
+import Quelo.Model
+import Quelo.Kit
+import Quelo.Library
+import Quelo.Views
 
 // The network dashboard: recent notes, every game of the library, and the buddies.
 Item {
     id: page
     objectName: "networkView"
-    property QueloShellState shell
+    property PageHost shell
     property QueloTheme theme
 
     NetworkViewState {
@@ -106,12 +109,12 @@ Item {
                         gamesZone.focusItem(index)
                         page.shell.handleGameSelection(game)
                     }
-                    onContextMenuRequested: windowPosition => page.shell.gameContextMenu.showGameContextMenu(game, windowPosition)
+                    onContextMenuRequested: windowPosition => page.shell.showGameContextMenu(game, windowPosition)
                     FocusRing {
                         id: gameRing
                         zone: gamesZone; index: parent.index; theme: page.theme; gap: -3; parentRadius: parent.cornerRadius
                         onActivated: page.shell.handleGameSelection(parent.game)
-                        onMenuRequested: page.shell.gameContextMenu.showGameContextMenu(parent.game, parent.mapToItem(null, parent.width / 2, parent.height / 2))
+                        onMenuRequested: page.shell.showGameContextMenu(parent.game, parent.mapToItem(null, parent.width / 2, parent.height / 2))
                     }
                 }
             }

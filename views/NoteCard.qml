@@ -1,6 +1,8 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
-import Quelo
+import Quelo.Model
+import Quelo.Kit
+import Quelo.Views
 
 // One note in the notes grid. The whole card is one click area.
 Item {

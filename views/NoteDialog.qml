@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Quelo
+import Quelo.Kit
+import Quelo.Views
 
 // The note dialog over the notes page, for one NoteDialogState. Its own buttons replace the
 // common pair: "Delete" (only when editing), "Cancel" and "Save".

@@ -1,12 +1,14 @@
 import QtQuick
 import QtQuick.Controls
-import Quelo
+import Quelo.Model
+import Quelo.Kit
+import Quelo.Views
 
 // The notes page: a header with "New Note" and every note as a card in a grid, newest first.
 Item {
     id: page
     objectName: "notesView"
-    property QueloShellState shell
+    property PageHost shell
     property QueloTheme theme
 
     NotesViewState {

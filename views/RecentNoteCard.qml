@@ -1,5 +1,7 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
+import Quelo.Views
 
 // A note on the network dashboard: title and a fading preview. It does not react to clicks.
 Rectangle {

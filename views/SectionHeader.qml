@@ -1,5 +1,6 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // A section heading of the network dashboard: an icon and a title in a faint pill.
 Rectangle {

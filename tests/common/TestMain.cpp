@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
+#include "app/QmlModules.h"
 
 #include <QApplication>
 #include <QtQml/qqmlextensionplugin.h>
@@ -7,8 +8,6 @@
 #include <cstdio>
 #include <memory>
 #include <vector>
-
-Q_IMPORT_QML_PLUGIN(QueloPlugin)
 
 namespace {
 struct Entry {

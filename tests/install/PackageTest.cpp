@@ -47,7 +47,8 @@ QSet<QString> importedInTheSource()
         while (matches.hasNext())
             modules << matches.next().captured(1);
     }
-    modules.remove(QStringLiteral("Quelo"));
+    // The program's own modules, one per floor (Quelo.Model, Quelo.Kit, ...).
+    erase_if(modules, [](const QString &module) { return module.startsWith(QLatin1String("Quelo.")); });
     return modules;
 }
 

@@ -18,7 +18,8 @@
 namespace {
 const char *imageQml =
     "import QtQuick\n"
-    "import Quelo\n"
+    "import Quelo.Kit\n"
+    "import Quelo.App\n"
     "Window {\n"
     "    width: 300; height: 300; visible: true\n"
     "    property alias path: picture.path\n"
@@ -31,7 +32,7 @@ const char *imageQml =
 // background colour that no picture uses.
 const char *roundedQml =
     "import QtQuick\n"
-    "import Quelo\n"
+    "import Quelo.Kit\n"
     "Window {\n"
     "    id: win; width: 300; height: 200; visible: true; color: \"#ff00ff\"\n"
     "    property string path\n"
@@ -42,7 +43,7 @@ const char *roundedQml =
 // A picture whose view flings past: held back while `held`, then kept.
 const char *waitingQml =
     "import QtQuick\n"
-    "import Quelo\n"
+    "import Quelo.Kit\n"
     "Window {\n"
     "    id: win; width: 300; height: 300; visible: true\n"
     "    required property string path\n"

@@ -15,7 +15,8 @@
 namespace {
 const char *hostQml = R"QML(
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Library
 Window {
     id: host
     width: 500; height: 500; visible: true

@@ -19,7 +19,7 @@ QSet<QString> iconNamesInSources()
     static const QRegularExpression setter(QStringLiteral(R"(\b(icon\w*|name)\s*:)"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression literal(QStringLiteral(R"re("([a-z][a-z0-9_]*)"(?!\s*\+))re"));
     QSet<QString> names;
-    for (const char *folder : {"app", "shell", "library", "details", "themes", "views", "import"}) {
+    for (const char *folder : {"app", "shell", "kit", "library", "details", "themes", "views", "import"}) {
         QDirIterator it(QStringLiteral(QUELO_SOURCE_DIR "/") + QLatin1String(folder), {QStringLiteral("*.qml")}, QDir::Files);
         while (it.hasNext()) {
             QFile file(it.next());

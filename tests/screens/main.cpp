@@ -9,6 +9,7 @@
 #include "ScreenRegistry.h"
 #include "TestEnvironment.h"
 #include "app/Translations.h"
+#include "app/QmlModules.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,8 +24,6 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
 #include <vector>
-
-Q_IMPORT_QML_PLUGIN(QueloPlugin)
 
 namespace {
 std::vector<ScreenScenario> &scenarios()

@@ -11,7 +11,9 @@
 namespace {
 const char *controlsQml =
     "import QtQuick\n"
-    "import Quelo\n"
+    "import Quelo.Kit\n"
+    "import Quelo.Shell\n"
+    "import Quelo.App\n"
     "Window {\n"
     "    width: 400; height: 200; visible: true\n"
     "    property int taps: 0\n"

@@ -13,7 +13,7 @@
 namespace {
 const char *hostQml =
     "import QtQuick\n"
-    "import Quelo\n"
+    "import Quelo.Shell\n"
     "Item {\n"
     "    property alias place: place\n"
     "    ScreenPlace {\n"
