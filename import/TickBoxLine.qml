@@ -1,5 +1,6 @@
 import QtQuick
-import Quelo
+import Quelo.Model
+import Quelo.Kit
 
 // A tick box with its text beside it; a click anywhere on the line toggles it.
 Item {
