@@ -40,7 +40,7 @@ void prepareApplication()
 
 void prepareEngine(QQmlEngine &engine)
 {
-    // The Quelo module's QML files live under qrc:/Quelo.
+    // The floors' QML modules live under qrc:/Quelo/<Module> (qrc:/Quelo/Kit, ...).
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.setNetworkAccessManagerFactory(new NoWebAccessFactory);
     // Made here, on the application's thread, where it fetches web pictures.
