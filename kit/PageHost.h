@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Enums.h"
+#include "model/ViewMode.h"
 #include "model/Game.h"
 #include "model/GameActions.h"
 
@@ -18,14 +18,14 @@ class PageHost : public GameActions
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Implemented by the shell")
-    Q_PROPERTY(Enums::ViewMode viewMode READ viewMode NOTIFY viewModeChanged)
+    Q_PROPERTY(ViewModes::ViewMode viewMode READ viewMode NOTIFY viewModeChanged)
     Q_PROPERTY(QString searchQuery READ searchQuery NOTIFY searchQueryChanged)
     Q_PROPERTY(QDateTime now READ now NOTIFY nowChanged)
 
 public:
     using GameActions::GameActions;
 
-    virtual Enums::ViewMode viewMode() const = 0;
+    virtual ViewModes::ViewMode viewMode() const = 0;
     virtual QString searchQuery() const = 0;
     virtual QDateTime now() const = 0;
 
