@@ -14,7 +14,6 @@
 #include "import/SteamSource.h"
 #include "model/SystemCatalogue.h"
 
-#include <QPointer>
 #include <QThread>
 
 // A scan on its own thread, and the web service's answer of owned games where the source asks
