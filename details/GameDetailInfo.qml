@@ -157,6 +157,7 @@ ColumnLayout {
 
         PlayButton {
             theme: root.theme
+            install: root.game ? root.game.notInstalled : false
             onClicked: root.play()
             FocusRing { zone: root.focusZone; index: 0; theme: root.theme; parentRadius: height / 2; onActivated: root.play() }
         }

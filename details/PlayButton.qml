@@ -4,15 +4,17 @@ import Quelo.Platform
 import Quelo.Model
 import Quelo.Kit
 
-// The glowing "Play" pill of the detail panel.
+// The glowing "Play" pill of the detail panel; "Install" for a game the player owns but has not
+// installed, which its store then installs.
 Item {
     id: root
     Accessible.role: Accessible.Button
-    Accessible.name: qsTr("Play")
+    Accessible.name: label.text
     Accessible.onPressAction: root.clicked()
     objectName: "detailPlayButton"
 
     property QueloTheme theme
+    property bool install: false
     signal clicked()
 
     implicitWidth: pill.width
@@ -41,13 +43,14 @@ Item {
 
             Icon {
                 anchors.verticalCenter: parent.verticalCenter
-                name: "play_arrow_rounded"
+                name: root.install ? "download_rounded" : "play_arrow_rounded"
                 color: root.theme.bg
                 Behavior on color { ColorAnimation { duration: 300 } }
             }
             Text {
+                id: label
                 anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Play")
+                text: root.install ? qsTr("Install") : qsTr("Play")
                 color: root.theme.bg
                 font.pixelSize: 18
                 font.bold: true

@@ -3,13 +3,15 @@ import Qt5Compat.GraphicalEffects
 import Quelo.Model
 import Quelo.Kit
 
-// One game as a cover tile: the cover, a dark fade and the title. It swells and shows a prismatic
+// One game as a cover tile: the cover, a dark fade and the title; dimmed, with a small mark, for a
+// game the player owns but has not installed. It swells and shows a prismatic
 // frame under the pointer and shrinks while pressed. The owner decides its size and what a click
 // (tap) and the pointer entering (hover) do.
 Item {
     id: card
     Accessible.role: Accessible.Button
-    Accessible.name: card.game ? card.game.title + ", " + card.game.console : ""
+    Accessible.name: !card.game ? "" : card.game.title + ", " + card.game.console
+                                       + (card.game.notInstalled ? ", " + qsTr("Not installed") : "")
     Accessible.onPressAction: card.tap()
 
     property Game game
@@ -128,6 +130,14 @@ Item {
                 }
             }
 
+            Rectangle {
+                objectName: "gameCardDim"
+                anchors.fill: parent
+                visible: card.game ? card.game.notInstalled : false
+                radius: body.radius
+                color: Qt.rgba(0, 0, 0, 0.5)
+            }
+
             Text {
                 objectName: "gameCardTitle"
                 textFormat: Text.PlainText
@@ -159,13 +169,22 @@ Item {
                 color: Qt.rgba(0, 0, 0, 0.55)
             }
 
-            FavouriteMark {
-                objectName: "gameCardFavouriteMark"
+            Row {
                 anchors.top: parent.top
                 anchors.right: parent.right
                 anchors.margins: 10
-                size: 28
-                visible: card.game ? card.game.isFavourite : false
+                layoutDirection: Qt.RightToLeft
+                spacing: 6
+                FavouriteMark {
+                    objectName: "gameCardFavouriteMark"
+                    size: 28
+                    visible: card.game ? card.game.isFavourite : false
+                }
+                NotInstalledMark {
+                    objectName: "gameCardNotInstalledMark"
+                    size: 28
+                    visible: card.game ? card.game.notInstalled : false
+                }
             }
         }
     }

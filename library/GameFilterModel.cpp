@@ -33,6 +33,11 @@ GameFilterModel::GameFilterModel(GameListModel *source, QObject *parent)
         if (m_favouritesOnly)
             followChangedGame(game);
     });
+    // A game installed since comes into the installed games.
+    connect(GameChanges::instance(), &GameChanges::fieldsChanged, this, [this](Game *game) {
+        if (m_installedOnly)
+            followChangedGame(game);
+    });
     refilter(true);
 }
 
@@ -85,6 +90,14 @@ void GameFilterModel::setFavouritesOnly(bool only)
     refilter();
 }
 
+void GameFilterModel::setInstalledOnly(bool only)
+{
+    if (only == m_installedOnly)
+        return;
+    m_installedOnly = only;
+    refilter();
+}
+
 void GameFilterModel::setOrder(GameSort::Order order)
 {
     if (order == m_order)
@@ -123,7 +136,8 @@ bool GameFilterModel::titleMatches(QStringView title, const QString &lowerQuery)
 bool GameFilterModel::accepts(int sourceRow) const
 {
     const Game *game = m_source->at(sourceRow);
-    return !m_platform.isEmpty() && (!m_favouritesOnly || game->isFavourite()) && LibraryPlatforms::belongsTo(*game, m_platform)
+    return !m_platform.isEmpty() && (!m_favouritesOnly || game->isFavourite()) && (!m_installedOnly || !game->notInstalled())
+        && LibraryPlatforms::belongsTo(*game, m_platform)
         && (m_lowerQuery.isEmpty() || titleMatches(m_source->packedTitle(sourceRow), m_lowerQuery));
 }
 
@@ -131,7 +145,7 @@ void GameFilterModel::refilter(bool sourceReplaced)
 {
     QList<int> rows;
     const int total = m_source && !m_platform.isEmpty() ? m_source->count() : 0;
-    if (m_platform == LibraryPlatforms::allPlatforms && m_lowerQuery.isEmpty() && !m_favouritesOnly) {
+    if (m_platform == LibraryPlatforms::allPlatforms && m_lowerQuery.isEmpty() && !m_favouritesOnly && !m_installedOnly) {
         // Nothing narrows the list: every game shows, and none of them needs to be looked at.
         rows.resize(total);
         std::iota(rows.begin(), rows.end(), 0);

@@ -9,7 +9,7 @@
 
 // The games of the library that a view shows: those whose title contains the search text (both
 // lower-cased; empty text keeps all) and whose console is the chosen platform ("All" keeps every
-// console), only the favourites when asked, in the chosen order (stored order by default).
+// console), only the favourites or only the installed games when asked, in the chosen order (stored order by default).
 // Filtering and sorting run over the whole library in C++. In stored order, games added to or
 // removed from the library, and games that come into or leave the view, reach views as row
 // changes; in another order such changes sort the view again.
@@ -39,6 +39,9 @@ public:
     void setPlatform(const QString &platform);
     bool favouritesOnly() const { return m_favouritesOnly; }
     void setFavouritesOnly(bool only);
+    // Leaves out the games the player owns but has not installed.
+    bool installedOnly() const { return m_installedOnly; }
+    void setInstalledOnly(bool only);
     GameSort::Order order() const { return m_order; }
     void setOrder(GameSort::Order order);
     // Off for a view that is made afresh whenever games are added: it keeps showing what it shows
@@ -66,6 +69,7 @@ private:
     QString m_lowerQuery;
     QString m_platform = QStringLiteral("All");
     bool m_favouritesOnly = false;
+    bool m_installedOnly = false;
     bool isSorted() const { return m_order != GameSort::Order::recentlyAdded; }
 
     GameSort::Order m_order = GameSort::Order::recentlyAdded;

@@ -62,6 +62,8 @@ GameLauncher::~GameLauncher() = default;
 void GameLauncher::launchGame(Game *game)
 {
     QueloAudio::playClick();
+    if (game->notInstalled())
+        return installThroughClient(game);
     stopWaitingForEmulators();
     setRunningGame(game);
     emit statusChanged(tr("Launching %1...").arg(game->title()));
@@ -155,6 +157,21 @@ void GameLauncher::startThroughClient(Game *game)
         m_watch = nullptr;
         watch->deleteLater();
         abandonLaunch(tr("Failed to launch: %1").arg(title));
+    });
+}
+
+void GameLauncher::installThroughClient(Game *game)
+{
+    const QString installFailed = QStringLiteral("Failed to install game: ");
+    const QUrl address(game->launchUrl(), QUrl::StrictMode);
+    if (!isStoreClientAddress(address)) {
+        DiagnosticLog::write(installFailed, QStringLiteral("not a store client's address: ") + game->launchUrl());
+        return emit statusChanged(tr("Failed to install: %1").arg(game->title()));
+    }
+    emit statusChanged(tr("Installing %1 through its store...").arg(game->title()));
+    AddressOpener::open(address, this, [this, installFailed, title = game->title()](const QString &error) {
+        DiagnosticLog::write(installFailed, error);
+        emit statusChanged(tr("Failed to install: %1").arg(title));
     });
 }
 

@@ -54,7 +54,8 @@ public:
     const PlayRecorder &playRecorder() const { return m_recorder; }
 
     // Plays the click, shows the game as running and starts it; returns before the child has
-    // started. The status texts arrive through statusChanged.
+    // started. A game that is not installed is handed to its store client to install, and
+    // nothing runs. The status texts arrive through statusChanged.
     void launchGame(Game *game);
     // Plays the click, ends the child if one is held, stops following a store game (which keeps
     // running) and clears the running game.
@@ -80,6 +81,9 @@ private:
     void childEnded(Game *game, int exitCode, bool crashed);
     void setFailedGame(Game *game);
     void startThroughClient(Game *game);
+    // The store client is handed the address that installs the game; nothing is followed or
+    // counted, and a game running meanwhile stays the running one.
+    void installThroughClient(Game *game);
     void letGoOfGame();
     void abandonLaunch(const QString &status);
 

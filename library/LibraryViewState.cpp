@@ -41,6 +41,24 @@ LibraryViewState::LibraryViewState(Library &library, QObject *parent)
     connect(m_platformList, &PlatformListModel::countChanged, this, &LibraryViewState::platformsChanged);
     connect(this, &LibraryViewState::platformsChanged, this, &LibraryViewState::leaveGonePlatforms);
     connect(this, &LibraryViewState::platformsChanged, this, &LibraryViewState::folderFocusRowsChanged);
+    connect(library.games(), &GameListModel::countChanged, this, &LibraryViewState::followNotInstalled);
+    connect(GameChanges::instance(), &GameChanges::fieldsChanged, this, [this] {
+        if (m_hasNotInstalled)
+            followNotInstalled();  // an import may have installed the last one
+    });
+    followNotInstalled();
+}
+
+void LibraryViewState::followNotInstalled()
+{
+    const QList<Game *> games = m_library.games()->items();
+    const bool has = std::any_of(games.cbegin(), games.cend(), [](const Game *game) { return game->notInstalled(); });
+    if (has == m_hasNotInstalled)
+        return;
+    m_hasNotInstalled = has;
+    if (!has && m_selectedCategory == installedCategory)
+        setSelection(allPlatforms, allPlatforms);
+    emit categoriesChanged();
 }
 
 void LibraryViewState::leaveGonePlatforms()
@@ -113,7 +131,10 @@ QStringList LibraryViewState::platforms() const
 
 QStringList LibraryViewState::categories() const
 {
-    return {allPlatforms, QStringLiteral("PC"), QStringLiteral("Emulation"), favouritesCategory};
+    QStringList categories{allPlatforms, QStringLiteral("PC"), QStringLiteral("Emulation"), favouritesCategory};
+    if (m_hasNotInstalled)
+        categories << installedCategory;
+    return categories;
 }
 
 QString LibraryViewState::label(const QString &key)
@@ -122,6 +143,8 @@ QString LibraryViewState::label(const QString &key)
         return tr("Emulation");
     if (key == favouritesCategory)
         return tr("Favourites");
+    if (key == installedCategory)
+        return tr("Installed");
     if (GameSort::labels().contains(key))
         return QCoreApplication::translate("GameSort", key.toUtf8().constData());
     return LibraryPlatforms::label(key);
@@ -162,6 +185,7 @@ void LibraryViewState::setSelection(const QString &category, const QString &plat
     m_selectedPlatform = platform;
     m_gridGames->setPlatform(platform);
     m_gridGames->setFavouritesOnly(category == favouritesCategory);
+    m_gridGames->setInstalledOnly(category == installedCategory);
     emit selectionChanged();
 }
 

@@ -32,7 +32,7 @@ class LibraryViewState : public QObject
     Q_PROPERTY(QString expandedPlatform READ expandedPlatform NOTIFY expandedPlatformChanged)
     Q_PROPERTY(int carouselPage READ carouselPage WRITE setCarouselPage NOTIFY carouselPageChanged)
     Q_PROPERTY(QStringList platforms READ platforms NOTIFY platformsChanged)
-    Q_PROPERTY(QStringList categories READ categories CONSTANT)
+    Q_PROPERTY(QStringList categories READ categories NOTIFY categoriesChanged)
     Q_PROPERTY(QString heading READ heading NOTIFY searchQueryChanged)
     Q_PROPERTY(QString emptyGridText READ emptyGridText NOTIFY emptyGridTextChanged)
     Q_PROPERTY(qreal minimumTileSize READ minimumTileSize CONSTANT)
@@ -93,6 +93,8 @@ public:
     Q_INVOKABLE static QString label(const QString &key);
 
     static inline const QString favouritesCategory = QStringLiteral("Favourites");
+    // Hides the games the player owns but has not installed; offered while the library has one.
+    static inline const QString installedCategory = QStringLiteral("Installed");
     // A chip highlights its category and shows every console again; "Favourites" shows only them.
     Q_INVOKABLE void selectCategory(const QString &category);
     // A sidebar tile filters the grid by its console and highlights the matching category.
@@ -134,6 +136,7 @@ public:
     static qreal carouselScale(qreal position, int index);
 
 signals:
+    void categoriesChanged();
     void takesAddedGamesChanged();
     void gameActionsChanged();
     void viewModeChanged();
@@ -150,6 +153,10 @@ signals:
     void platformsChanged();
 
 private:
+    // Whether the library has a game that is not installed, looked at again after a change that
+    // may have made one or taken the last away.
+    void followNotInstalled();
+    bool m_hasNotInstalled = false;
     // A console that lost its last game leaves the list: its selection and its open folder go too.
     void leaveGonePlatforms();
     void setSelection(const QString &category, const QString &platform);

@@ -3,7 +3,8 @@ import Qt5Compat.GraphicalEffects
 import Quelo.Model
 import Quelo.Kit
 
-// A small cover in an open console folder: the cover, a fade and up to two lines of title.
+// A small cover in an open console folder: the cover, a fade and up to two lines of title; dimmed,
+// with a small mark, for a game the player owns but has not installed.
 Item {
     id: mini
     Accessible.role: Accessible.Button
@@ -51,6 +52,14 @@ Item {
             }
         }
 
+        Rectangle {
+            objectName: "miniGameCardDim"
+            anchors.fill: parent
+            visible: mini.game ? mini.game.notInstalled : false
+            radius: 12
+            color: Qt.rgba(0, 0, 0, 0.5)
+        }
+
         Text {
             objectName: "miniGameCardTitle"
             textFormat: Text.PlainText
@@ -68,13 +77,22 @@ Item {
             elide: Text.ElideRight
         }
 
-        FavouriteMark {
-            objectName: "miniGameCardFavouriteMark"
+        Row {
             anchors.top: parent.top
             anchors.right: parent.right
             anchors.margins: 6
-            size: 20
-            visible: mini.game ? mini.game.isFavourite : false
+            layoutDirection: Qt.RightToLeft
+            spacing: 4
+            FavouriteMark {
+                objectName: "miniGameCardFavouriteMark"
+                size: 20
+                visible: mini.game ? mini.game.isFavourite : false
+            }
+            NotInstalledMark {
+                objectName: "miniGameCardNotInstalledMark"
+                size: 20
+                visible: mini.game ? mini.game.notInstalled : false
+            }
         }
     }
 

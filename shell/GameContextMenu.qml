@@ -63,8 +63,9 @@ Popup {
 
         GameContextMenuEntry {
             objectName: "contextMenuPlay"
-            icon: "play_arrow_rounded"
-            text: qsTr("Play")
+            readonly property bool install: root.menu.game ? root.menu.game.notInstalled : false
+            icon: install ? "download_rounded" : "play_arrow_rounded"
+            text: install ? qsTr("Install") : qsTr("Play")
             color: root.theme.text
             theme: root.theme
             onChosen: root.menu.choose("play")

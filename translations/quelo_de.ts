@@ -391,6 +391,13 @@ Vereinfache den Spieltitel und suche noch einmal.</translation>
     </message>
 </context>
 <context>
+    <name>GameCard</name>
+    <message>
+        <source>Not installed</source>
+        <translation>Nicht installiert</translation>
+    </message>
+</context>
+<context>
     <name>GameContextMenu</name>
     <message>
         <source>Play</source>
@@ -403,6 +410,10 @@ Vereinfache den Spieltitel und suche noch einmal.</translation>
     <message>
         <source>Remove</source>
         <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installieren</translation>
     </message>
 </context>
 <context>
@@ -479,6 +490,14 @@ Vereinfache den Spieltitel und suche noch einmal.</translation>
     <message>
         <source>%1 ended with exit code %2</source>
         <translation>%1 wurde mit Exit-Code %2 beendet</translation>
+    </message>
+    <message>
+        <source>Installing %1 through its store...</source>
+        <translation>%1 wird über seinen Store installiert …</translation>
+    </message>
+    <message>
+        <source>Failed to install: %1</source>
+        <translation>Installation fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
@@ -943,6 +962,10 @@ Vereinfache den Spieltitel und suche noch einmal.</translation>
         <source>Library empty. Click &apos;Add Game&apos; to begin.</source>
         <translation>Bibliothek leer. Klicke auf „Spiel hinzufügen“, um zu beginnen.</translation>
     </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installiert</translation>
+    </message>
 </context>
 <context>
     <name>LutrisSource</name>
@@ -1058,6 +1081,13 @@ Vereinfache den Spieltitel und suche noch einmal.</translation>
     <message>
         <source>Comfy Buddies</source>
         <translation>Gemütliche Freunde</translation>
+    </message>
+</context>
+<context>
+    <name>NotInstalledMark</name>
+    <message>
+        <source>Not installed</source>
+        <translation>Nicht installiert</translation>
     </message>
 </context>
 <context>
@@ -1237,6 +1267,10 @@ Spiel hinzu, wann immer du magst.</translation>
     <message>
         <source>Play</source>
         <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installieren</translation>
     </message>
 </context>
 <context>

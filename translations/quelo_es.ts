@@ -391,6 +391,13 @@ Simplifica el título del juego y vuelve a buscar.</translation>
     </message>
 </context>
 <context>
+    <name>GameCard</name>
+    <message>
+        <source>Not installed</source>
+        <translation>No instalado</translation>
+    </message>
+</context>
+<context>
     <name>GameContextMenu</name>
     <message>
         <source>Play</source>
@@ -403,6 +410,10 @@ Simplifica el título del juego y vuelve a buscar.</translation>
     <message>
         <source>Remove</source>
         <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalar</translation>
     </message>
 </context>
 <context>
@@ -479,6 +490,14 @@ Simplifica el título del juego y vuelve a buscar.</translation>
     <message>
         <source>%1 ended with exit code %2</source>
         <translation>%1 terminó con el código de salida %2</translation>
+    </message>
+    <message>
+        <source>Installing %1 through its store...</source>
+        <translation>Instalando %1 a través de su tienda...</translation>
+    </message>
+    <message>
+        <source>Failed to install: %1</source>
+        <translation>No se pudo instalar: %1</translation>
     </message>
 </context>
 <context>
@@ -943,6 +962,10 @@ Simplifica el título del juego y vuelve a buscar.</translation>
         <source>Library empty. Click &apos;Add Game&apos; to begin.</source>
         <translation>Biblioteca vacía. Haz clic en «Añadir juego» para empezar.</translation>
     </message>
+    <message>
+        <source>Installed</source>
+        <translation>Instalados</translation>
+    </message>
 </context>
 <context>
     <name>LutrisSource</name>
@@ -1058,6 +1081,13 @@ Simplifica el título del juego y vuelve a buscar.</translation>
     <message>
         <source>Comfy Buddies</source>
         <translation>Amigos cercanos</translation>
+    </message>
+</context>
+<context>
+    <name>NotInstalledMark</name>
+    <message>
+        <source>Not installed</source>
+        <translation>No instalado</translation>
     </message>
 </context>
 <context>
@@ -1237,6 +1267,10 @@ juego cuando quieras.</translation>
     <message>
         <source>Play</source>
         <translation>Jugar</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalar</translation>
     </message>
 </context>
 <context>

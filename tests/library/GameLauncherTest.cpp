@@ -102,6 +102,46 @@ private slots:
         QCOMPARE(QueloAudio::count(QueloAudio::Cue::click), 2);
     }
 
+    // "Install": the store client is handed the address that installs the game, and nothing more:
+    // no curtain, nothing followed or counted, the game running meanwhile stays the running one.
+    void aNotInstalledGameIsHandedToItsStoreToInstall()
+    {
+        const StoreClientStandIn client(TestEnvironment::makeFolder(QStringLiteral("client")));
+        const StoreLaunch running = storeLaunch(QStringLiteral("wait"));
+        launcher->launchGame(running.game.get());
+        QTRY_VERIFY(launcher->hasSeenStoreGame());
+
+        Game::Fields fields;
+        fields.title = QStringLiteral("Fjord Tales");
+        fields.launchUrl = QStringLiteral("steam://install/570");
+        fields.source = QStringLiteral("steam");
+        fields.sourceId = QStringLiteral("570");
+        fields.notInstalled = true;
+        Game owned(fields);
+        StoreClientStandIn::startsGame({});  // the store installs; it starts nothing
+        launcher->launchGame(&owned);
+        QCOMPARE(status, QStringLiteral("Installing Fjord Tales through its store..."));
+        QTRY_COMPARE(client.address(), QStringLiteral("steam://install/570"));
+        QCOMPARE(launcher->runningGame(), running.game.get());
+        QVERIFY(launcher->hasSeenStoreGame());
+        QCOMPARE(owned.playedSeconds(), 0);
+        QVERIFY(!owned.lastPlayed().isValid());
+        running.probe.release();
+        QTRY_COMPARE(launcher->runningGame(), nullptr);
+
+        Game unknown([] {
+            Game::Fields odd;
+            odd.title = QStringLiteral("Odd");
+            odd.launchUrl = QStringLiteral("https://example.com/install");
+            odd.notInstalled = true;
+            return odd;
+        }());
+        QTest::ignoreMessage(QtWarningMsg, "Failed to install game: not a store client's address: https://example.com/install");
+        launcher->launchGame(&unknown);
+        QCOMPARE(status, QStringLiteral("Failed to install: Odd"));
+        QCOMPARE(launcher->runningGame(), nullptr);
+    }
+
     void returningLeavesTheStoreGameRunning()
     {
         const StoreClientStandIn client(TestEnvironment::makeFolder(QStringLiteral("client")));

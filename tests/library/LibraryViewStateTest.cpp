@@ -187,6 +187,39 @@ private slots:
         QCOMPARE(state.emptyGridText(), QStringLiteral("No games match this filter."));
     }
 
+    // "Installed" leaves out the games the player owns but has not installed, and takes one in
+    // once an import installs it.
+    void installedChipHidesGamesNotInstalled()
+    {
+        Game::Fields owned;
+        owned.title = QStringLiteral("Fjord Tales");
+        owned.console = QStringLiteral("PC");
+        owned.launchUrl = QStringLiteral("steam://install/570");
+        owned.source = QStringLiteral("steam");
+        owned.sourceId = QStringLiteral("570");
+        owned.notInstalled = true;
+        LibraryViewState state;
+        QVERIFY(!state.categories().contains(QStringLiteral("Installed")));
+        QSignalSpy categories(&state, &LibraryViewState::categoriesChanged);
+        auto *fjord = new Game(owned);
+        TestEnvironment::library().addGame(fjord);
+        QCOMPARE(categories.count(), 1);
+        QVERIFY(state.categories().contains(QStringLiteral("Installed")));
+        QCOMPARE(state.gridGames()->count(), mixedLibrary.size() + 1);
+        state.selectCategory(QStringLiteral("Installed"));
+        QCOMPARE(state.gridGames()->count(), mixedLibrary.size());
+        QVERIFY(!titles(state.gridGames()).contains(QStringLiteral("Fjord Tales")));
+
+        fjord->setInstalled({QStringLiteral("steam://rungameid/570"), QStringLiteral("/s/common/Fjord Tales"), QStringLiteral("570")});
+        QCOMPARE(state.gridGames()->count(), mixedLibrary.size() + 1);
+        QCOMPARE(titles(state.gridGames()).first(), QStringLiteral("Fjord Tales"));
+        // The last one installed: the chip goes, and every game shows.
+        QCOMPARE(categories.count(), 2);
+        QVERIFY(!state.categories().contains(QStringLiteral("Installed")));
+        QCOMPARE(state.selectedCategory(), QStringLiteral("All"));
+        QCOMPARE(state.gridGames()->count(), mixedLibrary.size() + 1);
+    }
+
     // Ties keep the library order; games never played come last in Recently Played.
     void sortOrders_data()
     {

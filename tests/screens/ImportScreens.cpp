@@ -177,6 +177,46 @@ bool heroicPreview(UiHarness &ui)
     return true;
 }
 
+// "Include games that are not installed" ticked: Heroic's Epic library cache adds the owned games
+// it has not installed, marked so.
+void seedHeroicOwned(bool dark)
+{
+    seedHeroic(dark);
+    FixtureHome::write(Paths::desktopConfigHome() + QStringLiteral("/heroic/store_cache/legendary_library.json"),
+        R"({"library": [{"runner": "legendary", "app_name": "Sugar", "title": "Sugar Rush", "install": {"is_dlc": false},
+           "is_installed": true}, {"runner": "legendary", "app_name": "Fjord", "title": "Fjord Tales",
+           "install": {"is_dlc": false}, "is_installed": false}, {"runner": "legendary", "app_name": "Ember",
+           "title": "Ember Road Chronicles", "install": {"is_dlc": false}, "is_installed": false}]})");
+    FixtureHome::write(Paths::desktopConfigHome() + QStringLiteral("/heroic/store/timestamp.json"),
+                       R"({"Sugar": {"totalPlayed": 754}, "Fjord": {"totalPlayed": 61}})");
+}
+
+bool heroicOwnedPreview(UiHarness &ui)
+{
+    ImportDialogState *state = openImport(ui);
+    if (!state)
+        return false;
+    ui.click(QStringLiteral("importIncludeNotInstalled"));
+    UiHarness::settle(300);
+    if (!state->includeNotInstalled())
+        return false;
+    ui.click(QStringLiteral("importSource_Heroic"));
+    if (!UiHarness::waitFor([state] { return state->stage() == ImportDialogState::Stage::preview; }))
+        return false;
+    UiHarness::settle(500);
+    return true;
+}
+
+bool sourcesWithNotInstalled(UiHarness &ui)
+{
+    ImportDialogState *state = openImport(ui);
+    if (!state)
+        return false;
+    ui.click(QStringLiteral("importIncludeNotInstalled"));
+    UiHarness::settle(400);
+    return state->includeNotInstalled();
+}
+
 // The focus ring on the last game found, below the list's first view: the list follows it.
 bool previewByKeys(UiHarness &ui)
 {
@@ -234,6 +274,9 @@ QUELO_SCREEN(QStringLiteral("focus-import-preview"), [] { seed(false); }, previe
 QUELO_SCREEN(QStringLiteral("focus-import-preview-dark"), [] { seed(true); }, previewByKeys)
 QUELO_SCREEN(QStringLiteral("import-preview-heroic"), [] { seedHeroic(false); }, heroicPreview)
 QUELO_SCREEN(QStringLiteral("import-preview-heroic-dark"), [] { seedHeroic(true); }, heroicPreview)
+QUELO_SCREEN(QStringLiteral("import-preview-not-installed"), [] { seedHeroicOwned(false); }, heroicOwnedPreview)
+QUELO_SCREEN(QStringLiteral("import-preview-not-installed-dark"), [] { seedHeroicOwned(true); }, heroicOwnedPreview)
+QUELO_SCREEN(QStringLiteral("import-sources-not-installed-dark"), [] { seed(true); }, sourcesWithNotInstalled)
 QUELO_SCREEN(QStringLiteral("import-done-dark"), [] { seed(true); }, imported)
 QUELO_SCREEN(QStringLiteral("import-done-finding-covers"), [] { seedSlowCovers(false); }, findingCovers)
 QUELO_SCREEN(QStringLiteral("import-preview-roms"), [] { seed(false); }, romPreview)
