@@ -8,7 +8,7 @@ execute_process(COMMAND ${QMLLINT} ${ARGS} OUTPUT_VARIABLE out ERROR_VARIABLE ou
 string(REPLACE "\n" ";" lines "${out}")
 set(faults)
 foreach(line IN LISTS lines)
-    if(line MATCHES "Failed to import Quelo\\.|importing module \"Quelo\\.| was not found\\.")
+    if(line MATCHES "Failed to import Quelo[. ]|importing module \"Quelo[.\"]| was not found\\.")
         list(APPEND faults "${line}")
     endif()
 endforeach()

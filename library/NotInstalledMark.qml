@@ -1,5 +1,5 @@
 import QtQuick
-import Quelo
+import Quelo.Kit
 
 // The small mark of a game the player owns but has not installed: a download arrow on a dark
 // disc, readable on any cover in every theme. Its cover is dimmed beside it (see GameCard).
