@@ -147,10 +147,8 @@ bool FocusNavigator::handleKey(const QKeyEvent &event, QQuickItem *focusItem)
         m_shell.rescan();
         return true;
     }
-    if (pageKeys && control && key >= Qt::Key_1 && key <= Qt::Key_4 && m_shell.showPage) {
-        m_shell.showPage(key - Qt::Key_1);
+    if (pageKeys && control && key >= Qt::Key_1 && key <= Qt::Key_9 && m_shell.showPage && m_shell.showPage(key - Qt::Key_1))
         return true;
-    }
     if (pageKeys && control && (key == Qt::Key_PageUp || key == Qt::Key_PageDown) && m_shell.stepConsole) {
         m_shell.stepConsole(key == Qt::Key_PageUp ? -1 : 1);
         return true;

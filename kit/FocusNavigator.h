@@ -44,7 +44,7 @@ public:
         std::function<void()> openSearch;
         std::function<void()> rescan;
         std::function<void()> toggleFullScreen;
-        std::function<void(int)> showPage;
+        std::function<bool(int)> showPage;  // Ctrl+1 to Ctrl+9: false when there is no such page
         std::function<void(int)> stepConsole;  // Ctrl+Page Up / Down: -1 or 1
         std::function<void()> quit;
     };

@@ -3,14 +3,12 @@ import Quelo.Model
 import Quelo.Kit
 import Quelo.Shell
 
-// The floating dock under the page: one item per page, the shown page marked. A click switches to
-// that page, also when it is already shown.
+// The floating dock under the page: one item per page of the shell's table, the shown page marked.
+// A click switches to that page, also when it is already shown.
 Rectangle {
     id: dock
     property QueloShellState shell
     property QueloTheme theme
-
-    readonly property var icons: ["grid_view_rounded", "group_rounded", "language_rounded", "edit_document"]
 
     width: items.implicitWidth + 40
     height: items.implicitHeight + 24
@@ -33,20 +31,20 @@ Rectangle {
         objectName: "dockZone"
         name: "dock"
         region: FocusZone.Region.dock
-        count: dock.icons.length
+        count: dock.shell.pages.length
     }
 
     Row {
         id: items
         anchors.centerIn: parent
         Repeater {
-            model: dock.icons
+            model: dock.shell.pages
             CloudDockItem {
                 required property int index
-                required property string modelData
+                required property var modelData
                 objectName: "dockItem" + index
-                icon: modelData
-                Accessible.name: dock.shell.pageName(index)
+                icon: modelData.icon
+                Accessible.name: modelData.name
                 isActive: dock.shell.currentTab === index
                 theme: dock.theme
                 onTap: dock.shell.switchTab(index)

@@ -6,21 +6,15 @@ import Quelo.Views
 import Quelo.Import
 import Quelo.Shell
 
-// The page area of the ready screen: the page of the current tab, cross-faded whenever the tab or
-// the view mode changes, with the detail overlay above it while a game is selected. A click that no
-// control of the page takes closes the search field and the control centre.
+// The page area of the ready screen: the page of the current tab, made from the shell's table of
+// pages and cross-faded whenever the tab or the view mode changes, with the detail overlay above it
+// while a game is selected. A click that no control of the page takes closes the search field and
+// the control centre.
 Item {
     id: area
     property QueloShellState shell
     property QueloTheme theme
 
-    // The pages in the order of QueloShellState::shownPage.
-    readonly property var pages: [libraryPage, networkPage, webPage, notesPage]
-    Component { id: libraryPage; LibraryView { shell: area.shell; theme: area.theme } }
-    Component { id: networkPage; NetworkView { shell: area.shell; theme: area.theme } }
-    Component { id: webPage; MediaBrowserView { shell: area.shell; theme: area.theme } }
-    Component { id: notesPage; NotesView { shell: area.shell; theme: area.theme } }
-    Component { id: emptyPage; Item {} }
     Component { id: pageSlot; PageSlot {} }
 
     property PageSlot current: null
@@ -30,8 +24,10 @@ Item {
     // made between frames, is ready.
     function showPage(animated) {
         const outgoing = area.current
-        area.current = pageSlot.createObject(pages, { sourceComponent: area.pages[area.shell.shownPage] ?? emptyPage,
-                                                      asynchronous: !animated && outgoing !== null })
+        area.current = pageSlot.createObject(pages, { asynchronous: !animated && outgoing !== null })
+        const page = area.shell.pages[area.shell.shownPage]
+        if (page)
+            area.current.show(page.component, { shell: area.shell, theme: Qt.binding(() => area.theme) })
         if (outgoing)
             animated ? outgoing.fadeOutAndRelease() : area.current.replace(outgoing)
         if (animated)

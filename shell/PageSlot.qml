@@ -7,13 +7,16 @@ import Quelo.Kit
 // replaces stays on screen until it is ready.
 Item {
     id: slot
-    property alias sourceComponent: loader.sourceComponent
     property alias asynchronous: loader.asynchronous
     readonly property Item page: loader.item
     property Item replacedSlot: null
 
     anchors.fill: parent
 
+    // Makes the page from its QML file; `properties` are set before it is complete.
+    function show(component, properties) {
+        loader.setSource(component, properties)
+    }
     function fadeIn() {
         opacity = 0
         fadeInAnimation.start()

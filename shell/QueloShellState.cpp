@@ -319,7 +319,12 @@ void QueloShellState::takeKeys()
     keys.openSearch = [this] { setSearchOpen(true); };
     keys.rescan = [this] { rescan(); };
     keys.toggleFullScreen = [this] { setFullScreen(!m_fullScreen); };
-    keys.showPage = [this](int index) { switchTab(index); };
+    keys.showPage = [this](int index) {
+        if (index >= ShellPages::count())
+            return false;
+        switchTab(index);
+        return true;
+    };
     keys.stepConsole = [this](int step) { emit consoleStepRequested(step); };
     keys.quit = [] { WindowActions().close(); };
     m_navigator->setShellKeys(std::move(keys));
@@ -377,12 +382,7 @@ QString QueloShellState::formattedTime(QTime time)
 
 QString QueloShellState::pageName(int index)
 {
-    switch (index) {
-    case 0: return tr("Library");
-    case 1: return tr("Network");
-    case 2: return tr("Web Engine");
-    default: return tr("Notes");
-    }
+    return ShellPages::name(index);
 }
 
 QString QueloShellState::nameOrPlayer(const QString &typed)

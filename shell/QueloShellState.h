@@ -9,6 +9,7 @@
 #include "library/GameLauncher.h"
 #include "model/Library.h"
 #include "shell/RemoveGameConfirmation.h"
+#include "shell/ShellPages.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -32,6 +33,7 @@ class QueloShellState : public PageHost
     Q_PROPERTY(bool readyScreenAhead READ readyScreenAhead NOTIFY readyScreenAheadChanged)
     Q_PROPERTY(int currentTab READ currentTab NOTIFY currentTabChanged)
     Q_PROPERTY(int shownPage READ shownPage NOTIFY currentTabChanged)
+    Q_PROPERTY(QVariantList pages READ pages CONSTANT)
     Q_PROPERTY(QPointF mousePosition READ mousePosition WRITE setMousePosition NOTIFY mousePositionChanged)
     Q_PROPERTY(Game *selectedGame READ selectedGame NOTIFY selectedGameChanged)
     Q_PROPERTY(Game *runningGame READ runningGame NOTIFY runningGameChanged)
@@ -62,8 +64,6 @@ public:
         3000;
 #endif
 
-    static constexpr int pageCount = 4;
-
     explicit QueloShellState(QObject *parent = nullptr);  // over the program's library
     explicit QueloShellState(Library &library, QObject *parent = nullptr);
 
@@ -72,8 +72,10 @@ public:
     // screen may be made behind the splash, so that it shows the moment the splash goes.
     bool readyScreenAhead() const { return m_readyScreenAhead; }
     int currentTab() const { return m_currentTab; }
-    // The page the current tab shows: library, network, web or notes (0 to 3), or -1 for none.
-    int shownPage() const { return m_currentTab >= 0 && m_currentTab < pageCount ? m_currentTab : -1; }
+    // The page the current tab shows, its place in ShellPages, or -1 for none.
+    int shownPage() const { return m_currentTab >= 0 && m_currentTab < ShellPages::count() ? m_currentTab : -1; }
+    // The pages in their order (ShellPages::forQml).
+    QVariantList pages() const { return ShellPages::forQml(); }
     QPointF mousePosition() const { return m_mousePosition; }
     Game *selectedGame() const { return m_selectedGame.get(); }
     Game *runningGame() const { return m_launcher.runningGame(); }

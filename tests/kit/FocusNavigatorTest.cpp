@@ -39,7 +39,12 @@ struct Screen {
         keys.openSearch = [this] { shellCalls << QStringLiteral("search"); };
         keys.rescan = [this] { shellCalls << QStringLiteral("rescan"); };
         keys.toggleFullScreen = [this] { shellCalls << QStringLiteral("fullScreen"); };
-        keys.showPage = [this](int page) { shellCalls << QStringLiteral("page%1").arg(page); };
+        keys.showPage = [this](int page) {  // a shell of four pages
+            if (page >= 4)
+                return false;
+            shellCalls << QStringLiteral("page%1").arg(page);
+            return true;
+        };
         keys.quit = [this] { shellCalls << QStringLiteral("quit"); };
         navigator.setShellKeys(std::move(keys));
         QCoreApplication::processEvents();
