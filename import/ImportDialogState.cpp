@@ -6,6 +6,7 @@
 #include "model/EmulatorSetup.h"
 #include "import/DiscPlaylist.h"
 #include "kit/FilePickers.h"
+#include "platform/BackgroundWork.h"
 #include "platform/QueloAudio.h"
 #include "import/HeroicSource.h"
 #include "import/LutrisSource.h"
@@ -13,8 +14,6 @@
 #include "import/RomFolderSource.h"
 #include "import/SteamSource.h"
 #include "model/SystemCatalogue.h"
-
-#include <QThread>
 
 // A scan on its own thread, and the web service's answer of owned games where the source asks
 // one (on the GUI thread, at the same time). The thread fills `found` and ends; the dialog shows
@@ -299,18 +298,15 @@ void ImportDialogState::scan(std::unique_ptr<GameSource> source)
                scan->ownedFailure = std::move(failure);
                showScan(scan);
            });
-    QThread *thread = QThread::create([scan, shared, awaitingOwned = scan->awaitingOwned] {
+    BackgroundWork::run(this, [scan, shared, awaitingOwned = scan->awaitingOwned] {
         scan->found = shared->findGames(scan->control);
         if (!scan->control.cancelled && !awaitingOwned)
             scan->rows = scan->keys.rows(scan->found);
-    });
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    connect(thread, &QThread::finished, this, [this, scan] {
+    }, [this, scan] {
         scan->threadDone = true;
         showScan(scan);
     });
     m_progressTick.start();
-    thread->start();
     emit stageChanged();
     emit romChoiceChanged();
 }
@@ -446,22 +442,20 @@ void ImportDialogState::importTicked()
     m_makingGames = true;
     emit previewChanged();
 
-    // Thousands of games are made on a thread of their own, so the window keeps drawing; the
+    // Thousands of games are made off the GUI thread, so the window keeps drawing; the
     // library takes them all in one change once they are handed over to this thread.
     struct Made {
         QList<Game *> games;
         std::unique_ptr<QObject> owner;  // made on the thread, as the games must be
     };
     auto made = std::make_shared<Made>();
-    QThread *thread = QThread::create([made, wanted = std::move(wanted), sourceName = m_sourceName, home = this->thread()] {
+    BackgroundWork::run(this, [made, wanted = std::move(wanted), sourceName = m_sourceName, home = thread()] {
         made->owner = std::make_unique<QObject>();
         made->games.reserve(wanted.size());
         for (const auto &[found, emulator] : wanted)
             made->games << gameFrom(found, sourceName, emulator, made->owner.get());
         made->owner->moveToThread(home);
-    });
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    connect(thread, &QThread::finished, this, [this, made, known] {
+    }, [this, made, known] {
         m_makingGames = false;
         m_imported = int(made->games.size());
         m_historyTaken = updateKnown(known);
@@ -472,7 +466,6 @@ void ImportDialogState::importTicked()
         if (!made->games.isEmpty())
             m_library.addGames(made->games);
     });
-    thread->start();
 }
 
 // Each game the library has takes the source's history (see Game::takeHistory), and one it has

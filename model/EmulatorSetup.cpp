@@ -2,6 +2,7 @@
 
 #include "model/ArgumentTemplate.h"
 #include "model/DataService.h"
+#include "platform/BackgroundWork.h"
 #include "platform/DiagnosticLog.h"
 #include "model/EmulatorCatalogue.h"
 #include "model/JsonRead.h"
@@ -10,9 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QPointer>
 #include <QQmlEngine>
-#include <QThreadPool>
 #include <QVariantMap>
 
 namespace {
@@ -160,14 +159,11 @@ void EmulatorSetup::startFinding()
     m_finding = true;
     emit findingChanged();
     const int generation = m_generation;
-    QPointer<EmulatorSetup> self(this);
-    QThreadPool::globalInstance()->start([self, generation, places = m_places] {
-        QList<EmulatorFinder::Installed> installed = EmulatorFinder::find(places);
-        QMetaObject::invokeMethod(self, [self, generation, installed = std::move(installed)] {
-            if (self && self->m_generation == generation)
-                self->applyFound(installed);
-        }, Qt::QueuedConnection);
-    });
+    BackgroundWork::run(this, [places = m_places] { return EmulatorFinder::find(places); },
+                        [this, generation](const QList<EmulatorFinder::Installed> &installed) {
+                            if (m_generation == generation)
+                                applyFound(installed);
+                        });
 }
 
 void EmulatorSetup::applyFound(const QList<EmulatorFinder::Installed> &installed)

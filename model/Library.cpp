@@ -2,6 +2,7 @@
 
 #include "model/DataService.h"
 #include "model/GameListWriter.h"
+#include "platform/BackgroundWork.h"
 #include "platform/KeyValueStore.h"
 
 #include <QQmlEngine>
@@ -21,8 +22,8 @@ Library::Library(QObject *parent)
 
 Library::~Library()
 {
-    if (m_pending.valid())
-        m_pending.wait();
+    if (m_pending.isValid())  // a read not taken yet
+        m_pending.waitForFinished();
 }
 
 Library *Library::create(QQmlEngine *, QJSEngine *)
@@ -48,7 +49,7 @@ void Library::beginLoad(const QString &storeFolder)
     m_foundCoversSave.stop();
     m_games->reset({});
     // The library can be tens of megabytes.
-    m_pending = std::async(std::launch::async, [folder = storeFolder, home = thread()]() -> std::optional<ParsedList<Game>> {
+    m_pending = BackgroundWork::run([folder = storeFolder, home = thread()]() -> std::optional<ParsedList<Game>> {
         QString unreadable;
         const auto bytes = KeyValueStore::storedListBytes(folder, libraryKey, &unreadable);
         if (!bytes && !unreadable.isEmpty())
@@ -61,9 +62,9 @@ void Library::beginLoad(const QString &storeFolder)
 
 void Library::completeLoad()
 {
-    if (!m_pending.valid())
+    if (!m_pending.isValid())
         return;
-    if (auto parsed = m_pending.get())
+    if (auto parsed = m_pending.takeResult())  // waits for the read; the future is then spent
         take(std::move(*parsed));
 }
 

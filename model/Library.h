@@ -5,10 +5,10 @@
 #include "model/RecordLists.h"
 
 #include <QDateTime>
+#include <QFuture>
 #include <QObject>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
-#include <future>
 #include <optional>
 
 class QQmlEngine;
@@ -94,6 +94,6 @@ private:
     void take(ParsedList<Game> parsed);
 
     GameListModel *m_games;
-    std::future<std::optional<ParsedList<Game>>> m_pending;
+    QFuture<std::optional<ParsedList<Game>>> m_pending;
     QTimer m_foundCoversSave;
 };

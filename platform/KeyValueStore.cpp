@@ -8,11 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <memory>
 
 using ordered_json = nlohmann::ordered_json;
 
@@ -54,19 +56,26 @@ KeyValueStore::KeptCopy setAside(const QString &path, const QString &name)
 }
 }
 
-class KeyValueStore::Writer : public QThread
+// The store's one writer: a thread of its own for as long as the store is open, taking the
+// changes in their order.
+class KeyValueStore::Writer
 {
 public:
-    Writer(QString directory, int retryMs) : m_directory(std::move(directory)), m_retryMs(retryMs) { start(); }
+    Writer(QString directory, int retryMs)
+        : m_directory(std::move(directory)), m_retryMs(retryMs), m_thread(QThread::create([this] { run(); }))
+    {
+        m_thread->setObjectName(QStringLiteral("store writer"));
+        m_thread->start();
+    }
 
-    ~Writer() override
+    ~Writer()
     {
         {
             QMutexLocker lock(&m_mutex);
             m_stopping = true;
             m_wake.wakeAll();
         }
-        wait();
+        m_thread->wait();
     }
 
     void setWatcher(SaveWatcher watcher)
@@ -110,8 +119,8 @@ public:
         return m_failure;
     }
 
-protected:
-    void run() override
+private:
+    void run()
     {
         QMutexLocker lock(&m_mutex);
         bool lastTry = false;  // on stopping, what is unsaved is tried once more
@@ -145,7 +154,6 @@ protected:
         }
     }
 
-private:
     struct Pending {
         QString fileName;
         std::function<QByteArray()> make;
@@ -211,6 +219,7 @@ private:
     int m_failure = 0;  // errno of the last failed write while anything is unsaved
     bool m_busy = false;
     bool m_stopping = false;
+    std::unique_ptr<QThread> m_thread;  // made last: it runs on the members above
 };
 
 KeyValueStore::KeyValueStore(const QString &directory)

@@ -5,7 +5,6 @@
 #include <QSet>
 #include <QMutex>
 #include <QString>
-#include <QThread>
 #include <QWaitCondition>
 #include <functional>
 #include <optional>

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QThreadPool>
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/mount.h>
@@ -76,9 +77,13 @@ public:
         __user_cap_data_struct lowered[2] = {m_saved[0], m_saved[1]};
         lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
         m_ok = m_ok && ::syscall(SYS_capset, &m_header, lowered) == 0;
+        // A thread inherits the overrides of the thread that makes it: the pool's idle threads are
+        // let go, so that work started from here runs on a thread made without them.
+        QThreadPool::globalInstance()->waitForDone();
     }
     ~WithoutPermissionOverride()
     {
+        QThreadPool::globalInstance()->waitForDone();  // and the ones made meanwhile go with it
         if (m_ok)
             ::syscall(SYS_capset, &m_header, m_saved);
     }
