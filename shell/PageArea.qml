@@ -1,8 +1,6 @@
 import QtQuick
 import Quelo.Model
 import Quelo.Details
-import Quelo.Library
-import Quelo.Views
 import Quelo.Import
 import Quelo.Shell
 

@@ -9,14 +9,14 @@ namespace {
 struct Page {
     const char *name;  // translated in the shell's context
     const char *icon;
-    const char *file;  // in the QML module
+    const char *file;  // under qrc:/Quelo/, in its floor's module
 };
 
 constexpr std::array pages = {
-    Page{QT_TRANSLATE_NOOP("QueloShellState", "Library"), "grid_view_rounded", "library/LibraryView.qml"},
-    Page{QT_TRANSLATE_NOOP("QueloShellState", "Network"), "group_rounded", "views/NetworkView.qml"},
-    Page{QT_TRANSLATE_NOOP("QueloShellState", "Web Engine"), "language_rounded", "views/MediaBrowserView.qml"},
-    Page{QT_TRANSLATE_NOOP("QueloShellState", "Notes"), "edit_document", "views/NotesView.qml"},
+    Page{QT_TRANSLATE_NOOP("QueloShellState", "Library"), "grid_view_rounded", "Library/LibraryView.qml"},
+    Page{QT_TRANSLATE_NOOP("QueloShellState", "Network"), "group_rounded", "Views/NetworkView.qml"},
+    Page{QT_TRANSLATE_NOOP("QueloShellState", "Web Engine"), "language_rounded", "Views/MediaBrowserView.qml"},
+    Page{QT_TRANSLATE_NOOP("QueloShellState", "Notes"), "edit_document", "Views/NotesView.qml"},
 };
 
 bool inTable(int index)
