@@ -22,10 +22,9 @@ QueloDialog {
     // not installed; the folder button, the console
     // field beside "Detect", "Back"; "Cancel Scan"; each system's tick box followed by its found
     // games, then "Back"; "Find Missing Covers".
-    readonly property int previewKeyCount: importState.preview.count + importState.preview.systemCount
     focusRows: stage === ImportDialogState.Stage.chooseSource ? focusZone.gridRows(sourceCount + 1, 1)
              : stage === ImportDialogState.Stage.romFolder ? [1, 2, 1]
-             : stage === ImportDialogState.Stage.preview ? focusZone.gridRows(previewKeyCount + 1, 1)
+             : stage === ImportDialogState.Stage.preview ? focusZone.gridRows(importState.preview.keyCount + 1, 1)
              : [1]
     readonly property int sourceCount: importState.sources.length
 
@@ -251,7 +250,7 @@ QueloDialog {
                 leftPadding: 0
                 onTap: importState.back()
                 FocusRing {
-                    zone: dialog.focusZone; index: dialog.previewKeyCount; theme: dialog.theme; gap: 2; parentRadius: 6
+                    zone: dialog.focusZone; index: importState.preview.keyCount; theme: dialog.theme; gap: 2; parentRadius: 6
                     onActivated: parent.tap()
                 }
             }

@@ -54,6 +54,7 @@ class ImportPreviewModel : public QAbstractListModel
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
     Q_PROPERTY(int tickedCount READ tickedCount NOTIFY tickedCountChanged)
     Q_PROPERTY(int systemCount READ systemCount NOTIFY countChanged)
+    Q_PROPERTY(int keyCount READ keyCount NOTIFY countChanged)
 
 public:
     enum Role { TitleRole = Qt::UserRole + 1, ConsoleRole, LocationRole, TickedRole, InLibraryRole, InstallGoneRole,
@@ -91,6 +92,7 @@ public:
     // place of a game's row and of a system's box in that order, and the row an item of it is
     // (a box: its system's first game); -1 past the list.
     int systemCount() const { return int(m_systemStarts.size()); }
+    int keyCount() const { return rowCount() + systemCount(); }  // the boxes and the games
     Q_INVOKABLE int keyIndexOfRow(int row) const;
     Q_INVOKABLE int keyIndexOfSystem(const QString &console) const;
     Q_INVOKABLE int rowOfKeyIndex(int keyIndex) const;

@@ -100,6 +100,13 @@ class GameSettingsKeysTest : public QObject
         shell->closeDetails();
         QTRY_VERIFY(!ui->item(QStringLiteral("detailPanel")));
     }
+    // The ring is drawn on that item (a person presses Enter on what they see).
+    bool ringShownOn(const QString &name) const
+    {
+        QQuickItem *item = ui->item(name);
+        QQuickItem *ring = item ? item->findChild<QQuickItem *>(QStringLiteral("focusRing")) : nullptr;
+        return ring && ring->isVisible();
+    }
     bool listOpen(const char *choice) const
     {
         return ui->property(QLatin1String(choice) + QStringLiteral("List"), "opened").toBool();
@@ -175,6 +182,7 @@ private slots:
         QTRY_COMPARE(ui->focusedItem(), QStringLiteral("gameSettingsSystemList %1").arg(gameBoy));
         QVERIFY(ui->item(QStringLiteral("gameSettingsSystemOption_%1").arg(gameBoy))->findChild<QQuickItem *>(QStringLiteral("focusRing"))->isVisible());
         QVERIFY(moveTo(input, QStringLiteral("gameSettingsSystemList %1").arg(advance)));
+        QTRY_VERIFY(ringShownOn(QStringLiteral("gameSettingsSystemOption_%1").arg(advance)));
         // The option the ring is on is in sight in the list.
         QQuickItem *option = ui->item(QStringLiteral("gameSettingsSystemOption_%1").arg(advance));
         QVERIFY(option && option->isVisible());
@@ -206,6 +214,7 @@ private slots:
         step(input, Step::choose);
         QTRY_COMPARE(ui->focusedItem(), QStringLiteral("gameSettingsEmulatorList 0"));
         QVERIFY(moveTo(input, QStringLiteral("gameSettingsEmulatorList %1").arg(mgba)));
+        QTRY_VERIFY(ringShownOn(QStringLiteral("gameSettingsEmulatorOption_%1").arg(mgba)));
         step(input, Step::choose);
         QTRY_VERIFY(!listOpen("gameSettingsEmulator"));
         QCOMPARE(editor->property("emulatorIndex").toInt(), mgba);
@@ -238,6 +247,7 @@ private slots:
         QTRY_VERIFY(listOpen("gameSettingsTool"));
         QTRY_COMPARE(ui->focusedItem(), QStringLiteral("gameSettingsToolList 0"));
         QVERIFY(moveTo(input, QStringLiteral("gameSettingsToolList %1").arg(wine)));
+        QTRY_VERIFY(ringShownOn(QStringLiteral("gameSettingsToolOption_%1").arg(wine)));
         step(input, Step::choose);
         QTRY_VERIFY(!listOpen("gameSettingsTool"));
         QCOMPARE(editor->property("toolIndex").toInt(), wine);

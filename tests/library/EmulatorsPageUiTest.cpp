@@ -100,6 +100,8 @@ private slots:
         for (int i = 0; i < mednafen; ++i)
             ui.press(Qt::Key_Down);
         QCOMPARE(ui.focusedItem(), choice + QStringLiteral("List %1").arg(mednafen));
+        QTRY_VERIFY(ui.item(choice + QStringLiteral("Option_%1").arg(mednafen))
+                    && ui.item(choice + QStringLiteral("Option_%1").arg(mednafen))->findChild<QQuickItem *>(QStringLiteral("focusRing"))->isVisible());
         ui.press(Qt::Key_Return);
         QTRY_VERIFY2(!ui.property(qPrintable(choice + QStringLiteral("List")), "opened").toBool(), qPrintable(ui.focusedItem()));
         QCOMPARE(setup->choices().systemChoices.value(QStringLiteral("gba")), QStringLiteral("mednafen"));

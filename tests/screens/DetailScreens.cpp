@@ -178,3 +178,27 @@ bool emulatorPage(UiHarness &ui)
 
 QUELO_SCREEN(QStringLiteral("emulators-page"), seedEmulatorPage, emulatorPage)
 QUELO_SCREEN(QStringLiteral("emulators-page-dark"), seedEmulatorPageDark, emulatorPage)
+
+namespace {
+// A list opened by keys: the ring goes into it, on the option after the current one.
+void openListByKeys(UiHarness &ui, int downs)
+{
+    for (int i = 0; i < downs; ++i)
+        ui.press(Qt::Key_Down);
+    ui.press(Qt::Key_Return);
+    UiHarness::settle(500);
+    ui.press(Qt::Key_Down);
+    UiHarness::settle(300);
+}
+
+bool emulatedSystemList(UiHarness &ui)
+{
+    if (!emulatedSettings(ui))
+        return false;
+    openListByKeys(ui, 5);  // the first key shows the ring on the title
+    return ui.property(QStringLiteral("gameSettingsSystemList"), "opened").toBool();
+}
+}
+
+QUELO_SCREEN(QStringLiteral("detail-settings-system-list"), seedEmulated, emulatedSystemList)
+QUELO_SCREEN(QStringLiteral("detail-settings-system-list-dark"), seedEmulatedDark, emulatedSystemList)
