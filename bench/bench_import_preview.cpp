@@ -8,6 +8,7 @@
 #include "import/ImportPreview.h"
 #include "TestEnvironment.h"
 #include "UiHarness.h"
+#include "app/QmlModules.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,8 +18,6 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(QueloPlugin)
 
 namespace {
 // Twenty systems' folders of ROMs named as sets name them.
