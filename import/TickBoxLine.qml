@@ -7,7 +7,6 @@ Item {
     id: line
     property string text
     property bool ticked
-    property bool enabled: true
     property QueloTheme theme
     signal toggle()
 
@@ -52,7 +51,6 @@ Item {
     }
     MouseArea {
         anchors.fill: parent
-        enabled: line.enabled
         cursorShape: Qt.PointingHandCursor
         onClicked: line.toggle()
     }
