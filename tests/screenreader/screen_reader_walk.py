@@ -258,7 +258,9 @@ class Walk:
         self.key("Return", "ROM Folder", pyatspi.ROLE_PUSH_BUTTON)
         self.dialog("Import Games")
         self.key("Down", "Steam", pyatspi.ROLE_PUSH_BUTTON)
-        self.key("Return", STEAM_GAME, pyatspi.ROLE_CHECK_BOX)
+        # The games found: each system's tick box first, then its games.
+        self.key("Return", "PC · 1 game", pyatspi.ROLE_CHECK_BOX)
+        self.key("Down", STEAM_GAME, pyatspi.ROLE_CHECK_BOX)
         self.expect_texts("the games found", [STEAM_GAME])
         self.key("Escape", "Import Games", pyatspi.ROLE_PUSH_BUTTON)
 
