@@ -2,6 +2,9 @@
 
 #include "model/QueloTheme.h"
 
+class Settings;
+class ThemeListModel;
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -20,7 +23,7 @@ class ThemeState : public QObject
 public:
     explicit ThemeState(QObject *parent = nullptr);
 
-    bool isDarkMode() const { return m_isDarkMode; }
+    bool isDarkMode() const;
     int darkIndex() const { return m_darkIndex; }
     int lightIndex() const { return m_lightIndex; }
 
@@ -41,7 +44,8 @@ signals:
 private:
     QList<QueloTheme *> themeList(bool dark) const;
 
-    bool m_isDarkMode;
+    Settings *m_settings;
+    ThemeListModel *m_customThemes;
     int m_darkIndex = 0;
     int m_lightIndex = 0;
 };

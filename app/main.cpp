@@ -64,13 +64,13 @@ int main(int argc, char *argv[])
     }
     QtWindowControl control(window);
     WindowControl::setCurrent(&control);
-    WindowPreparation::run(control, [&control] { WindowPreparation::showAndFocus(control, DataService::loadFullScreen()); });
+    WindowPreparation::run(control, [&control] { WindowPreparation::showAndFocus(control, DataService::settings()->fullScreen()); });
     // A later start brings the window to the front: out of the taskbar, and full screen again if it
     // was (a desktop may forget that while the window is minimised).
     QObject::connect(&instance, &SingleInstance::showRequested, window, [&control, window](const QByteArray &startupId) {
         if (!window->isVisible())
             return;  // it shows when it is prepared
-        WindowPreparation::showAndFocus(control, DataService::loadFullScreen());
+        WindowPreparation::showAndFocus(control, DataService::settings()->fullScreen());
         WindowActivation::activate(window, startupId);
     });
     StartupTrace::mark("window shown");

@@ -75,7 +75,7 @@ void writeLibrary(const QString &storeFolder)
         games << new Game(fields);
     }
     TestEnvironment::library().replaceAll(games);
-    DataService::saveUserName(QStringLiteral("Bench"));
+    DataService::settings()->setUserName(QStringLiteral("Bench"));
     TestEnvironment::closeStore();
 }
 

@@ -157,7 +157,7 @@ Scrolling scrollNotes(UiHarness &ui, qreal step)
 int measure(int count)
 {
     TestEnvironment::resetForNextClass();
-    DataService::saveUserName(QStringLiteral("Bench"));
+    DataService::settings()->setUserName(QStringLiteral("Bench"));
     storeNotes(count);
     UiHarness ui;
     QObject *shell = ui.find(QStringLiteral("shellState"));

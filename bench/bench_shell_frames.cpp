@@ -19,7 +19,7 @@ int main(int argc, char **argv)
     TestEnvironment::prepareProcess();
     QApplication app(argc, argv);
     TestEnvironment::resetForNextClass();
-    DataService::saveUserName(QStringLiteral("Bench"));
+    DataService::settings()->setUserName(QStringLiteral("Bench"));
 
     UiHarness ui;
     if (!ui.waitUntilReady())

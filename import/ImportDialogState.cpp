@@ -376,7 +376,7 @@ void ImportDialogState::confirm()
         return;
     QueloAudio::playClick();
     QStringList remembered;
-    for (const auto &entry : DataService::loadEmulators())
+    for (const auto &entry : DataService::settings()->emulators())
         remembered << entry.first;
     // A console whose system has an emulator (the user's pick for it, or one found installed) is
     // not asked about: its games start with that one.
@@ -410,7 +410,7 @@ void ImportDialogState::askNextEmulator(QStringList consoles)
     FilePickers::pickFileRemembering(
         request, this,
         [this, console, consoles](const QString &emulator) {
-            DataService::saveEmulator(console, emulator);
+            DataService::settings()->setEmulator(console, emulator);
             askNextEmulator(consoles);
         },
         [this, console] {
@@ -422,7 +422,7 @@ void ImportDialogState::askNextEmulator(QStringList consoles)
 
 void ImportDialogState::importTicked()
 {
-    const DataService::EmulatorMap emulators = DataService::loadEmulators();
+    const Settings::EmulatorMap emulators = DataService::settings()->emulators();
     const auto emulatorFor = [&emulators](const QString &console) {
         for (const auto &[name, path] : emulators) {
             if (name == console)

@@ -10,7 +10,7 @@ namespace {
 
 QString rememberedFolder()
 {
-    const QString folder = DataService::getLastFolder().value_or(QString());
+    const QString folder = DataService::settings()->lastFolder();
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
 }
 
@@ -25,7 +25,7 @@ FileDialogs::Answer answerTo(const QString &failurePrefix, bool folderPick, QObj
                 cancelled();
             return;
         }
-        DataService::saveLastFolder(folderPick ? path : QFileInfo(path).path());
+        DataService::settings()->setLastFolder(folderPick ? path : QFileInfo(path).path());
         if (guard)
             picked(path);
     };

@@ -40,13 +40,8 @@ void AddGameDialogState::setConsoleText(const QString &text)
         return;
     m_consoleText = text;
     if (m_executablePath.isEmpty()) {
-        const QString console = normalizeConsoleName(text);
-        for (const auto &[name, emulator] : DataService::loadEmulators()) {
-            if (name == console) {
-                m_executablePath = emulator;
-                break;
-            }
-        }
+        if (const auto emulator = DataService::settings()->emulatorFor(normalizeConsoleName(text)))
+            m_executablePath = *emulator;
     }
     emit changed();
 }
@@ -115,7 +110,7 @@ bool AddGameDialogState::confirm()
         return false;
     const QString console = emulated ? normalizeConsoleName(m_consoleText) : QStringLiteral("PC");
     if (emulated && !m_executablePath.isEmpty())
-        DataService::saveEmulator(console, m_executablePath);
+        DataService::settings()->setEmulator(console, m_executablePath);
 
     Game::Fields fields;
     fields.title = m_title;

@@ -24,7 +24,7 @@ LibraryViewState::LibraryViewState(Library &library, QObject *parent)
       m_platformList(new PlatformListModel(library.games(), this)),
       m_selectedCategory(allPlatforms),
       m_selectedPlatform(allPlatforms),
-      m_order(GameSort::fromStoredName(DataService::loadLibrarySort()))
+      m_order(GameSort::fromStoredName(DataService::settings()->librarySort()))
 {
     m_gridGames->setOrder(m_order);
     m_expandedGames->setOrder(m_order);
@@ -197,7 +197,7 @@ void LibraryViewState::chooseSort(const QString &label)
     if (chosen == GameSort::all().end() || *chosen == m_order)
         return;
     m_order = *chosen;
-    DataService::saveLibrarySort(GameSort::storedName(m_order));
+    DataService::settings()->setLibrarySort(GameSort::storedName(m_order));
     m_gridGames->setOrder(m_order);
     m_expandedGames->setOrder(m_order);
     emit sortChanged();

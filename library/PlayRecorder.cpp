@@ -71,7 +71,7 @@ void PlayRecorder::finish()
         m_library.recordPlay(game, elapsedMs / 1000, QDateTime::currentDateTimeUtc());
         emit runCounted(game, elapsedMs / 1000);
     }
-    DataService::clearCurrentRun();
+    DataService::settings()->setCurrentRun({});
 }
 
 void PlayRecorder::writeRecord(qint64 refreshedMs)
@@ -84,15 +84,15 @@ void PlayRecorder::writeRecord(qint64 refreshedMs)
     record["playedBefore"] = m_playedBefore;
     record["started"] = m_startedMs;
     record["refreshed"] = refreshedMs;
-    DataService::saveCurrentRun(JsonRead::fromStd(record.dump()));
+    DataService::settings()->setCurrentRun(JsonRead::fromStd(record.dump()));
 }
 
 void PlayRecorder::settleInterruptedRun(Library &library, qint64 minimumRunMs)
 {
-    const auto text = DataService::getCurrentRun();
-    if (!text)
-        return;
-    const QByteArray utf8 = text->toUtf8();
+    Settings *settings = DataService::settings();
+    const QByteArray utf8 = settings->currentRun().toUtf8();
+    if (utf8.isEmpty())
+        return settings->setCurrentRun({});  // a record left empty goes too
     const ordered_json record = ordered_json::parse(utf8.begin(), utf8.end(), nullptr, false);
     try {
         JsonRead::requireObject(record, QStringLiteral("The run record"));
@@ -114,5 +114,5 @@ void PlayRecorder::settleInterruptedRun(Library &library, qint64 minimumRunMs)
     }
     // Forgotten only after the library: killed in between, the next start finds the play time
     // changed and counts nothing twice.
-    DataService::clearCurrentRun();
+    settings->setCurrentRun({});
 }

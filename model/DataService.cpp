@@ -12,20 +12,6 @@
 #include <cerrno>
 
 namespace {
-const QString notesKey = QStringLiteral("myNotes");
-const QString buddiesKey = QStringLiteral("myBuddies");
-const QString themesKey = QStringLiteral("customThemes");
-const QString themeModeKey = QStringLiteral("isDarkMode");
-const QString quickLaunchKey = QStringLiteral("quickLaunch");
-const QString fullScreenKey = QStringLiteral("fullScreen");
-const QString userNameKey = QStringLiteral("userName");
-const QString profilePicKey = QStringLiteral("profilePic");
-const QString lastFolderKey = QStringLiteral("lastFolder");
-const QString emulatorsKey = QStringLiteral("emulators");
-const QString foundEmulatorsKey = QStringLiteral("foundEmulators");
-const QString emulatorChoicesKey = QStringLiteral("emulatorChoices");
-const QString librarySortKey = QStringLiteral("librarySort");
-const QString currentRunKey = QStringLiteral("currentRun");
 
 // A folder by its own name and its parent's: "Quelo/store".
 QString shortFolder(const QString &folder)
@@ -39,7 +25,8 @@ DataService::DataService(QObject *parent)
     : QObject(parent),
       m_notes(new NoteListModel(this)),
       m_buddies(new BuddyListModel(this)),
-      m_themes(new ThemeListModel(this))
+      m_themes(new ThemeListModel(this)),
+      m_settings(new Settings(this))
 {
 }
 
@@ -88,9 +75,8 @@ void DataService::init(const QString &storeFolder)
     service->m_notes->reset({});
     service->m_buddies->reset({});
     service->m_themes->reset({});
-    loadNotes();
-    loadBuddies();
-    loadCustomThemes();
+    loadRecordLists();
+    service->m_settings->storeReplaced();
 }
 
 void DataService::shutdown()
@@ -104,8 +90,8 @@ void DataService::flush()
         instance()->m_store->flush();
 }
 
-template <typename Record, typename Model>
-void DataService::loadList(const QString &key, Model *model, void (*save)())
+template <typename Record, typename Model, typename Save>
+void DataService::loadList(const QString &key, Model *model, Save save)
 {
     QString unreadable;
     const auto bytes = store().listBytes(key, &unreadable);
@@ -116,8 +102,8 @@ void DataService::loadList(const QString &key, Model *model, void (*save)())
     applyList(key, parseList<Record>(*bytes, instance()->thread()), model, save);
 }
 
-template <typename Parsed, typename Model>
-void DataService::applyList(const QString &key, Parsed parsed, Model *model, void (*save)())
+template <typename Parsed, typename Model, typename Save>
+void DataService::applyList(const QString &key, Parsed parsed, Model *model, Save save)
 {
     const QString damage = parsed.list.damage;
     const bool unreadable = parsed.unreadable;
@@ -200,88 +186,14 @@ QString DataService::takeDamageNotice()
     return notice;
 }
 
-template <typename Model>
-void DataService::saveList(const QString &key, Model *model)
+void writeStoredRecords(const QString &key, const ordered_json &array)
 {
-    ordered_json array = ordered_json::array();
-    for (const auto *record : model->items())
-        array.push_back(record->toJson());
-    store().setText(key, JsonRead::fromStd(array.dump()));
+    DataService::store().setText(key, JsonRead::fromStd(array.dump()));
 }
 
-void DataService::loadNotes() { loadList<Note>(notesKey, notes(), &saveNotes); }
-void DataService::loadBuddies() { loadList<Buddy>(buddiesKey, buddies(), &saveBuddies); }
-void DataService::loadCustomThemes() { loadList<QueloTheme>(themesKey, themes(), &saveCustomThemes); }
-void DataService::saveNotes() { saveList(notesKey, notes()); }
-void DataService::saveBuddies() { saveList(buddiesKey, buddies()); }
-void DataService::saveCustomThemes() { saveList(themesKey, themes()); }
-
-bool DataService::loadThemeMode() { return store().flag(themeModeKey).value_or(false); }
-void DataService::saveThemeMode(bool isDark) { store().setFlag(themeModeKey, isDark); }
-bool DataService::loadQuickLaunch() { return store().flag(quickLaunchKey).value_or(false); }
-void DataService::saveQuickLaunch(bool on) { store().setFlag(quickLaunchKey, on); }
-bool DataService::loadFullScreen() { return store().flag(fullScreenKey).value_or(false); }
-void DataService::saveFullScreen(bool on) { store().setFlag(fullScreenKey, on); }
-std::optional<QString> DataService::getUserName() { return store().text(userNameKey); }
-void DataService::saveUserName(const QString &name) { store().setText(userNameKey, name); }
-std::optional<QString> DataService::getProfilePic() { return store().text(profilePicKey); }
-void DataService::saveProfilePic(const QString &path) { store().setText(profilePicKey, path); }
-std::optional<QString> DataService::getLastFolder() { return store().text(lastFolderKey); }
-void DataService::saveLastFolder(const QString &folder) { store().setText(lastFolderKey, folder); }
-QString DataService::loadLibrarySort() { return store().text(librarySortKey).value_or(QString()); }
-void DataService::saveLibrarySort(const QString &sort) { store().setText(librarySortKey, sort); }
-std::optional<QString> DataService::getCurrentRun() { return store().text(currentRunKey); }
-void DataService::saveCurrentRun(const QString &record) { store().setText(currentRunKey, record); }
-void DataService::clearCurrentRun() { store().remove(currentRunKey); }
-
-std::optional<QString> DataService::getFoundEmulators() { return store().text(foundEmulatorsKey); }
-void DataService::saveFoundEmulators(const QString &json) { store().setText(foundEmulatorsKey, json); }
-std::optional<QString> DataService::getEmulatorChoices() { return store().text(emulatorChoicesKey); }
-void DataService::saveEmulatorChoices(const QString &json) { store().setText(emulatorChoicesKey, json); }
-
-DataService::EmulatorMap DataService::loadEmulators()
+void DataService::loadRecordLists()
 {
-    const auto text = store().text(emulatorsKey);
-    if (!text)
-        return {};
-    const QByteArray utf8 = text->toUtf8();
-    const ordered_json value = ordered_json::parse(utf8.begin(), utf8.end(), nullptr, false);
-    EmulatorMap map;
-    bool damaged = !value.is_object();
-    if (!damaged) {
-        for (const auto &[console, path] : value.items()) {
-            if (!path.is_string()) {
-                damaged = true;
-                continue;
-            }
-            map << qMakePair(JsonRead::fromStd(console), JsonRead::fromStd(path.get<std::string>()));
-        }
-    }
-    if (damaged) {
-        // The value shares its file with the other settings: a copy of it is written, and only once
-        // it exists is the value rewritten in readable form.
-        const KeyValueStore::KeptCopy copy = KeyValueStore::keepCopy(emulatorsKey, utf8);
-        reportDamage(emulatorsKey, QStringLiteral("not an object of texts"), copy);
-        if (!copy.kept())
-            return map;
-        ordered_json repaired = ordered_json::object();
-        for (const auto &[console, path] : map)
-            repaired[JsonRead::toStd(console)] = JsonRead::toStd(path);
-        store().setText(emulatorsKey, JsonRead::fromStd(repaired.dump()));
-    }
-    return map;
-}
-
-void DataService::saveEmulator(const QString &console, const QString &emulatorPath)
-{
-    EmulatorMap map = loadEmulators();
-    auto it = std::find_if(map.begin(), map.end(), [&](const auto &entry) { return entry.first == console; });
-    if (it != map.end())
-        it->second = emulatorPath;
-    else
-        map << qMakePair(console, emulatorPath);
-    ordered_json object = ordered_json::object();
-    for (const auto &[name, path] : map)
-        object[JsonRead::toStd(name)] = JsonRead::toStd(path);
-    store().setText(emulatorsKey, JsonRead::fromStd(object.dump()));
+    loadList<Note>(notes());
+    loadList<Buddy>(buddies());
+    loadList<QueloTheme>(themes());
 }

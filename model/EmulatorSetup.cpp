@@ -52,11 +52,9 @@ QStringList textsOf(const ordered_json &object, const char *key)
     return texts;
 }
 
-ordered_json parsed(const std::optional<QString> &text)
+ordered_json parsed(const QString &text)
 {
-    if (!text)
-        return nullptr;
-    const QByteArray utf8 = text->toUtf8();
+    const QByteArray utf8 = text.toUtf8();
     return ordered_json::parse(utf8.begin(), utf8.end(), nullptr, false);
 }
 
@@ -74,7 +72,7 @@ QString writeInstalled(const QList<EmulatorFinder::Installed> &installed)
     return fromStd(array.dump());
 }
 
-std::optional<QList<EmulatorFinder::Installed>> readInstalled(const std::optional<QString> &text)
+std::optional<QList<EmulatorFinder::Installed>> readInstalled(const QString &text)
 {
     const ordered_json value = parsed(text);
     if (!value.is_array())
@@ -117,8 +115,8 @@ void EmulatorSetup::load(std::optional<EmulatorFinder::Places> places)
     ++m_generation;
     m_places = places ? *places : EmulatorFinder::Places::forThisMachine();
     m_choices = {};
-    m_choices.remembered = DataService::loadEmulators();
-    const ordered_json stored = parsed(DataService::getEmulatorChoices());
+    m_choices.remembered = DataService::settings()->emulators();
+    const ordered_json stored = parsed(DataService::settings()->emulatorChoices());
     if (stored.is_object()) {
         if (const auto systems = stored.find("systems"); systems != stored.end() && systems->is_object()) {
             for (const auto &[system, emulator] : systems->items()) {
@@ -137,7 +135,7 @@ void EmulatorSetup::load(std::optional<EmulatorFinder::Places> places)
         }
         m_choices.compatibilityTool = textOf(stored, "compatibilityTool");
     }
-    const auto installed = readInstalled(DataService::getFoundEmulators());
+    const auto installed = readInstalled(DataService::settings()->foundEmulators());
     m_hasFound = installed.has_value();
     m_finding = false;
     if (installed)
@@ -171,7 +169,7 @@ void EmulatorSetup::applyFound(const QList<EmulatorFinder::Installed> &installed
     m_choices.installed = installed;
     m_hasFound = true;
     m_finding = false;
-    DataService::saveFoundEmulators(writeInstalled(installed));
+    DataService::settings()->setFoundEmulators(writeInstalled(installed));
     QStringList names;
     for (const auto &one : installed)
         names.append(one.id + QStringLiteral(" (") + one.how + QStringLiteral(") ") + QDir::toNativeSeparators(one.program));
@@ -197,7 +195,7 @@ void EmulatorSetup::saveChoices() const
         object["own"] = own;
     if (!m_choices.compatibilityTool.isEmpty())
         object["compatibilityTool"] = toStd(m_choices.compatibilityTool);
-    DataService::saveEmulatorChoices(fromStd(object.dump()));
+    DataService::settings()->setEmulatorChoices(fromStd(object.dump()));
 }
 
 QString EmulatorSetup::foundText() const

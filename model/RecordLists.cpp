@@ -1,5 +1,9 @@
 #include "model/RecordLists.h"
 
+#include "model/DataService.h"
+
+#include <QQmlEngine>
+
 GameListModel::GameListModel(QObject *parent) : RecordList<Game>(parent)
 {
     connect(&m_gather, &QTimer::timeout, this, &GameListModel::gatherNextSlice);
@@ -126,3 +130,20 @@ QStringView GameListModel::packedTitle(int row)
     const auto [start, length] = m_titleSpans.at(row);
     return QStringView(m_titles).sliced(start, length);
 }
+
+NoteListModel::NoteListModel(QObject *parent) : SavedRecordList<Note>(QStringLiteral("myNotes"), parent) {}
+BuddyListModel::BuddyListModel(QObject *parent) : SavedRecordList<Buddy>(QStringLiteral("myBuddies"), parent) {}
+ThemeListModel::ThemeListModel(QObject *parent) : SavedRecordList<QueloTheme>(QStringLiteral("customThemes"), parent) {}
+
+namespace {
+template <typename List>
+List *givenToQml(List *list)
+{
+    QQmlEngine::setObjectOwnership(list, QQmlEngine::CppOwnership);
+    return list;
+}
+}
+
+NoteListModel *NoteListModel::create(QQmlEngine *, QJSEngine *) { return givenToQml(DataService::notes()); }
+BuddyListModel *BuddyListModel::create(QQmlEngine *, QJSEngine *) { return givenToQml(DataService::buddies()); }
+ThemeListModel *ThemeListModel::create(QQmlEngine *, QJSEngine *) { return givenToQml(DataService::themes()); }

@@ -11,6 +11,9 @@
 
 #include <optional>
 
+class QQmlEngine;
+class QJSEngine;
+
 // The four program-wide lists, as list models.
 class GameListModel : public RecordList<Game>
 {
@@ -52,29 +55,69 @@ private:
     QList<std::pair<qsizetype, qsizetype>> m_titleSpans;  // start and length in m_titles; empty: not packed
 };
 
-class NoteListModel : public RecordList<Note>
+// Writes a list value of the store: the records' JSON objects as one array.
+void writeStoredRecords(const QString &key, const ordered_json &array);
+
+// A list the user changes, stored whole under one key of the store: each change below is saved
+// together with it (a failed save is told through DataService's save notice). Taking the stored
+// list as a whole (reset) saves nothing.
+template <typename T>
+class SavedRecordList : public RecordList<T>
 {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Owned by DataService")
 public:
-    using RecordList<Note>::RecordList;
+    SavedRecordList(const QString &key, QObject *parent) : RecordList<T>(parent), m_key(key) {}
+
+    QString key() const { return m_key; }
+    void insert(int index, T *record) { RecordList<T>::insert(index, record), save(); }
+    void append(T *record) { RecordList<T>::append(record), save(); }
+    void replace(int index, T *record) { RecordList<T>::replace(index, record), save(); }
+    void removeAt(int index) { RecordList<T>::removeAt(index), save(); }
+    // Removes that very object; false (and nothing saved) when it is not in the list.
+    bool remove(T *record) { return RecordList<T>::remove(record) && (save(), true); }
+    // Writes the list as it is (a damaged stored value was set aside and the readable part stays).
+    void save() const
+    {
+        ordered_json array = ordered_json::array();
+        for (const T *record : this->items())
+            array.push_back(record->toJson());
+        writeStoredRecords(m_key, array);
+    }
+
+private:
+    using RecordList<T>::insertAll;  // no change that would go unsaved
+
+    QString m_key;
 };
 
-class BuddyListModel : public RecordList<Buddy>
+// The user's notes, newest first.
+class NoteListModel : public SavedRecordList<Note>
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Owned by DataService")
+    QML_NAMED_ELEMENT(Notes)
+    QML_SINGLETON
 public:
-    using RecordList<Buddy>::RecordList;
+    explicit NoteListModel(QObject *parent);  // not made by QML: the engine takes the program's through create()
+    static NoteListModel *create(QQmlEngine *, QJSEngine *);
 };
 
-class ThemeListModel : public RecordList<QueloTheme>
+// The pictures of the user's buddies, in the order they were added.
+class BuddyListModel : public SavedRecordList<Buddy>
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Owned by DataService")
+    QML_NAMED_ELEMENT(Buddies)
+    QML_SINGLETON
 public:
-    using RecordList<QueloTheme>::RecordList;
+    explicit BuddyListModel(QObject *parent);
+    static BuddyListModel *create(QQmlEngine *, QJSEngine *);
+};
+
+// The themes the user made or imported, in the order they were added.
+class ThemeListModel : public SavedRecordList<QueloTheme>
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(CustomThemes)
+    QML_SINGLETON
+public:
+    explicit ThemeListModel(QObject *parent);
+    static ThemeListModel *create(QQmlEngine *, QJSEngine *);
 };

@@ -15,11 +15,8 @@ QueloShellState::QueloShellState(QObject *parent) : QueloShellState(*Library::as
 
 QueloShellState::QueloShellState(Library &library, QObject *parent)
     : PageHost(parent),
-      m_quickLaunch(DataService::loadQuickLaunch()),
-      m_fullScreen(DataService::loadFullScreen()),
-      m_userName(DataService::getUserName().value_or(QString())),
-      m_profilePic(DataService::getProfilePic().value_or(QString())),
-      m_profileImage(existingPicture(m_profilePic)),
+      m_settings(DataService::settings()),
+      m_profileImage(existingPicture(m_settings->profilePic())),
       m_gameContextMenu(new GameContextMenuState(this, library, this)),
       m_removeConfirmation(new RemoveGameConfirmation(library, this)),
       m_navigator(new FocusNavigator(this)),
@@ -33,6 +30,13 @@ QueloShellState::QueloShellState(Library &library, QObject *parent)
     m_startupDecision.setSingleShot(true);
     m_startupDecision.setInterval(startupDelayMs);
     connect(&m_startupDecision, &QTimer::timeout, this, &QueloShellState::decideStartup);
+    connect(m_settings, &Settings::quickLaunchChanged, this, &QueloShellState::quickLaunchChanged);
+    connect(m_settings, &Settings::fullScreenChanged, this, &QueloShellState::fullScreenChanged);
+    connect(m_settings, &Settings::userNameChanged, this, &QueloShellState::profileChanged);
+    connect(m_settings, &Settings::profilePicChanged, this, [this] {
+        emit profileChanged();
+        refreshProfileImage();
+    });
     connect(&m_launcher, &GameLauncher::runningGameChanged, this, &QueloShellState::runningGameChanged);
     connect(&m_launcher, &GameLauncher::failedGameChanged, this, &QueloShellState::failedGameChanged);
     connect(&m_launcher, &GameLauncher::statusChanged, this, &QueloShellState::setStatusMessage);
@@ -76,7 +80,8 @@ QString QueloShellState::damageNoticeOr(const QString &message)
 
 QString QueloShellState::displayName() const
 {
-    return m_userName.isEmpty() ? tr("Player") : m_userName;
+    const QString name = userName();
+    return name.isEmpty() ? tr("Player") : name;
 }
 
 QString QueloShellState::pageKey() const
@@ -92,7 +97,7 @@ void QueloShellState::shown()
     if (m_appState != AppState::booting)
         return;
     m_startupDecision.start();
-    if (!m_userName.isEmpty() && !std::exchange(m_readyScreenAhead, true))
+    if (!userName().isEmpty() && !std::exchange(m_readyScreenAhead, true))
         emit readyScreenAheadChanged();
 }
 
@@ -117,8 +122,7 @@ void QueloShellState::decideStartup()
 {
     if (m_appState != AppState::booting)
         return;
-    const QString storedName = DataService::getUserName().value_or(QString());
-    if (storedName.isEmpty()) {
+    if (userName().isEmpty()) {
         setAppState(AppState::onboarding);
         return;
     }
@@ -159,7 +163,7 @@ void QueloShellState::tick()
 
 void QueloShellState::refreshProfileImage()
 {
-    const QUrl image = existingPicture(m_profilePic);
+    const QUrl image = existingPicture(m_settings->profilePic());
     if (image == m_profileImage)
         return;
     m_profileImage = image;
@@ -188,7 +192,7 @@ void QueloShellState::handleGameSelection(Game *game)
 {
     if (!game)
         return;
-    if (m_quickLaunch) {
+    if (quickLaunch()) {
         launchGame(game);
         return;
     }
@@ -258,13 +262,8 @@ void QueloShellState::removeSelectedGame()
 
 void QueloShellState::completeOnboarding(const QString &name, const QString &picturePath)
 {
-    m_userName = nameOrPlayer(name);
-    m_profilePic = picturePath;
-    DataService::saveUserName(m_userName);
-    DataService::saveProfilePic(m_profilePic);
-    emit profileChanged();
-    refreshProfileImage();
-    setStatusMessage(damageNoticeOr(tr("Welcome, %1.").arg(m_userName)));
+    saveProfile(name, picturePath);
+    setStatusMessage(damageNoticeOr(tr("Welcome, %1.").arg(userName())));
     setAppState(AppState::ready);
 }
 
@@ -318,7 +317,7 @@ void QueloShellState::takeKeys()
     keys.pageKeysAllowed = [this] { return m_appState == AppState::ready && !runningGame(); };
     keys.openSearch = [this] { setSearchOpen(true); };
     keys.rescan = [this] { rescan(); };
-    keys.toggleFullScreen = [this] { setFullScreen(!m_fullScreen); };
+    keys.toggleFullScreen = [this] { setFullScreen(!fullScreen()); };
     keys.showPage = [this](int index) {
         if (index >= ShellPages::count())
             return false;
@@ -333,32 +332,21 @@ void QueloShellState::takeKeys()
 void QueloShellState::setFullScreen(bool on)
 {
     QueloAudio::playClick();
-    DataService::saveFullScreen(on);
     WindowActions().setFullScreen(on);
-    if (m_fullScreen == on)
-        return;
-    m_fullScreen = on;
-    emit fullScreenChanged();
+    m_settings->setFullScreen(on);
 }
 
 void QueloShellState::setQuickLaunch(bool on)
 {
     QueloAudio::playClick();
-    DataService::saveQuickLaunch(on);
-    if (m_quickLaunch == on)
-        return;
-    m_quickLaunch = on;
-    emit quickLaunchChanged();
+    m_settings->setQuickLaunch(on);
 }
 
 void QueloShellState::saveProfile(const QString &name, const QString &picturePath)
 {
-    m_userName = nameOrPlayer(name);
-    m_profilePic = picturePath;
-    DataService::saveUserName(m_userName);
-    DataService::saveProfilePic(m_profilePic);
-    emit profileChanged();
-    refreshProfileImage();
+    m_settings->setUserName(nameOrPlayer(name));
+    m_settings->setProfilePic(picturePath);
+    refreshProfileImage();  // the same file may have appeared or gone meanwhile
 }
 
 QString QueloShellState::getFormattedTime() const

@@ -9,6 +9,7 @@
 #include "library/GameLauncher.h"
 #include "model/Library.h"
 #include "shell/RemoveGameConfirmation.h"
+#include "model/Settings.h"
 #include "shell/ShellPages.h"
 
 #include <QDateTime>
@@ -84,11 +85,11 @@ public:
     Game *hoveredGame() const { return m_hoveredGame.get(); }
     bool isSearchOpen() const { return m_isSearchOpen; }
     bool showControlCenter() const { return m_showControlCenter; }
-    bool quickLaunch() const { return m_quickLaunch; }
-    bool fullScreen() const { return m_fullScreen; }
-    QString userName() const { return m_userName; }
+    bool quickLaunch() const { return m_settings->quickLaunch(); }
+    bool fullScreen() const { return m_settings->fullScreen(); }
+    QString userName() const { return m_settings->userName(); }
     QString displayName() const;  // the name, or "Player" while none is set
-    QString profilePic() const { return m_profilePic; }
+    QString profilePic() const { return m_settings->profilePic(); }
     QUrl profileImage() const { return m_profileImage; }
     QString statusMessage() const { return m_statusMessage; }
     ViewMode viewMode() const override { return m_viewMode; }
@@ -222,10 +223,7 @@ private:
     TrackedGame m_hoveredGame;
     bool m_isSearchOpen = false;
     bool m_showControlCenter = false;
-    bool m_quickLaunch;
-    bool m_fullScreen;
-    QString m_userName;
-    QString m_profilePic;
+    Settings *m_settings;
     QUrl m_profileImage;
     QString m_statusMessage = tr("Initializing...");
     ViewMode m_viewMode = ViewMode::grid;

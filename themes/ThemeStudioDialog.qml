@@ -18,7 +18,7 @@ QueloDialog {
     confirmText: qsTr("Save Theme")
     // The studio's rows of keys; the dialog's buttons follow.
     readonly property int importIndex: 3 + dialog.studio.swatchLabels.length
-    focusRows: dialog.studio.focusRows(DataService.customThemes.count)
+    focusRows: dialog.studio.focusRows(CustomThemes.count)
     confirmIcon: "save_rounded"
     onConfirmed: {
         dialog.saveCustomTheme(dialog.studio.buildTheme())
@@ -178,7 +178,7 @@ QueloDialog {
                 Item { width: 1; height: 8 }
                 Text {
                     objectName: "noCustomThemes"
-                    visible: DataService.customThemes.count === 0
+                    visible: CustomThemes.count === 0
                     text: qsTr("No custom themes yet. Build one above!")
                     color: Tint.of(dialog.theme.text, 0.4)
                     font.pixelSize: 12
@@ -188,7 +188,7 @@ QueloDialog {
                     width: parent.width
                     spacing: 8
                     Repeater {
-                        model: DataService.customThemes
+                        model: CustomThemes
                         CustomThemeChip {
                             objectName: "customThemeChip" + index
                             theme: dialog.theme

@@ -27,14 +27,11 @@ BuddyListModel *NetworkViewState::buddies() const
 void NetworkViewState::addBuddy()
 {
     QueloAudio::playClick();
-    FilePickers::pickFileRemembering({FilePickers::FileType::image}, this, [](const QString &path) {
-        DataService::buddies()->append(new Buddy(path));
-        DataService::saveBuddies();
-    });
+    FilePickers::pickFileRemembering({FilePickers::FileType::image}, this,
+                                     [](const QString &path) { DataService::buddies()->append(new Buddy(path)); });
 }
 
 void NetworkViewState::removeBuddy(Buddy *buddy)
 {
-    if (DataService::buddies()->remove(buddy))
-        DataService::saveBuddies();
+    DataService::buddies()->remove(buddy);
 }

@@ -48,10 +48,8 @@ void NoteDialogState::save()
     NoteListModel *notes = DataService::notes();
     if (!m_isEditing) {
         notes->insert(0, new Note(m_workingTitle, m_workingContent));
-        DataService::saveNotes();
     } else if (const int index = editedIndex(); index >= 0) {
         notes->replace(index, new Note(m_workingTitle, m_workingContent));
-        DataService::saveNotes();
     }
     emit closed();
 }
@@ -59,10 +57,8 @@ void NoteDialogState::save()
 void NoteDialogState::deleteNote()
 {
     QueloAudio::playClick();
-    if (const int index = editedIndex(); index >= 0) {
+    if (const int index = editedIndex(); index >= 0)
         DataService::notes()->removeAt(index);
-        DataService::saveNotes();
-    }
     emit closed();
 }
 

@@ -24,7 +24,7 @@ private slots:
 
     void paintsTheStoredModesTheme()
     {
-        DataService::saveThemeMode(true);
+        DataService::settings()->setDarkMode(true);
         UiHarness ui;
         QObject *themeState = ui.find(QStringLiteral("themeState"));
         QVERIFY(themeState);

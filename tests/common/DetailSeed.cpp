@@ -46,7 +46,7 @@ Game *makeGame(const QString &title, const QString &console, const QString &cove
 
 void seedLibrary()
 {
-    DataService::saveUserName(QStringLiteral("Mira"));
+    DataService::settings()->setUserName(QStringLiteral("Mira"));
     QString longDescription;
     for (int paragraph = 0; paragraph < 6; ++paragraph)
         longDescription += QStringLiteral(

@@ -94,7 +94,7 @@ void storeMixedLibrary()
         ++index;
     }
     TestEnvironment::storeLibrary();
-    DataService::saveUserName(QStringLiteral("Ada"));
+    DataService::settings()->setUserName(QStringLiteral("Ada"));
 }
 
 void storeGeneratedLibrary(int size, const QString &coversFolder)
@@ -124,7 +124,7 @@ void storeGeneratedLibrary(int size, const QString &coversFolder)
         games << new Game(fields);
     }
     TestEnvironment::library().replaceAll(games);
-    DataService::saveUserName(QStringLiteral("Bench"));
+    DataService::settings()->setUserName(QStringLiteral("Bench"));
 }
 
 QByteArray coverJpeg(int index)

@@ -115,7 +115,7 @@ void resetForNextClass()
     Config::reload();
     freshStore();
     // Nothing installed, and nothing looked for, until a test says so.
-    DataService::saveFoundEmulators(QStringLiteral("[]"));
+    DataService::settings()->setFoundEmulators(QStringLiteral("[]"));
     EmulatorSetup::instance()->load(EmulatorFinder::Places{});
     QueloAudio::resetCounts();
 }

@@ -122,7 +122,7 @@ private slots:
         const Game *stored = storedGame();
         QCOMPARE(stored->imagePath(), QStringLiteral("/pictures/halo cover.png"));
         QCOMPARE(stored->isCustomImage(), true);
-        QCOMPARE(DataService::getLastFolder(), QStringLiteral("/pictures"));
+        QCOMPARE(DataService::settings()->lastFolder(), QStringLiteral("/pictures"));
     }
 
     void executableIsStoredAtOnceAndNothingElseChanges()
@@ -199,7 +199,7 @@ private slots:
     void anEmulatedGamesSystemEmulatorAndArgumentsAreStored()
     {
         TestEnvironment::freshStore();
-        DataService::saveFoundEmulators(QStringLiteral(R"([{"id":"mgba","program":"/usr/games/mgba-qt","how":"PATH"}])"));
+        DataService::settings()->setFoundEmulators(QStringLiteral(R"([{"id":"mgba","program":"/usr/games/mgba-qt","how":"PATH"}])"));
         EmulatorSetup::instance()->load(EmulatorFinder::Places{});
         Game::Fields fields;
         fields.title = QStringLiteral("Metroid");

@@ -21,7 +21,7 @@ void saveGeneration(Library &library, int generation, int games)
         list << new Game(f);
     }
     library.replaceAll(list);
-    DataService::saveUserName(QStringLiteral("gen-%1").arg(generation));
+    DataService::settings()->setUserName(QStringLiteral("gen-%1").arg(generation));
 }
 }
 

@@ -33,7 +33,7 @@ private slots:
                                                            QStringLiteral("lantern")));
         const LaunchProbe probe{TestEnvironment::makeFolder(QStringLiteral("road-probe"))};
         probe.arm(QStringLiteral("wait"));
-        DataService::saveUserName(QStringLiteral("Mira"));
+        DataService::settings()->setUserName(QStringLiteral("Mira"));
 
         UiHarness ui;
         QVERIFY(ui.waitUntilReady());
@@ -83,7 +83,7 @@ private slots:
         FixtureHome home(QStringLiteral("steam-keys"));
         home.addSteamGame(QStringLiteral("620"), QStringLiteral("Lantern Fall"), QStringLiteral("Lantern Fall"));
         home.addSteamGame(QStringLiteral("440"), QStringLiteral("Moon Hopper"), QStringLiteral("Moon Hopper"));
-        DataService::saveUserName(QStringLiteral("Mira"));
+        DataService::settings()->setUserName(QStringLiteral("Mira"));
 
         UiHarness ui;
         QVERIFY(ui.waitUntilReady());

@@ -363,7 +363,7 @@ private slots:
     {
         const QString roms = FolderFixture::build(QStringLiteral("roms"), {"ps2/Racer.iso", "ps2/Okami.iso", "snes/Star.sfc",
                                                                           "gba/Moon Hopper (Europe).gba", "misc/Thing.iso"});
-        DataService::saveEmulator(QStringLiteral("Super Famicom"), QStringLiteral("/emu/snes9x"));
+        DataService::settings()->setEmulator(QStringLiteral("Super Famicom"), QStringLiteral("/emu/snes9x"));
         Game::Fields known;
         known.title = QStringLiteral("Moon Hopper");
         known.romPath = roms + QStringLiteral("/gba/Moon Hopper (Europe).gba");
@@ -401,7 +401,7 @@ private slots:
         }
         imported.sort();
         QCOMPARE(imported, QStringList({"Okami | /emu/pcsx2 | rom", "Racer | /emu/pcsx2 | rom", "Star | /emu/snes9x | rom"}));
-        QCOMPARE(DataService::loadEmulators().last(), qMakePair(QStringLiteral("PlayStation 2"), QStringLiteral("/emu/pcsx2")));
+        QCOMPARE(DataService::settings()->emulators().last(), qMakePair(QStringLiteral("PlayStation 2"), QStringLiteral("/emu/pcsx2")));
     }
 
     // A system with an emulator found on the machine asks nothing: its games start with that one.
@@ -446,7 +446,7 @@ private slots:
             "nes/Metroid (USA) (Rev 1).nes", "psx/Final Fantasy VII (USA) (Disc 1).chd",
             "psx/Final Fantasy VII (USA) (Disc 2).chd", "psx/Final Fantasy VII (USA) (Disc 3).chd"});
         for (const char *console : {"Super Famicom", "Famicom", "PlayStation"})
-            DataService::saveEmulator(QString::fromLatin1(console), QStringLiteral("/emu/retroarch"));
+            DataService::settings()->setEmulator(QString::fromLatin1(console), QStringLiteral("/emu/retroarch"));
         dialog->start();
         dialog->chooseSource(ImportDialogState::romFolderSource);
         answerNextDialog(roms);
@@ -543,7 +543,7 @@ private slots:
         QCOMPARE(dialog->stage(), Stage::preview);
         QCOMPARE(dialog->message(), QStringLiteral("Choose an emulator for PlayStation 2 to import its games."));
         QVERIFY(dialog->canImport());
-        QVERIFY(DataService::loadEmulators().isEmpty());
+        QVERIFY(DataService::settings()->emulators().isEmpty());
     }
 
     // A scan longer than half a second shows its progress and can be cancelled; nothing comes of it.

@@ -36,7 +36,7 @@ private slots:
         QFETCH(bool, expectStart);
         const QString folder = remembered.isEmpty() ? QString() : TestEnvironment::root() + QStringLiteral("/files/") + remembered;
         if (store)
-            DataService::saveLastFolder(folder);
+            DataService::settings()->setLastFolder(folder);
         ScopedDouble<FakeFileDialogs, FileDialogs> dialogs;
         FilePickers::pickFileRemembering({}, this, [](const QString &) {});
         FilePickers::pickDirectoryRemembering(this, [](const QString &) {});
@@ -65,19 +65,19 @@ private slots:
         else
             FilePickers::pickFileRemembering({FilePickers::FileType::any, {}, QStringLiteral("Pick")}, this, onPicked);
         QCOMPARE(picked, chosen);
-        QCOMPARE(DataService::getLastFolder(), std::optional<QString>(folderPick ? chosen : m_folder));
+        QCOMPARE(DataService::settings()->lastFolder(), folderPick ? chosen : m_folder);
         if (!folderPick)
             QCOMPARE(dialogs.fake.requests.first().title, QStringLiteral("Pick"));
     }
 
     void cancelLeavesTheRememberedFolder()
     {
-        DataService::saveLastFolder(m_folder);
+        DataService::settings()->setLastFolder(m_folder);
         ScopedDouble<FakeFileDialogs, FileDialogs> dialogs;
         bool called = false;
         FilePickers::pickFileRemembering({}, this, [&called](const QString &) { called = true; });
         QVERIFY(!called);
-        QCOMPARE(DataService::getLastFolder(), std::optional<QString>(m_folder));
+        QCOMPARE(DataService::settings()->lastFolder(), m_folder);
     }
 
     void failureWritesTheDiagnosticLine_data()
@@ -91,7 +91,7 @@ private slots:
     {
         QFETCH(bool, folderPick);
         QFETCH(QString, line);
-        DataService::saveLastFolder(m_folder);
+        DataService::settings()->setLastFolder(m_folder);
         ScopedDouble<FakeFileDialogs, FileDialogs> dialogs;
         dialogs.fake.answers << FakeFileDialogs::Prepared{{}, QStringLiteral("no display")};
         QTest::ignoreMessage(QtWarningMsg, qPrintable(line));
@@ -102,7 +102,7 @@ private slots:
         else
             FilePickers::pickFileRemembering({}, this, onPicked);
         QVERIFY(!called);
-        QCOMPARE(DataService::getLastFolder(), std::optional<QString>(m_folder));
+        QCOMPARE(DataService::settings()->lastFolder(), m_folder);
     }
 
     void filters_data()

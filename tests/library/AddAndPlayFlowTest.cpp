@@ -22,8 +22,8 @@ private slots:
         SteamGridFixture api;
         const QString cover = api.servePicture("/covers/1.png", SteamGridFixture::coverPng(QStringLiteral("One"), Qt::blue, Qt::black));
         api.serveGame("Lantern%20Fall", 3, {cover});
-        DataService::saveUserName(QStringLiteral("Mira"));
-        DataService::saveQuickLaunch(true);
+        DataService::settings()->setUserName(QStringLiteral("Mira"));
+        DataService::settings()->setQuickLaunch(true);
         ScopedDouble<FakeFileDialogs, FileDialogs> dialogs;
         const LaunchProbe probe{TestEnvironment::makeFolder(QStringLiteral("probe-flow"))};
         const QString game = LaunchProbe::copyTo(TestEnvironment::makeFolder(QStringLiteral("Games/Lantern Fall")),

@@ -48,7 +48,7 @@ private slots:
         QCOMPARE(prefilled.size(), 1);
         QCOMPARE(dialogs->fake.requests.size(), 1);
         QVERIFY(!dialogs->fake.requests.first().folder);
-        QCOMPARE(DataService::getLastFolder(), QStringLiteral("/games/Lanternfall"));
+        QCOMPARE(DataService::settings()->lastFolder(), QStringLiteral("/games/Lanternfall"));
     }
 
     void picksPrefillOnlyWhereTheyShould_data()
@@ -103,8 +103,8 @@ private slots:
 
     void rememberedEmulatorFillsOnlyAnEmptyExecutable()
     {
-        DataService::saveEmulator(QStringLiteral("PlayStation"), QStringLiteral("/emu/ps1.exe"));
-        DataService::saveEmulator(QStringLiteral("PlayStation 2"), QStringLiteral("/emu/ps2.exe"));
+        DataService::settings()->setEmulator(QStringLiteral("PlayStation"), QStringLiteral("/emu/ps1.exe"));
+        DataService::settings()->setEmulator(QStringLiteral("PlayStation 2"), QStringLiteral("/emu/ps2.exe"));
         dialog->chooseType(GameType::emulation);
         QCOMPARE(dialog->consoleText(), QString());
 
@@ -189,7 +189,7 @@ private slots:
         QCOMPARE(game->console(), QStringLiteral("Famicom"));
         QCOMPARE(game->executablePath(), QString());
         QCOMPARE(game->description(), QStringLiteral("An Emulated Game."));
-        QVERIFY(DataService::loadEmulators().isEmpty());  // nothing to remember
+        QVERIFY(DataService::settings()->emulators().isEmpty());  // nothing to remember
     }
 
     void confirmedPcGameGoesFirstWithItsDefaults()
@@ -214,7 +214,7 @@ private slots:
                                 R"("description":"A local PC Game.","executablePath":"/games/ab/ab.exe","romPath":"",)"
                                 R"("type":0,"isCustomImage":false,"playtime":"0h 0m","tags":["PC","Manual Add"]})"));
         QCOMPARE(shell->statusMessage(), QStringLiteral("Added A & B."));
-        QVERIFY(DataService::loadEmulators().isEmpty());
+        QVERIFY(DataService::settings()->emulators().isEmpty());
     }
 
     void confirmedEmulatedGameRemembersItsEmulator()
@@ -231,8 +231,8 @@ private slots:
         QCOMPARE(game->description(), QStringLiteral("An Emulated Game.\nEmulator: /emu/emu.exe"));
         QCOMPARE(game->romPath(), QString());
         QCOMPARE(game->type(), GameType::emulation);
-        QCOMPARE(DataService::loadEmulators(),
-                 DataService::EmulatorMap({{QStringLiteral("Unknown"), QStringLiteral("/emu/emu.exe")}}));
+        QCOMPARE(DataService::settings()->emulators(),
+                 Settings::EmulatorMap({{QStringLiteral("Unknown"), QStringLiteral("/emu/emu.exe")}}));
 
         dialog->reset();
         dialog->chooseType(GameType::emulation);

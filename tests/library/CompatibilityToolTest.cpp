@@ -42,7 +42,7 @@ private slots:
         qputenv("WINEPREFIX", (root + QStringLiteral("/prefix")).toLocal8Bit());
         qputenv("WINEDEBUG", "-all");
         qputenv("WINEDLLOVERRIDES", "mscoree,mshtml=");  // no offer to install Mono or Gecko
-        DataService::saveFoundEmulators(QString());
+        DataService::settings()->setFoundEmulators(QString());
         QSignalSpy found(EmulatorSetup::instance(), &EmulatorSetup::found);
         EmulatorSetup::instance()->load();
         QVERIFY(found.wait(10000));

@@ -42,7 +42,7 @@ void storeCoveredLibrary()
         games << new Game(fields);
     }
     TestEnvironment::library().replaceAll(games);
-    DataService::saveUserName(QStringLiteral("Player"));
+    DataService::settings()->setUserName(QStringLiteral("Player"));
 }
 
 QQuickItem *coverOf(QQuickItem *card)

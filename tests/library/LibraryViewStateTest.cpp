@@ -298,7 +298,7 @@ private slots:
         state.selectCategory(QStringLiteral("Favourites"));
         QCOMPARE(titles(state.gridGames()), QStringList({"gamma"}));
 
-        DataService::saveLibrarySort(QStringLiteral("sideways"));
+        DataService::settings()->setLibrarySort(QStringLiteral("sideways"));
         QCOMPARE(LibraryViewState().sortLabel(), QStringLiteral("Recently Added"));
     }
 

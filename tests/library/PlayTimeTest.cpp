@@ -45,8 +45,8 @@ ordered_json storedFirstGame()
 
 ordered_json currentRun()
 {
-    const auto text = DataService::getCurrentRun();
-    return text ? ordered_json::parse(text->toStdString()) : ordered_json();
+    const QString text = DataService::settings()->currentRun();
+    return text.isEmpty() ? ordered_json() : ordered_json::parse(text.toStdString());
 }
 }
 
@@ -133,7 +133,7 @@ private slots:
             QVERIFY(storedFirstGame().at("playtimeSeconds") == seconds);
             QVERIFY(storedFirstGame().at("lastPlayed") == game->toJson().at("lastPlayed"));
         }
-        QVERIFY(!DataService::getCurrentRun());
+        QVERIFY(DataService::settings()->currentRun().isEmpty());
     }
 
     void runsAddUp()
@@ -208,7 +208,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit"));
         const qint64 seconds = game->playedSeconds();
         QVERIFY(seconds >= 1 && seconds <= running.elapsed() / 1000 + 1);
-        QVERIFY(!DataService::getCurrentRun());
+        QVERIFY(DataService::settings()->currentRun().isEmpty());
         launcher.reset();
         QTest::qWait(300);
         QVERIFY(!probe.hasEnded());
@@ -233,7 +233,7 @@ private slots:
         QTRY_VERIFY(currentRun().at("refreshed").get<qint64>() >= first.at("started").get<qint64>() + 300);
         probe.release();
         QTRY_COMPARE(launcher->runningGame(), nullptr);
-        QVERIFY(!DataService::getCurrentRun());
+        QVERIFY(DataService::settings()->currentRun().isEmpty());
     }
 
     // A program killed during a run loses at most the time since the record's last refresh: the
@@ -261,9 +261,9 @@ private slots:
         QTRY_VERIFY(probe.hasEnded());
 
         TestEnvironment::reopenStore();
-        QVERIFY(DataService::getCurrentRun());
+        QVERIFY(!DataService::settings()->currentRun().isEmpty());
         PlayRecorder::settleInterruptedRun(TestEnvironment::library(), 0);
-        QVERIFY(!DataService::getCurrentRun());
+        QVERIFY(DataService::settings()->currentRun().isEmpty());
         Game *game = TestEnvironment::games()->at(0);
         const qint64 counted = game->playedSeconds();
         QVERIFY2(counted >= (playedMs - refreshMs - 150) / 1000 && counted <= playedMs / 1000 + 1,
@@ -312,14 +312,14 @@ private slots:
         fields.executablePath = QStringLiteral("/g/lantern");
         fields.playtime = QStringLiteral("1h 0m");
         libraryGame(fields);
-        DataService::saveCurrentRun(record);
+        DataService::settings()->setCurrentRun(record);
         TestEnvironment::reopenStore();
         if (!logged.isEmpty())
             QTest::ignoreMessage(QtWarningMsg, qPrintable(logged));
 
         PlayRecorder::settleInterruptedRun(TestEnvironment::library(), minimumMs);
         QCOMPARE(TestEnvironment::games()->at(0)->playtime(), playtime);
-        QVERIFY(!DataService::getCurrentRun());
+        QVERIFY(DataService::settings()->currentRun().isEmpty());
         TestEnvironment::reopenStore();
         QCOMPARE(TestEnvironment::games()->at(0)->playtime(), playtime);
         PlayRecorder::settleInterruptedRun(TestEnvironment::library(), minimumMs);

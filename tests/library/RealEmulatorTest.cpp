@@ -80,9 +80,9 @@ private slots:
         const QString rom = writeFile(root + QStringLiteral("/ROMs/nes/Loop Test (USA) 'n' $ \"1\".nes"), loopingNesRom());
         // The placeholder cover is asked of this machine only.
         TestEnvironment::writeConfig({{QStringLiteral("placeholderBaseUrl"), QStringLiteral("http://127.0.0.1:9")}});
-        DataService::saveUserName(QStringLiteral("Mira"));
-        DataService::saveQuickLaunch(true);
-        DataService::saveFoundEmulators(QString());  // never looked: this start looks
+        DataService::settings()->setUserName(QStringLiteral("Mira"));
+        DataService::settings()->setQuickLaunch(true);
+        DataService::settings()->setFoundEmulators(QString());  // never looked: this start looks
         EmulatorSetup *setup = EmulatorSetup::instance();
         QSignalSpy found(setup, &EmulatorSetup::found);
         setup->load();

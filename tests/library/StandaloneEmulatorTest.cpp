@@ -50,7 +50,7 @@ private slots:
             image[vector + 1] = char(0xC0);
         file.write(QByteArray("NES\x1a\x01\x01", 6) + QByteArray(10, '\0') + image + QByteArray(8192, '\0'));
         file.close();
-        DataService::saveFoundEmulators(QString());
+        DataService::settings()->setFoundEmulators(QString());
         QSignalSpy found(EmulatorSetup::instance(), &EmulatorSetup::found);
         EmulatorSetup::instance()->load();
         QVERIFY(found.wait(10000));

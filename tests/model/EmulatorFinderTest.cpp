@@ -99,7 +99,7 @@ private slots:
     void foundOnceKeptBetweenStartsAndFoundAgainWhenAsked()
     {
         const QString retroarch = makeProgram(root + QStringLiteral("/usr/bin/retroarch"));
-        DataService::saveFoundEmulators({});
+        DataService::settings()->setFoundEmulators({});
         TestEnvironment::freshStore();
         EmulatorSetup *setup = EmulatorSetup::instance();
         QSignalSpy found(setup, &EmulatorSetup::found);
@@ -128,7 +128,7 @@ private slots:
     {
         makeProgram(root + QStringLiteral("/usr/bin/retroarch"));
         makeProgram(root + QStringLiteral("/usr/bin/mgba-qt"));
-        DataService::saveFoundEmulators(QStringLiteral("[]"));
+        DataService::settings()->setFoundEmulators(QStringLiteral("[]"));
         EmulatorSetup *setup = EmulatorSetup::instance();
         setup->load(places);
         QSignalSpy found(setup, &EmulatorSetup::found);

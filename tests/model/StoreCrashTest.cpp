@@ -38,7 +38,7 @@ bool holdsOneCompleteGeneration(QString *why)
             return false;
         }
     }
-    return DataService::getUserName().value_or(QString()).startsWith(QStringLiteral("gen-"));
+    return DataService::settings()->userName().startsWith(QStringLiteral("gen-"));
 }
 }
 
@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(process.exitCode(), 0);
         TestEnvironment::openStore(folder);
         QCOMPARE(TestEnvironment::games()->count(), 20000);
-        QCOMPARE(*DataService::getUserName(), QStringLiteral("gen-1"));
+        QCOMPARE(DataService::settings()->userName(), QStringLiteral("gen-1"));
         TestEnvironment::freshStore();
     }
 };

@@ -39,7 +39,6 @@ void addGames(int count, const QString &prefix)
 void addNote(const QString &title)
 {
     DataService::notes()->insert(0, new Note(title, QStringLiteral("Remember the cave behind the waterfall.")));
-    DataService::saveNotes();
 }
 
 // The three kinds of value the user changes most: the library, a setting, the notes.
@@ -78,8 +77,8 @@ class StoreFailureTest : public QObject
     // A library of 20 games, a user name and light mode, two notes, all on the small disk.
     void seed()
     {
-        DataService::saveUserName(QStringLiteral("Mira"));
-        DataService::saveThemeMode(false);
+        DataService::settings()->setUserName(QStringLiteral("Mira"));
+        DataService::settings()->setDarkMode(false);
         addGames(20, QStringLiteral("Old "));
         addNote(QStringLiteral("First"));
         addNote(QStringLiteral("Second"));
@@ -90,7 +89,7 @@ class StoreFailureTest : public QObject
     void change()
     {
         addGames(3, QStringLiteral("New "));
-        DataService::saveThemeMode(true);
+        DataService::settings()->setDarkMode(true);
         addNote(QStringLiteral("Third"));
         DataService::flush();
     }
@@ -100,8 +99,8 @@ class StoreFailureTest : public QObject
         TestEnvironment::reopenStore();
         QCOMPARE(TestEnvironment::games()->count(), 23);
         QCOMPARE(DataService::notes()->count(), 3);
-        QVERIFY(DataService::loadThemeMode());
-        QCOMPARE(DataService::getUserName(), QStringLiteral("Mira"));
+        QVERIFY(DataService::settings()->isDarkMode());
+        QCOMPARE(DataService::settings()->userName(), QStringLiteral("Mira"));
     }
 
     static QString failureText(const char *why)
@@ -166,11 +165,11 @@ private slots:
         QTRY_COMPARE(notice, failureText("Could not save your changes: the folder cannot be written."));
         QVERIFY(bytesOf(Paths::fallbackLogFile()).contains("Read-only file system"));
         // Read back, a value not saved is the one set.
-        DataService::loadNotes();
+        DataService::loadRecordLists();
         QCOMPARE(DataService::notes()->count(), 3);
 
         QVERIFY(disk->setReadOnly(false));
-        DataService::saveUserName(QStringLiteral("Mira"));
+        DataService::settings()->setUserName(QStringLiteral("Mira"));
         DataService::flush();
         QTRY_COMPARE(notice, QStringLiteral("Your changes are saved again."));
         verifyChangesArrived();
@@ -208,7 +207,7 @@ private slots:
         QCOMPARE(copies.size(), 1);
         QCOMPARE(bytesOf(Paths::backupDir() + u'/' + copies.first()), stored);
         QCOMPARE(TestEnvironment::games()->count(), name == QLatin1String("myLibrary") ? 0 : 20);
-        QCOMPARE(DataService::getUserName().has_value(), name != QLatin1String("settings"));
+        QCOMPARE(!DataService::settings()->userName().isEmpty(), name != QLatin1String("settings"));
     }
 
     // When it can be neither read nor moved away (a read-only folder), no later save writes over
@@ -231,7 +230,7 @@ private slots:
         QVERIFY(disk->setReadOnly(false));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Store change not written over an unreadable value: .*myLibrary.json")));
         addGames(1, QStringLiteral("New "));
-        DataService::saveThemeMode(true);
+        DataService::settings()->setDarkMode(true);
         DataService::flush();
         QVERIFY(bytesOf(storeFile(QStringLiteral("settings.json"))).contains("\"isDarkMode\":true"));
         QCOMPARE(bytesOf(libraryFile), library);

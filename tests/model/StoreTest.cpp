@@ -3,6 +3,7 @@
 #include "model/GameListWriter.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Paths.h"
+#include "StoredSettings.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 
@@ -111,12 +112,12 @@ private slots:
         QCOMPARE(DataService::notes()->count(), 0);
         QCOMPARE(DataService::buddies()->count(), 0);
         QCOMPARE(DataService::themes()->count(), 0);
-        QCOMPARE(DataService::loadThemeMode(), false);
-        QCOMPARE(DataService::loadQuickLaunch(), false);
-        QVERIFY(!DataService::getUserName());
-        QVERIFY(!DataService::getProfilePic());
-        QVERIFY(!DataService::getLastFolder());
-        QVERIFY(DataService::loadEmulators().isEmpty());
+        QCOMPARE(DataService::settings()->isDarkMode(), false);
+        QCOMPARE(DataService::settings()->quickLaunch(), false);
+        QVERIFY(!storedSetting(QStringLiteral("userName")));
+        QVERIFY(!storedSetting(QStringLiteral("profilePic")));
+        QVERIFY(!storedSetting(QStringLiteral("lastFolder")));
+        QVERIFY(DataService::settings()->emulators().isEmpty());
     }
 
     void valuesSurviveRestart()
@@ -125,23 +126,21 @@ private slots:
         TestEnvironment::games()->append(game(QStringLiteral("B")));
         TestEnvironment::storeLibrary();
         DataService::notes()->append(new Note(QStringLiteral("n"), QStringLiteral("c")));
-        DataService::saveNotes();
         DataService::buddies()->append(new Buddy(QStringLiteral("/pics/a.png")));
-        DataService::saveBuddies();
-        DataService::saveQuickLaunch(true);
-        DataService::saveUserName(QStringLiteral("Ada"));
-        DataService::saveProfilePic(QString());
-        DataService::saveLastFolder(QStringLiteral("/games"));
-        QCOMPARE(*DataService::getUserName(), QStringLiteral("Ada"));  // read back at once, before the disk
+        DataService::settings()->setQuickLaunch(true);
+        DataService::settings()->setUserName(QStringLiteral("Ada"));
+        DataService::settings()->setProfilePic(QString());
+        DataService::settings()->setLastFolder(QStringLiteral("/games"));
+        QCOMPARE(DataService::settings()->userName(), QStringLiteral("Ada"));  // read back at once, before the disk
         TestEnvironment::reopenStore();
         QCOMPARE(titles(), QStringList({"A", "B"}));
         QCOMPARE(TestEnvironment::games()->at(0)->thread(), QThread::currentThread());  // read on a worker
         QCOMPARE(DataService::notes()->at(0)->title(), QStringLiteral("n"));
         QCOMPARE(DataService::buddies()->at(0)->imagePath(), QStringLiteral("/pics/a.png"));
-        QVERIFY(DataService::loadQuickLaunch());
-        QCOMPARE(*DataService::getUserName(), QStringLiteral("Ada"));
-        QCOMPARE(*DataService::getProfilePic(), QString());
-        QCOMPARE(*DataService::getLastFolder(), QStringLiteral("/games"));
+        QVERIFY(DataService::settings()->quickLaunch());
+        QCOMPARE(DataService::settings()->userName(), QStringLiteral("Ada"));
+        QCOMPARE(DataService::settings()->profilePic(), QString());
+        QCOMPARE(DataService::settings()->lastFolder(), QStringLiteral("/games"));
     }
 
     // Records read back are held by their list (through one owner per read): the QML engine never
@@ -205,13 +204,13 @@ private slots:
 
     void emulatorReplacementKeepsOrder()
     {
-        DataService::saveEmulator(QStringLiteral("PlayStation"), QStringLiteral("/emu/psx"));
-        DataService::saveEmulator(QStringLiteral("Nintendo 64"), QStringLiteral("/emu/n64"));
-        DataService::saveEmulator(QStringLiteral("PlayStation"), QStringLiteral("/emu/psx2"));
+        DataService::settings()->setEmulator(QStringLiteral("PlayStation"), QStringLiteral("/emu/psx"));
+        DataService::settings()->setEmulator(QStringLiteral("Nintendo 64"), QStringLiteral("/emu/n64"));
+        DataService::settings()->setEmulator(QStringLiteral("PlayStation"), QStringLiteral("/emu/psx2"));
         TestEnvironment::reopenStore();
-        const DataService::EmulatorMap expected = {{QStringLiteral("PlayStation"), QStringLiteral("/emu/psx2")},
+        const Settings::EmulatorMap expected = {{QStringLiteral("PlayStation"), QStringLiteral("/emu/psx2")},
                                                    {QStringLiteral("Nintendo 64"), QStringLiteral("/emu/n64")}};
-        QCOMPARE(DataService::loadEmulators(), expected);
+        QCOMPARE(DataService::settings()->emulators(), expected);
     }
 
     void damagedListKeepsReadableRecordsAndABackup_data()
@@ -286,8 +285,8 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Stored value could not be read back: ") + logged));
         QTest::failOnWarning(QRegularExpression(QStringLiteral("^Stored value could not be read back")));
         TestEnvironment::openStore(Paths::storeDir());
-        DataService::loadEmulators();
-        DataService::loadEmulators();  // a value without a copy is reported once
+        DataService::settings()->emulators();
+        DataService::settings()->emulators();  // a value without a copy is reported once
         DataService::flush();
 
         const QStringList besideTheStore = QDir(Paths::storeDir()).entryList({QStringLiteral("*-*.json")}, QDir::Files);
@@ -304,7 +303,7 @@ private slots:
 
     void damagedEmulatorMapIsKept()
     {
-        DataService::saveUserName(QStringLiteral("x"));  // the settings file exists
+        DataService::settings()->setUserName(QStringLiteral("x"));  // the settings file exists
         TestEnvironment::closeStore();
         QFile settings(Paths::storeDir() + QStringLiteral("/settings.json"));
         QVERIFY(settings.open(QIODevice::WriteOnly));
@@ -312,11 +311,11 @@ private slots:
         settings.close();
         TestEnvironment::openStore(Paths::storeDir());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Stored value could not be read back: emulators .*")));
-        const DataService::EmulatorMap expected = {{QStringLiteral("PC"), QStringLiteral("/a")}};
-        QCOMPARE(DataService::loadEmulators(), expected);
+        const Settings::EmulatorMap expected = {{QStringLiteral("PC"), QStringLiteral("/a")}};
+        QCOMPARE(DataService::settings()->emulators(), expected);
         QCOMPARE(backups().size(), 1);
         QCOMPARE(readBackup(backups().first()), QByteArray(R"({"PC":"/a","PS2":5})"));
-        QCOMPARE(DataService::loadEmulators(), expected);  // logged once: the value now reads cleanly
+        QCOMPARE(DataService::settings()->emulators(), expected);  // logged once: the value now reads cleanly
     }
 
     void damagedSettingsFileIsKept()
@@ -324,7 +323,7 @@ private slots:
         writeStoreFile(QStringLiteral("settings.json"), QByteArray("{\"userName\":"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Stored value could not be read back: settings .*")));
         TestEnvironment::openStore(Paths::storeDir());
-        QVERIFY(!DataService::getUserName());
+        QVERIFY(DataService::settings()->userName().isEmpty());
         QCOMPARE(backups().size(), 1);
         QCOMPARE(readBackup(backups().first()), QByteArray("{\"userName\":"));
     }
@@ -349,11 +348,9 @@ private slots:
         TestEnvironment::games()->append(new Game(f));
         TestEnvironment::storeLibrary();
         DataService::notes()->append(new Note(text, text + QLatin1Char('\n')));
-        DataService::saveNotes();
         DataService::buddies()->append(new Buddy(store + QLatin1Char('/') + text + QStringLiteral(".png")));
-        DataService::saveBuddies();
-        DataService::saveUserName(text);
-        DataService::saveEmulator(text, store + QStringLiteral("/emu ") + text);
+        DataService::settings()->setUserName(text);
+        DataService::settings()->setEmulator(text, store + QStringLiteral("/emu ") + text);
 
         TestEnvironment::closeStore();
         TestEnvironment::openStore(store);
@@ -361,8 +358,8 @@ private slots:
         QCOMPARE(TestEnvironment::games()->at(0)->romPath(), f.romPath);
         QCOMPARE(DataService::notes()->at(0)->content(), text + QLatin1Char('\n'));
         QCOMPARE(DataService::buddies()->at(0)->imagePath(), store + QLatin1Char('/') + text + QStringLiteral(".png"));
-        QCOMPARE(*DataService::getUserName(), text);
-        QCOMPARE(DataService::loadEmulators(), DataService::EmulatorMap({{text, store + QStringLiteral("/emu ") + text}}));
+        QCOMPARE(DataService::settings()->userName(), text);
+        QCOMPARE(DataService::settings()->emulators(), Settings::EmulatorMap({{text, store + QStringLiteral("/emu ") + text}}));
         QVERIFY(QDir(Paths::storeDir()).entryList(QDir::Files).isEmpty());  // nothing went to the default folder
     }
 

@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(state.currentThemeList().last(), mine);
         QCOMPARE(state.darkIndex(), 5);
         TestEnvironment::reopenStore();
-        QVERIFY(DataService::loadThemeMode());
+        QVERIFY(DataService::settings()->isDarkMode());
         QCOMPARE(DataService::themes()->count(), 1);
         QCOMPARE(DataService::themes()->at(0)->name(), QStringLiteral("Midnight"));
     }

@@ -54,7 +54,7 @@ FakeFileDialogs &dialogs()
 
 void seedUser()
 {
-    DataService::saveUserName(QStringLiteral("Mira"));
+    DataService::settings()->setUserName(QStringLiteral("Mira"));
     TestEnvironment::writeConfig({{QStringLiteral("steamGridBaseUrl"), coverArt().api.server.url(QStringLiteral("/api/v2")).toString()},
                                   {QStringLiteral("steamGridApiKey"), QString::fromLatin1(SteamGridFixture::apiKey)}});
 }
@@ -99,7 +99,7 @@ QUELO_SCREEN(QStringLiteral("add-game-pc"), seedUser, [](UiHarness &ui) {
 
 QUELO_SCREEN(QStringLiteral("add-game-emulation"), [] {
     seedUser();
-    DataService::saveEmulator(QStringLiteral("PlayStation 2"), QStringLiteral("/emulators/pcsx2/pcsx2.exe"));
+    DataService::settings()->setEmulator(QStringLiteral("PlayStation 2"), QStringLiteral("/emulators/pcsx2/pcsx2.exe"));
 }, [](UiHarness &ui) {
     QObject *form = openAddGameDialog(ui);
     if (!form)
@@ -126,7 +126,7 @@ QUELO_SCREEN(QStringLiteral("cover-picker-none-found"), seedUser, [](UiHarness &
 })
 
 QUELO_SCREEN(QStringLiteral("cover-picker-no-key"), [] {
-    DataService::saveUserName(QStringLiteral("Mira"));
+    DataService::settings()->setUserName(QStringLiteral("Mira"));
 }, [](UiHarness &ui) {
     const bool opened = openPickerFor(ui, QStringLiteral("Lanternfall"));
     UiHarness::settle(800);

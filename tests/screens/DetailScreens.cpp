@@ -69,7 +69,7 @@ void seedRomGame(bool dark)
     fields.tags = {QStringLiteral("Famicom"), QStringLiteral("ROM Folder")};
     TestEnvironment::games()->append(new Game(fields));
     TestEnvironment::storeLibrary();
-    DataService::saveThemeMode(dark);
+    DataService::settings()->setDarkMode(dark);
 }
 
 bool romOverlayOpen(UiHarness &ui)
@@ -85,14 +85,14 @@ bool romOverlayOpen(UiHarness &ui)
 void seedDark()
 {
     DetailSeed::seedLibrary();
-    DataService::saveThemeMode(true);
+    DataService::settings()->setDarkMode(true);
 }
 
 // An emulated game on a machine with RetroArch and mGBA, its settings open.
 void seedEmulated()
 {
     DetailSeed::seedLibrary();
-    DataService::saveFoundEmulators(QStringLiteral(R"([{"id":"retroarch","program":"/usr/bin/retroarch","how":"PATH",)"
+    DataService::settings()->setFoundEmulators(QStringLiteral(R"([{"id":"retroarch","program":"/usr/bin/retroarch","how":"PATH",)"
                                                    R"("cores":["/usr/lib/x86_64-linux-gnu/libretro/nestopia_libretro.so"]},)"
                                                    R"({"id":"mgba","program":"/usr/games/mgba-qt","how":"PATH"}])"));
     EmulatorSetup::instance()->load(EmulatorFinder::Places{});
@@ -110,7 +110,7 @@ void seedEmulated()
 void seedEmulatedDark()
 {
     seedEmulated();
-    DataService::saveThemeMode(true);
+    DataService::settings()->setDarkMode(true);
 }
 
 bool emulatedSettings(UiHarness &ui)
@@ -145,12 +145,12 @@ namespace {
 void seedEmulatorPage()
 {
     seedEmulated();
-    DataService::saveFoundEmulators(QStringLiteral(
+    DataService::settings()->setFoundEmulators(QStringLiteral(
         R"([{"id":"retroarch","program":"/usr/bin/retroarch","how":"PATH","cores":["/usr/lib/x86_64-linux-gnu/libretro/nestopia_libretro.so",)"
         R"("/usr/lib/x86_64-linux-gnu/libretro/mgba_libretro.so"]},{"id":"mgba","program":"/usr/games/mgba-qt","how":"PATH"},)"
         R"({"id":"dolphin","program":"/usr/bin/flatpak","how":"Flatpak","arguments":["run","org.DolphinEmu.dolphin-emu"]},)"
         R"({"id":"wine","program":"/usr/bin/wine","how":"PATH"}])"));
-    DataService::saveEmulatorChoices(QStringLiteral(
+    DataService::settings()->setEmulatorChoices(QStringLiteral(
         R"({"systems":{"gba":"mgba"},"own":[{"id":"own:1","name":"Sharp Eye","program":"/opt/sharp eye/run","arguments":["-f","{rom}"]}]})"));
     EmulatorSetup::instance()->load(EmulatorFinder::Places{});
 }
@@ -158,7 +158,7 @@ void seedEmulatorPage()
 void seedEmulatorPageDark()
 {
     seedEmulatorPage();
-    DataService::saveThemeMode(true);
+    DataService::settings()->setDarkMode(true);
 }
 
 bool emulatorPage(UiHarness &ui)

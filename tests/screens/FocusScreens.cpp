@@ -16,12 +16,11 @@ void seedLight()
 {
     LibrarySeed::storeMixedLibrary();
     DataService::notes()->append(new Note(QStringLiteral("Shelf"), QStringLiteral("more games")));
-    DataService::saveNotes();
 }
 void seedDark()
 {
     seedLight();
-    DataService::saveThemeMode(true);
+    DataService::settings()->setDarkMode(true);
 }
 
 bool ready(UiHarness &ui, ViewMode mode = ViewMode::grid)
@@ -247,7 +246,7 @@ QUELO_SCREEN(QStringLiteral("focus-game-settings-dark"), seedDark, gameSettings)
 QUELO_SCREEN(QStringLiteral("focus-remove-question"), seedLight, removeQuestion)
 QUELO_SCREEN(QStringLiteral("focus-remove-question-dark"), seedDark, removeQuestion)
 QUELO_SCREEN(QStringLiteral("focus-onboarding"), nullptr, onboardingWelcome)
-QUELO_SCREEN(QStringLiteral("focus-onboarding-dark"), [] { DataService::saveThemeMode(true); }, onboardingWelcome)
+QUELO_SCREEN(QStringLiteral("focus-onboarding-dark"), [] { DataService::settings()->setDarkMode(true); }, onboardingWelcome)
 QUELO_SCREEN(QStringLiteral("focus-import-sources"), seedLight, importSources)
 QUELO_SCREEN(QStringLiteral("focus-import-sources-dark"), seedDark, importSources)
 QUELO_SCREEN(QStringLiteral("focus-import-rom-folder"), seedLight, importRomFolder)

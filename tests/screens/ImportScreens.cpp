@@ -47,8 +47,8 @@ public:
 
 void seed(bool dark)
 {
-    DataService::saveUserName(QStringLiteral("Mira"));
-    DataService::saveThemeMode(dark);
+    DataService::settings()->setUserName(QStringLiteral("Mira"));
+    DataService::settings()->setDarkMode(dark);
     home().reset();
     home().emplace(QStringLiteral("import-home"));
     const QStringList games = {"Lantern Fall", "Moon Hopper", "Star Drift: Remastered Edition of the Long Voyage", "Tidewater",

@@ -25,7 +25,7 @@ void seedWithFavourites()
 void seedDark()
 {
     seedWithFavourites();
-    DataService::saveThemeMode(true);
+    DataService::settings()->setDarkMode(true);
 }
 
 // The mixed library whose first covers are big JPEG files, the first of them cut short and the
@@ -44,7 +44,7 @@ void seedWithCoverFiles(bool dark)
         file.write(bytes);
         TestEnvironment::library().setCover(TestEnvironment::games()->at(row), path, true);
     }
-    DataService::saveThemeMode(dark);
+    DataService::settings()->setDarkMode(dark);
 }
 
 // One game on each of a dozen systems beside the old consoles, for their pictures.
@@ -65,8 +65,8 @@ void seedSystems(bool dark)
     }
     TestEnvironment::games()->append(new Game({QStringLiteral("Lanternfall"), QStringLiteral("PC")}));
     TestEnvironment::storeLibrary();
-    DataService::saveUserName(QStringLiteral("Ada"));
-    DataService::saveThemeMode(dark);
+    DataService::settings()->setUserName(QStringLiteral("Ada"));
+    DataService::settings()->setDarkMode(dark);
 }
 
 // 200 games with a cover file each, as an import brings them.
@@ -79,7 +79,7 @@ void seedCoveredLibrary(bool dark)
         file.write(LibrarySeed::coverJpeg(i % 24));
     }
     LibrarySeed::storeGeneratedLibrary(200, folder);
-    DataService::saveThemeMode(dark);
+    DataService::settings()->setDarkMode(dark);
 }
 
 bool setViewMode(UiHarness &ui, ViewMode mode);

@@ -13,11 +13,11 @@
 namespace {
 void darkMode()
 {
-    DataService::saveThemeMode(true);
+    DataService::settings()->setDarkMode(true);
 }
 void namedUser()
 {
-    DataService::saveUserName(QStringLiteral("Mira"));
+    DataService::settings()->setUserName(QStringLiteral("Mira"));
 }
 void namedUserDark()
 {

@@ -7,7 +7,7 @@ QUELO_SCREEN(QStringLiteral("startup-window"), nullptr, [](UiHarness &ui) {
     return ui.window()->isExposed();
 })
 
-QUELO_SCREEN(QStringLiteral("startup-window-dark"), [] { DataService::saveThemeMode(true); }, [](UiHarness &ui) {
+QUELO_SCREEN(QStringLiteral("startup-window-dark"), [] { DataService::settings()->setDarkMode(true); }, [](UiHarness &ui) {
     UiHarness::settle(300);
     return ui.window()->isExposed();
 })

@@ -15,8 +15,7 @@ void seedCustomThemes()
     DataService::themes()->append(new QueloTheme({QStringLiteral("Peach Fizz"), 0xFFFFF3EC, 0xFFFF7A59, 0xFFFFC93C,
                                                   0xFFFFFFFF, 0xFF3A1F14, 0xFFFF5A36,
                                                   {0xFFFF7A59, 0xFFFF5A36, 0xFFFFC93C, 0xFFFF7A59}, true, false}));
-    DataService::saveCustomThemes();
-    DataService::saveUserName(QStringLiteral("Robin"));
+    DataService::settings()->setUserName(QStringLiteral("Robin"));
 }
 
 bool isOpen(UiHarness &ui, const QString &popup)
@@ -48,7 +47,7 @@ QUELO_SCREEN(QStringLiteral("themes-menu-light"), seedCustomThemes, openMenu)
 
 QUELO_SCREEN(QStringLiteral("themes-menu-dark"), [] {
     seedCustomThemes();
-    DataService::saveThemeMode(true);
+    DataService::settings()->setDarkMode(true);
 }, openMenu)
 
 namespace {
@@ -113,7 +112,7 @@ QUELO_SCREEN(QStringLiteral("themes-snackbar"), seedCustomThemes, [](UiHarness &
     return true;
 })
 
-QUELO_SCREEN(QStringLiteral("themes-chip-tooltip"), [] { DataService::saveUserName(QStringLiteral("Robin")); },
+QUELO_SCREEN(QStringLiteral("themes-chip-tooltip"), [] { DataService::settings()->setUserName(QStringLiteral("Robin")); },
              [](UiHarness &ui) {
     if (!ui.waitUntilReady())
         return false;
@@ -126,5 +125,5 @@ QUELO_SCREEN(QStringLiteral("themes-chip-tooltip"), [] { DataService::saveUserNa
     return true;
 })
 
-QUELO_SCREEN(QStringLiteral("themes-studio-empty"), [] { DataService::saveUserName(QStringLiteral("Robin")); },
+QUELO_SCREEN(QStringLiteral("themes-studio-empty"), [] { DataService::settings()->setUserName(QStringLiteral("Robin")); },
              openStudio)

@@ -31,7 +31,6 @@ void seedNotes()
         note->setLastModified({QDateTime(seed.day, QTime(12, 0)), 0});
         DataService::notes()->append(note);
     }
-    DataService::saveNotes();
 }
 
 QString makePicture(const QString &name, QColor from, QColor to, QSize size)
@@ -69,7 +68,6 @@ void seedDashboard()
     DataService::buddies()->append(new Buddy(makePicture(QStringLiteral("buddy1"), QColor(0xff9a9e), QColor(0xfad0c4), QSize(300, 300))));
     DataService::buddies()->append(new Buddy(makePicture(QStringLiteral("buddy2"), QColor(0x43e97b), QColor(0x38f9d7), QSize(60, 40))));
     DataService::buddies()->append(new Buddy(QStringLiteral("/nowhere/deleted-picture.png")));
-    DataService::saveBuddies();
 }
 
 // Seeds the user and the store, then opens a dock page and lets it settle.
@@ -97,18 +95,18 @@ LocalHttpServer &webServer()
 }
 
 QUELO_SCREEN(QStringLiteral("views-notes"), [] {
-    DataService::saveUserName(QStringLiteral("Mira"));
+    DataService::settings()->setUserName(QStringLiteral("Mira"));
     seedNotes();
 }, openPage(QStringLiteral("dockItem3")))
 
 QUELO_SCREEN(QStringLiteral("views-notes-dark"), [] {
-    DataService::saveUserName(QStringLiteral("Mira"));
-    DataService::saveThemeMode(true);
+    DataService::settings()->setUserName(QStringLiteral("Mira"));
+    DataService::settings()->setDarkMode(true);
     seedNotes();
 }, openPage(QStringLiteral("dockItem3")))
 
 QUELO_SCREEN(QStringLiteral("views-notes-dialog"), [] {
-    DataService::saveUserName(QStringLiteral("Mira"));
+    DataService::settings()->setUserName(QStringLiteral("Mira"));
     seedNotes();
 }, openPage(QStringLiteral("dockItem3"), [](UiHarness &ui) {
     const bool opened = ui.click(QStringLiteral("noteCard_0"));
@@ -117,7 +115,7 @@ QUELO_SCREEN(QStringLiteral("views-notes-dialog"), [] {
 }))
 
 QUELO_SCREEN(QStringLiteral("views-network"), [] {
-    DataService::saveUserName(QStringLiteral("Mira"));
+    DataService::settings()->setUserName(QStringLiteral("Mira"));
     seedDashboard();
 }, openPage(QStringLiteral("dockItem1"), [](UiHarness &ui) {
     // Scroll down to the buddies and hover the first one to show its remove badge.
@@ -133,11 +131,11 @@ QUELO_SCREEN(QStringLiteral("views-network"), [] {
 }))
 
 QUELO_SCREEN(QStringLiteral("views-network-empty"), [] {
-    DataService::saveUserName(QStringLiteral("Mira"));
+    DataService::settings()->setUserName(QStringLiteral("Mira"));
 }, openPage(QStringLiteral("dockItem1")))
 
 QUELO_SCREEN(QStringLiteral("views-web"), [] {
-    DataService::saveUserName(QStringLiteral("Mira"));
+    DataService::settings()->setUserName(QStringLiteral("Mira"));
     TestEnvironment::writeConfig({{QStringLiteral("webHomeUrl"), webServer().url(QStringLiteral("/home")).toString()}});
 }, openPage(QStringLiteral("dockItem2"), [](UiHarness &ui) {
     const bool loaded = UiHarness::waitFor([&ui] {
@@ -148,14 +146,14 @@ QUELO_SCREEN(QStringLiteral("views-web"), [] {
 }))
 
 QUELO_SCREEN(QStringLiteral("views-web-loading"), [] {
-    DataService::saveUserName(QStringLiteral("Mira"));
+    DataService::settings()->setUserName(QStringLiteral("Mira"));
     webServer().serve("/slow", {200, "<html><body>late</body></html>", "text/html", {}, 8000});
     TestEnvironment::writeConfig({{QStringLiteral("webHomeUrl"), webServer().url(QStringLiteral("/slow")).toString()}});
 }, openPage(QStringLiteral("dockItem2")))
 
 QUELO_SCREEN(QStringLiteral("views-notes-dialog-dark"), [] {
-    DataService::saveUserName(QStringLiteral("Mira"));
-    DataService::saveThemeMode(true);
+    DataService::settings()->setUserName(QStringLiteral("Mira"));
+    DataService::settings()->setDarkMode(true);
     seedNotes();
 }, openPage(QStringLiteral("dockItem3"), [](UiHarness &ui) {
     const bool opened = ui.click(QStringLiteral("newNoteButton"));

@@ -207,7 +207,7 @@ private slots:
     {
         FixtureHome home(QStringLiteral("names"));
         home.addSteamGame(QStringLiteral("620"), QStringLiteral("Lantern Fall"), QStringLiteral("Lantern Fall"));
-        DataService::saveUserName(QStringLiteral("Mira"));
+        DataService::settings()->setUserName(QStringLiteral("Mira"));
         UiHarness ui;
         QVERIFY(ui.waitUntilReady());
         QVERIFY(ui.waitUntilShown(QStringLiteral("importGamesButton")));

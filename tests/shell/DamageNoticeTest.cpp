@@ -48,7 +48,7 @@ private slots:
     {
         QFETCH(QStringList, files);
         QFETCH(bool, onboarding);
-        DataService::saveUserName(QStringLiteral("Mira"));
+        DataService::settings()->setUserName(QStringLiteral("Mira"));
         TestEnvironment::closeStore();
         for (const QString &file : files) {
             writeStoreFile(file, "[{\"title\":\"A\"},{\"ti");
@@ -77,7 +77,7 @@ private slots:
 
     void laterDamageIsToldAtOnce()
     {
-        DataService::saveUserName(QStringLiteral("Mira"));
+        DataService::settings()->setUserName(QStringLiteral("Mira"));
         QueloShellState shell;
         shell.decideStartup();
         QCOMPARE(shell.statusMessage(), QStringLiteral("Ready."));

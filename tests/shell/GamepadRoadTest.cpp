@@ -63,7 +63,7 @@ private slots:
         QTRY_COMPARE(ui.focusedItem(), QStringLiteral("onboarding3 0"));
         press(pad, {Button::a});
         QTRY_COMPARE(shell(ui)->appState(), AppState::ready);
-        QCOMPARE(DataService::getUserName().value_or(QString()), QStringLiteral("Mira"));
+        QCOMPARE(DataService::settings()->userName(), QStringLiteral("Mira"));
 
         // The empty library: along the row of chips and "Import Games" to "Add Game".
         QTRY_COMPARE(ui.focusedItem(), QStringLiteral("libraryControls 0"));

@@ -52,7 +52,7 @@ private slots:
         QTRY_COMPARE(ui.focusedItem(), QStringLiteral("onboarding3 0"));
         ui.press(Qt::Key_Return);
         QTRY_COMPARE(shell(ui)->appState(), AppState::ready);
-        QCOMPARE(DataService::getUserName().value_or(QString()), QStringLiteral("Mira"));
+        QCOMPARE(DataService::settings()->userName(), QStringLiteral("Mira"));
 
         // The empty library: the focus starts on the row that ends with "Add Game".
         QTRY_COMPARE(ui.focusedItem(), QStringLiteral("libraryControls 0"));

@@ -236,13 +236,11 @@ class PlainUserTextTest : public QObject
         TestEnvironment::storeLibrary();
         DataService::notes()->append(new Note(seeded.typed.value(QStringLiteral("note title")),
                                               seeded.typed.value(QStringLiteral("note text"))));
-        DataService::saveNotes();
         DataService::themes()->append(new QueloTheme({seeded.typed.value(QStringLiteral("theme")), 0xFF06141B, 0xFF00C2A8,
                                                       0xFF3D5AFE, 0xFF11252E, 0xFFE6FFFA, 0xFF00E0B8,
                                                       {0xFF00C2A8, 0xFF00E0B8, 0xFF3D5AFE, 0xFF00C2A8}, true, false}));
-        DataService::saveCustomThemes();
         if (userNamed)
-            DataService::saveUserName(seeded.typed.value(QStringLiteral("name")));
+            DataService::settings()->setUserName(seeded.typed.value(QStringLiteral("name")));
         return seeded;
     }
 

@@ -47,7 +47,7 @@ private slots:
         disk = std::make_unique<SmallDisk>(Paths::dataDir(), 256 * 1024);
         QVERIFY(disk->mounted());
         TestEnvironment::openStore(Paths::storeDir());
-        DataService::saveUserName(QStringLiteral("Mira"));
+        DataService::settings()->setUserName(QStringLiteral("Mira"));
         DataService::flush();
     }
     void cleanup()
@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(shell.statusMessage(), QStringLiteral("Imported 3 games."));
         QTRY_COMPARE(shell.statusMessage(), diskFull());
         // A further change failing alike leaves the notice as it is.
-        DataService::saveThemeMode(true);
+        DataService::settings()->setDarkMode(true);
         DataService::flush();
         QCoreApplication::sendPostedEvents();
         QCOMPARE(shell.statusMessage(), diskFull());
@@ -86,7 +86,7 @@ private slots:
     void failureBeforeTheScreenIsReadyIsToldWhenItIs()
     {
         QVERIFY(disk->setReadOnly(true));
-        DataService::saveThemeMode(true);
+        DataService::settings()->setDarkMode(true);
         DataService::flush();
         QCoreApplication::sendPostedEvents();
         QueloShellState shell;

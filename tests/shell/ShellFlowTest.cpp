@@ -5,6 +5,7 @@
 #include "LibrarySeed.h"
 #include "platform/QueloAudio.h"
 #include "shell/QueloShellState.h"
+#include "StoredSettings.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 #include "UiHarness.h"
@@ -107,8 +108,8 @@ private slots:
         QCOMPARE(shell(ui)->property("appState").toInt(), int(AppState::ready));
         QCOMPARE(shell(ui)->property("statusMessage").toString(), QStringLiteral("Welcome, Mira."));
         QTRY_VERIFY(ui.find(QStringLiteral("cloudDock")));
-        QCOMPARE(DataService::getUserName(), std::optional<QString>(QStringLiteral("Mira")));
-        QCOMPARE(DataService::getProfilePic(), std::optional<QString>(QString()));
+        QCOMPARE(storedSetting(QStringLiteral("userName")), std::optional<QJsonValue>(QStringLiteral("Mira")));
+        QCOMPARE(storedSetting(QStringLiteral("profilePic")), std::optional<QJsonValue>(QString()));
     }
 
     // With a user stored, the ready screen is made while the splash shows and is there the moment
@@ -116,7 +117,7 @@ private slots:
     // the ready screen is complete, and does nothing more: the ring stays hidden.
     void readyScreenIsMadeBehindTheSplash()
     {
-        DataService::saveUserName(QStringLiteral("Mira"));
+        DataService::settings()->setUserName(QStringLiteral("Mira"));
         LibrarySeed::storeMixedLibrary();
         UiHarness ui;
         QVERIFY(ui.find(QStringLiteral("splash")));
@@ -194,7 +195,7 @@ private slots:
 
     void dockSwitchesPages()
     {
-        DataService::saveUserName(QStringLiteral("Mira"));
+        DataService::settings()->setUserName(QStringLiteral("Mira"));
         UiHarness ui;
         QVERIFY(readyWithName(ui));
         QVERIFY(ui.property(QStringLiteral("dockItem0"), "isActive").toBool());
@@ -221,7 +222,7 @@ private slots:
 
     void orbsFollowThePointer()
     {
-        DataService::saveUserName(QStringLiteral("Mira"));
+        DataService::settings()->setUserName(QStringLiteral("Mira"));
         UiHarness ui;
         QVERIFY(readyWithName(ui));
         ui.moveTo(QPointF(300, 200));
@@ -238,7 +239,7 @@ private slots:
     // that fades within a few blur radii. Both are drawn by the program's own shaders.
     void frostBlursAndPanelsCastShadows()
     {
-        DataService::saveUserName(QStringLiteral("Mira"));
+        DataService::settings()->setUserName(QStringLiteral("Mira"));
         UiHarness ui;
         QVERIFY(readyWithName(ui));
         QVERIFY(ui.waitUntilStill(UiHarness::Orbs::awaited));
@@ -326,7 +327,7 @@ private slots:
 
     void controlCentreSwitchStoresQuickLaunch()
     {
-        DataService::saveUserName(QStringLiteral("Mira"));
+        DataService::settings()->setUserName(QStringLiteral("Mira"));
         UiHarness ui;
         QVERIFY(readyWithName(ui));
         // Hidden, the panel takes no clicks.
@@ -335,9 +336,9 @@ private slots:
         QVERIFY(ui.waitUntilShown(QStringLiteral("quickLaunchSwitch")));
         QVERIFY(ui.click(QStringLiteral("quickLaunchSwitch")));
         QVERIFY(shell(ui)->property("quickLaunch").toBool());
-        QVERIFY(DataService::loadQuickLaunch());
+        QVERIFY(DataService::settings()->quickLaunch());
         QVERIFY(ui.click(QStringLiteral("quickLaunchSwitch")));
-        QVERIFY(!DataService::loadQuickLaunch());
+        QVERIFY(!DataService::settings()->quickLaunch());
     }
 
     void statusPillEndsShortOfTheDock_data()
@@ -355,7 +356,7 @@ private slots:
         QFETCH(int, windowWidth);
         QFETCH(QString, message);
         QFETCH(bool, elided);
-        DataService::saveUserName(QStringLiteral("Mira"));
+        DataService::settings()->setUserName(QStringLiteral("Mira"));
         UiHarness ui;
         ui.window()->resize(windowWidth, 720);
         QVERIFY(readyWithName(ui));
@@ -382,7 +383,7 @@ private slots:
 
     void windowButtonsAndDragArea()
     {
-        DataService::saveUserName(QStringLiteral("Mira"));
+        DataService::settings()->setUserName(QStringLiteral("Mira"));
         UiHarness ui;
         QVERIFY(readyWithName(ui));
         FakeWindowControl window;
@@ -422,7 +423,7 @@ private slots:
 
     void libraryPageIsMadeAfreshWhenTheGameCountChanges()
     {
-        DataService::saveUserName(QStringLiteral("Mira"));
+        DataService::settings()->setUserName(QStringLiteral("Mira"));
         UiHarness ui;
         QVERIFY(readyWithName(ui));
         QPointer<QObject> watch = currentPage(ui);
@@ -436,7 +437,7 @@ private slots:
 
     void hoveredGameTintsTheBackdrop()
     {
-        DataService::saveUserName(QStringLiteral("Mira"));
+        DataService::settings()->setUserName(QStringLiteral("Mira"));
         const QString picture = makePicture(QStringLiteral("cover.png"));
         auto game = [&picture](const QString &title) {
             Game::Fields fields;
@@ -472,7 +473,7 @@ private slots:
 
     void profileDialogSavesOnlyOnSave()
     {
-        DataService::saveUserName(QStringLiteral("Mira"));
+        DataService::settings()->setUserName(QStringLiteral("Mira"));
         ScopedDouble<FakeFileDialogs, FileDialogs> dialogs;
         const QString picture = makePicture(QStringLiteral("Zoë's #1 100% 日本.png"));  // escaped in its address
         UiHarness ui;
@@ -512,7 +513,7 @@ private slots:
         QCOMPARE(ui.property(QStringLiteral("controlCenterName"), "text").toString(), QStringLiteral("Nova Sol"));
         // The program's own version, as the build names it.
         QCOMPARE(ui.property(QStringLiteral("controlCenterVersion"), "text").toString(), QStringLiteral("Quelo " QUELO_VERSION));
-        QCOMPARE(DataService::getProfilePic(), std::optional<QString>(picture));
+        QCOMPARE(DataService::settings()->profilePic(), picture);
         QTRY_VERIFY(ui.property(QStringLiteral("avatarPicture"), "loaded").toBool());
         QVERIFY(shell(ui)->property("showControlCenter").toBool());
     }

@@ -39,9 +39,9 @@ private slots:
 
     void startsBootingWithStoredPreferences()
     {
-        DataService::saveQuickLaunch(true);
-        DataService::saveUserName(QStringLiteral("Mira"));
-        DataService::saveProfilePic(QStringLiteral("/no/such/picture.png"));
+        DataService::settings()->setQuickLaunch(true);
+        DataService::settings()->setUserName(QStringLiteral("Mira"));
+        DataService::settings()->setProfilePic(QStringLiteral("/no/such/picture.png"));
         QueloShellState shell;
         QCOMPARE(shell.appState(), AppState::booting);
         QCOMPARE(shell.statusMessage(), QStringLiteral("Initializing..."));
@@ -70,7 +70,7 @@ private slots:
         QFETCH(AppState, expected);
         QFETCH(QString, message);
         if (store)
-            DataService::saveUserName(storedName);
+            DataService::settings()->setUserName(storedName);
         QueloShellState shell;
         shell.shown();
         QTest::qWait(QueloShellState::startupDelayMs - 300);
@@ -82,7 +82,7 @@ private slots:
     // A slow start must not eat into the splash: its time counts from the first frame on screen.
     void splashTimeCountsFromTheFirstFrame()
     {
-        DataService::saveUserName(QStringLiteral("Mira"));
+        DataService::settings()->setUserName(QStringLiteral("Mira"));
         QQuickWindow window;
         window.resize(200, 100);
         QueloShellState shell;
@@ -98,7 +98,7 @@ private slots:
 
     void shellTakenOffScreenDecidesNothing()
     {
-        DataService::saveUserName(QStringLiteral("Mira"));
+        DataService::settings()->setUserName(QStringLiteral("Mira"));
         QueloShellState shell;
         shell.shown();
         QTest::qWait(500);
@@ -127,8 +127,8 @@ private slots:
         QCOMPARE(shell.statusMessage(), QStringLiteral("Welcome, ") + name + QLatin1Char('.'));
         QCOMPARE(clicks(), 0);
         TestEnvironment::reopenStore();
-        QCOMPARE(DataService::getUserName(), std::optional<QString>(name));
-        QCOMPARE(DataService::getProfilePic(), std::optional<QString>(QStringLiteral("/pics/me.png")));
+        QCOMPARE(DataService::settings()->userName(), name);
+        QCOMPARE(DataService::settings()->profilePic(), QStringLiteral("/pics/me.png"));
     }
 
     void onboardingMovesOnOnlyWithAName()
@@ -371,7 +371,7 @@ private slots:
         shell.setQuickLaunch(true);
         QCOMPARE(clicks(), 1);
         TestEnvironment::reopenStore();
-        QVERIFY(DataService::loadQuickLaunch());
+        QVERIFY(DataService::settings()->quickLaunch());
         QVERIFY(QueloShellState().quickLaunch());
     }
 
@@ -399,7 +399,7 @@ private slots:
     // input counts before the splash is on screen, nor after it.
     void inputEndsTheSplashOnceTheReadyScreenIsMade()
     {
-        DataService::saveUserName(QStringLiteral("Mira"));
+        DataService::settings()->setUserName(QStringLiteral("Mira"));
         QueloShellState shell;
         QVERIFY(!shell.endSplash());
         shell.shown();

@@ -32,7 +32,7 @@ private slots:
     {
         QFETCH(bool, dark);
         QFETCH(QStringList, names);
-        DataService::saveThemeMode(dark);
+        DataService::settings()->setDarkMode(dark);
         UiHarness ui;
         QVERIFY(openMenu(ui));
 
@@ -79,7 +79,6 @@ private slots:
     {
         const QString markup = QStringLiteral("<i>Shared</i> <img src=\"http://127.0.0.1:9/x.png\">");
         DataService::themes()->append(makeCustom(markup, false));
-        DataService::saveCustomThemes();
         UiHarness ui;
         QVERIFY(openMenu(ui));
         QVERIFY(ui.click(QStringLiteral("themeMenuEntry7")));

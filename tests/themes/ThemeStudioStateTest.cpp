@@ -131,7 +131,7 @@ private slots:
         QVERIFY(app.isDarkMode());
         QCOMPARE(app.currentTheme(), theme);
         QCOMPARE(app.currentThemeList().last(), theme);
-        QVERIFY(DataService::loadThemeMode());
+        QVERIFY(DataService::settings()->isDarkMode());
         TestEnvironment::reopenStore();
         QCOMPARE(DataService::themes()->count(), 2);
         QCOMPARE(DataService::themes()->at(1)->name(), QStringLiteral("My Theme"));

@@ -57,7 +57,7 @@ private slots:
 
     void studioOpenedOnBuiltInDarkThemeStartsDark()
     {
-        DataService::saveThemeMode(true);
+        DataService::settings()->setDarkMode(true);
         UiHarness ui;
         QVERIFY(openStudio(ui));
         QVERIFY(studioState(ui)->isDark());
@@ -232,7 +232,7 @@ private slots:
 
     void deletingCurrentCustomThemeKeepsStudioAndValidTheme()
     {
-        DataService::saveThemeMode(true);
+        DataService::settings()->setDarkMode(true);
         UiHarness ui;
         QVERIFY(openMenu(ui));
         QVERIFY(ui.click(QStringLiteral("themeMenuEntry6")));  // Ember, last dark theme

@@ -22,8 +22,7 @@ inline void seed()
     DataService::themes()->append(makeCustom(QStringLiteral("Peach"), false));
     DataService::themes()->append(makeCustom(QStringLiteral("Ember"), true));
     DataService::themes()->append(makeCustom(QStringLiteral("Mint"), false));
-    DataService::saveCustomThemes();
-    DataService::saveUserName(QStringLiteral("Robin"));
+    DataService::settings()->setUserName(QStringLiteral("Robin"));
 }
 
 inline bool isOpen(UiHarness &ui, const QString &popup)

@@ -103,7 +103,7 @@ private slots:
         serveHome(0);
         server.serve("/linked", {200, "<html><body><h1>Linked page</h1></body></html>", "text/html", {}, 0});
         TestEnvironment::writeConfig({{QStringLiteral("webHomeUrl"), server.url(QStringLiteral("/home")).toString()}});
-        DataService::saveUserName(QStringLiteral("Tester"));
+        DataService::settings()->setUserName(QStringLiteral("Tester"));
         ui = std::make_unique<UiHarness>();
         QVERIFY(ui->waitUntilReady());
     }

@@ -58,7 +58,7 @@ class NetworkPageTest : public QObject
 private slots:
     void initTestCase()
     {
-        DataService::saveUserName(QStringLiteral("Tester"));
+        DataService::settings()->setUserName(QStringLiteral("Tester"));
         pictures = TestEnvironment::makeFolder(QStringLiteral("buddies"));
         ui = std::make_unique<UiHarness>();
         QVERIFY(ui->waitUntilReady());

@@ -61,7 +61,7 @@ class NotesPageTest : public QObject
 private slots:
     void initTestCase()
     {
-        DataService::saveUserName(QStringLiteral("Tester"));
+        DataService::settings()->setUserName(QStringLiteral("Tester"));
         ui = std::make_unique<UiHarness>();
         QVERIFY(ui->waitUntilReady());
     }

@@ -20,7 +20,6 @@ void seedNotes(const QStringList &titles)
         note->setLastModified(longAgo);
         DataService::notes()->append(note);
     }
-    DataService::saveNotes();
     QueloAudio::resetCounts();
 }
 
