@@ -115,8 +115,8 @@ class GameSettingsKeysTest : public QObject
 private slots:
     void initTestCase()
     {
-        DataService::saveUserName(QStringLiteral("Mira"));
-        DataService::saveFoundEmulators(QStringLiteral(
+        DataService::settings()->setUserName(QStringLiteral("Mira"));
+        DataService::settings()->setFoundEmulators(QStringLiteral(
             R"([{"id":"retroarch","program":"/usr/bin/retroarch","how":"PATH","cores":["/usr/lib/x86_64-linux-gnu/libretro/mgba_libretro.so"]},)"
             R"({"id":"mgba","program":"/usr/games/mgba-qt","how":"PATH"},{"id":"mednafen","program":"/usr/games/mednafen","how":"PATH"},)"
             R"({"id":"wine","program":"/usr/bin/wine","how":"PATH"},{"id":"umu","program":"/usr/bin/umu-run","how":"PATH"}])"));

@@ -40,8 +40,8 @@ class EmulatorsPageUiTest : public QObject
 private slots:
     void aSystemsEmulatorIsChosenByKeysAndStored()
     {
-        DataService::saveUserName(QStringLiteral("Mira"));
-        DataService::saveFoundEmulators(QStringLiteral(
+        DataService::settings()->setUserName(QStringLiteral("Mira"));
+        DataService::settings()->setFoundEmulators(QStringLiteral(
             R"([{"id":"retroarch","program":"/usr/bin/retroarch","how":"PATH","cores":["/usr/lib/x86_64-linux-gnu/libretro/nestopia_libretro.so",)"
             R"("/usr/lib/x86_64-linux-gnu/libretro/mgba_libretro.so"]},{"id":"mgba","program":"/usr/games/mgba-qt","how":"PATH"},)"
             R"({"id":"mednafen","program":"/usr/games/mednafen","how":"PATH"},{"id":"wine","program":"/usr/bin/wine","how":"PATH"}])"));
