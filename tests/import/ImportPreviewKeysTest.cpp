@@ -28,7 +28,7 @@ private slots:
         for (int i = 1; i <= 2; ++i)
             tree << QStringLiteral("gba/Pocket %1 (Japan).gba").arg(i);
         const QString root = FolderFixture::build(QStringLiteral("preview-keys"), tree);
-        DataService::saveUserName(QStringLiteral("Mira"));
+        DataService::settings()->setUserName(QStringLiteral("Mira"));
         ScopedDouble<FakeFileDialogs, FileDialogs> dialogs;
         dialogs.fake.answers << FakeFileDialogs::Prepared{root, {}};
 

@@ -81,7 +81,7 @@ private slots:
             : DiscPlaylist::write(QStringLiteral("Long Night"), {first, second});
         if (!ownPlaylist)
             QVERIFY(playlist.startsWith(Paths::dataDir() + QStringLiteral("/playlists/")));
-        DataService::saveFoundEmulators(QString());
+        DataService::settings()->setFoundEmulators(QString());
         QSignalSpy found(EmulatorSetup::instance(), &EmulatorSetup::found);
         EmulatorSetup::instance()->load();
         QVERIFY(found.wait(10000));
