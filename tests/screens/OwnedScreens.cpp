@@ -32,7 +32,7 @@ void seedOwned(bool dark)
           DetailSeed::paintCover(QStringLiteral("fjord"), QColor(0xFF2E86AB), QColor(0xFF1B264F)), true);
     owned(QStringLiteral("Quiet Harbour"), QStringLiteral("steam://install/571"), {}, false);
     TestEnvironment::storeLibrary();
-    DataService::saveThemeMode(dark);
+    DataService::settings()->setDarkMode(dark);
 }
 
 QueloShellState *shellOf(UiHarness &ui)

@@ -35,7 +35,7 @@ class PageTableTest : public QObject
 private slots:
     void initTestCase()
     {
-        DataService::saveUserName(QStringLiteral("Tester"));
+        DataService::settings()->setUserName(QStringLiteral("Tester"));
         ui = std::make_unique<UiHarness>();
         QVERIFY(ui->waitUntilReady());
     }
