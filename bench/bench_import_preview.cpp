@@ -65,7 +65,7 @@ int main(int argc, char **argv)
     TestEnvironment::prepareProcess();
     QApplication app(argc, argv);
     TestEnvironment::resetForNextClass();
-    DataService::saveUserName(QStringLiteral("Bench"));
+    DataService::settings()->setUserName(QStringLiteral("Bench"));
     const int files = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
     const QString root = writeTree(files);
     ScopedDouble<FakeFileDialogs, FileDialogs> dialogs;
