@@ -116,9 +116,19 @@ private slots:
         disconnect(watch);
         QCOMPARE(picture->property("sourceSize").toSize(), size);
         QVERIFY(!lost);
-        // The backdrop behind the page shows the hovered game's cover too, at its own size.
-        for (const PictureLoader::Key &decoded : PictureLoader::shared().decodedOrder())
-            QVERIFY2(decoded.size != size, qPrintable(decoded.source));
+        // The backdrop behind the page shows the hovered game's cover too, at its own size; the
+        // card's own decode is never made again. (Covers further on may be decoded ahead at the
+        // cards' size meanwhile: they are other games'.)
+        const QString hovered = coverOf(card(4))->property("path").toString();
+        const auto decodesOfHovered = [&] {
+            QList<QSize> sizes;
+            for (const PictureLoader::Key &decoded : PictureLoader::shared().decodedOrder())
+                if (decoded.source == hovered)
+                    sizes << decoded.size;
+            return sizes;
+        };
+        QTRY_VERIFY(!decodesOfHovered().isEmpty());
+        QVERIFY2(!decodesOfHovered().contains(size), qPrintable(hovered));
         PictureLoader::shared().setRecordOrder(false);
     }
 
