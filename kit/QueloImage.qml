@@ -21,6 +21,8 @@ Item {
     property real fade: 0
 
     readonly property var source: ImageSource.resolve(path, isCustom)
+    // The size the picture is decoded at; nothing is asked for while it is empty.
+    readonly property size decodeSize: ImageSource.decodeSize(decodeFor.width, decodeFor.height)
     property bool asked: false
     Component.onCompleted: asked = !waiting
     onWaitingChanged: if (!waiting) asked = true
@@ -36,11 +38,11 @@ Item {
         id: picture
         objectName: "queloImagePicture"
         anchors.fill: parent
-        source: root.asked && sourceSize.width > 0 ? root.source.url : ""
+        source: root.asked && root.decodeSize.width > 0 ? root.source.url : ""
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         cache: true
-        sourceSize: ImageSource.decodeSize(root.decodeFor.width, root.decodeFor.height)
+        sourceSize: root.decodeSize
         visible: !root.failed && root.radius <= 0
     }
 
