@@ -1,5 +1,7 @@
 #include "import/SteamOwnedAnswer.h"
 
+#include "import/BoundedJson.h"
+
 #include <QStringDecoder>
 #include <nlohmann/json.hpp>
 #include <limits>
@@ -10,21 +12,11 @@ namespace {
 
 using json = nlohmann::json;
 
-struct ShapeError {
-    QString text;
-};
+using BoundedJson::ShapeError;
 
 json parse(QByteArrayView text)
 {
-    if (text.size() > maxBytes)
-        throw ShapeError{QStringLiteral("more than %1 bytes").arg(maxBytes)};
-    const auto depthLimit = [](int depth, json::parse_event_t event, json &) {
-        const bool starts = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
-        if (starts && depth + 1 > maxDepth)
-            throw ShapeError{QStringLiteral("nested deeper than %1").arg(maxDepth)};
-        return true;
-    };
-    return json::parse(text.begin(), text.end(), depthLimit);
+    return BoundedJson::parse(text, maxBytes, maxDepth);
 }
 
 // A whole number at key within 1..most, else nothing.

@@ -7,6 +7,7 @@
 #include "library/GameLauncher.h"
 #include "platform/Paths.h"
 #include "RunningCommands.h"
+#include "FixtureFiles.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 
@@ -16,21 +17,8 @@
 #include <QTest>
 
 namespace {
-QString writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(content);
-    return path;
-}
-
-QString readFile(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(file.readAll());
-}
+using FixtureFiles::readFile;
+using FixtureFiles::writeFile;
 
 // A disc as ripped: a sheet naming one data track, and the track.
 QString writeDisc(const QString &folder, const QString &name)

@@ -5,6 +5,7 @@
 #include "model/Game.h"
 #include "platform/Paths.h"
 #include "shell/QueloShellState.h"
+#include "FixtureFiles.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 #include "UiHarness.h"
@@ -33,21 +34,8 @@ QByteArray loopingNesRom()
     return rom + program + QByteArray(8192, '\0');
 }
 
-QString writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(content);
-    return path;
-}
-
-QString readFile(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(file.readAll());
-}
+using FixtureFiles::readFile;
+using FixtureFiles::writeFile;
 }
 
 // Debian's RetroArch with its Nestopia core, as a player has it: a NES game added through the
